@@ -1,0 +1,27 @@
+#pragma once
+#include "app/Services.h"
+#include "app/SetupState.h"
+#include "platform/Drawing.h"
+
+class CSetupDlg;
+
+// What the application needs of the platform around its one dialog.
+class AppHost {
+public:
+    virtual ~AppHost() = default;
+    virtual Graphics& ProgramGraphics() = 0;  // pens exist from program start
+    virtual void SetDialogColours(Colour background, Colour text) = 0;
+    // Creates the dialog window from template 102 and runs it modally; returns its end result.
+    virtual int RunModal(CSetupDlg& dialog) = 0;
+};
+
+class CSetupApp {
+public:
+    CSetupApp(SetupStateRecord& state, Services& services, AppHost& host);
+    bool InitInstance();  // always false: the program ends when the dialog closes
+
+private:
+    SetupStateRecord& state_;
+    Services& services_;
+    AppHost& host_;
+};

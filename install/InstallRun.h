@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/SetupState.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+
+// What a file write came to, for whoever keeps a record of the run.
+enum class WriteOutcome : std::uint8_t { Written, Skipped };  // Skipped: neither open worked
+
+// What the run shows while it works. The dialog draws; an unattended run shows nothing.
+class InstallView {
+public:
+    virtual ~InstallView() = default;
+    // Loads strip stripNumber and makes it the picture of the memory surface.
+    virtual void SelectStrip(int stripNumber) = 0;
+    // Draws the thumbnail of the selected strip into cell index and the bar.
+    virtual void PaintThumbnail(int index) = 0;
+    // One call per file attempted; openError is the system's code when it was skipped.
+    virtual void FileAttempted(const std::string& path, WriteOutcome outcome,
+                               std::uint32_t openError) {
+        (void)path; (void)outcome; (void)openError;
+    }
+};
+
+struct InstallContext {
+    Files& files;
+    Resources& resources;
+    InstallView& view;
+};
+
+// The whole run: 84 pictures in plan order, a list file after each group. Always true.
+// Throws FileError when a write or close fails; the files written so far stay.
+bool InstallAllPictures(SetupStateRecord& state, InstallContext& context);

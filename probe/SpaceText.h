@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "app/SetupState.h"
+#include "platform/Disk.h"
+
+// Sets state.spaceText to the free space of path's drive in units of 1000 bytes, "0" when none.
+void ComputeSpaceText(SetupStateRecord& state, Disk& disk, const std::string& path);
+
+std::string RequiredSpaceLine(const SetupStateRecord& state);   // RequiredText, "  11040 Kb"
+std::string AvailableSpaceLine(const SetupStateRecord& state);  // AvailableText, "  ", figure, " Kb"

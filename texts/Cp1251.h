@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+// Windows-1251 bytes to UTF-16 (and UTF-8 for logs), independent of the system's code page.
+std::u16string Cp1251ToUtf16(const std::string& bytes);
+std::string Cp1251ToUtf8(const std::string& bytes);
