@@ -1,0 +1,126 @@
+#include "doubles/MemoryRegistry.h"
+
+#include <cctype>
+
+struct MemoryRegistry::Node {
+    std::string name;
+    std::vector<std::unique_ptr<Node>> children;
+    std::map<std::string, std::vector<std::uint8_t>> values;
+    bool defaultQueryFails = false;
+};
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path) {
+        if (c == '\\') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+class MemoryKey : public RegistryKey {
+public:
+    MemoryKey(MemoryRegistry& registry, MemoryRegistry::Node& node, std::string path)
+        : registry_(registry), node_(node), path_(std::move(path)) {}
+
+    bool QueryValue(const char* valueName, std::size_t maxBytes, std::vector<std::uint8_t>& out) override {
+        registry_.queried.push_back(path_ + "|" + valueName);
+        for (const auto& [name, data] : node_.values) {
+            if (SameName(name, valueName)) {
+                if (data.size() > maxBytes) return false;
+                out = data;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool EnumSubkey(std::uint32_t index, std::size_t nameBufferSize, std::string& name) override {
+        if (index >= node_.children.size()) return false;
+        const std::string& child = node_.children[index]->name;
+        if (child.size() + 1 > nameBufferSize) return false;
+        name = child;
+        return true;
+    }
+
+    bool QueryDefaultValueSize(const char* subkeyName) override {
+        for (const auto& child : node_.children) {
+            if (SameName(child->name, subkeyName)) return !child->defaultQueryFails;
+        }
+        return false;
+    }
+
+private:
+    MemoryRegistry& registry_;
+    MemoryRegistry::Node& node_;
+    std::string path_;
+};
+
+}  // namespace
+
+MemoryRegistry::MemoryRegistry() : root_(std::make_unique<Node>()) {}
+MemoryRegistry::~MemoryRegistry() = default;
+
+MemoryRegistry::Node* MemoryRegistry::Find(const std::string& path, bool create) {
+    Node* node = root_.get();
+    for (const std::string& part : SplitPath(path)) {
+        Node* next = nullptr;
+        for (const auto& child : node->children) {
+            if (SameName(child->name, part)) next = child.get();
+        }
+        if (!next) {
+            if (!create) return nullptr;
+            node->children.push_back(std::make_unique<Node>());
+            next = node->children.back().get();
+            next->name = part;
+        }
+        node = next;
+    }
+    return node;
+}
+
+void MemoryRegistry::AddKey(const std::string& path) { Find(path, true); }
+
+void MemoryRegistry::SetBytes(const std::string& keyPath, const std::string& name, std::vector<std::uint8_t> data) {
+    Find(keyPath, true)->values[name] = std::move(data);
+}
+
+void MemoryRegistry::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
+    std::vector<std::uint8_t> data(text.begin(), text.end());
+    data.push_back(0);
+    SetBytes(keyPath, name, std::move(data));
+}
+
+void MemoryRegistry::SetNumber(const std::string& keyPath, const std::string& name, std::uint32_t value) {
+    SetBytes(keyPath, name, {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                             static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)});
+}
+
+void MemoryRegistry::FailDefaultValueQuery(const std::string& keyPath) {
+    Find(keyPath, true)->defaultQueryFails = true;
+}
+
+std::unique_ptr<RegistryKey> MemoryRegistry::OpenCurrentUserKey(const char* path) {
+    opened.emplace_back(path);
+    Node* node = Find(path, false);
+    if (!node) return nullptr;
+    return std::make_unique<MemoryKey>(*this, *node, path);
+}

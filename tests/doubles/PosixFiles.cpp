@@ -1,0 +1,113 @@
+#include "doubles/PosixFiles.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+std::uint32_t WindowsCode(int error) {
+    switch (error) {
+    case ENOENT: return 2;
+    case ENOTDIR: return 3;
+    case EACCES: case EPERM: case EROFS: case EISDIR: return 5;
+    case ENOSPC: case EDQUOT: return 112;
+    default: return 31;
+    }
+}
+
+class PosixWritableFile : public WritableFile {
+public:
+    explicit PosixWritableFile(int fd) : fd_(fd) {}
+    ~PosixWritableFile() override { if (fd_ >= 0) ::close(fd_); }
+    PosixWritableFile(const PosixWritableFile&) = delete;
+    PosixWritableFile& operator=(const PosixWritableFile&) = delete;
+
+    std::uint32_t Write(const void* data, std::size_t count) override {
+        const char* bytes = static_cast<const char*>(data);
+        while (count > 0) {
+            const ssize_t written = ::write(fd_, bytes, count);
+            if (written < 0) {
+                if (errno == EINTR) continue;
+                return WindowsCode(errno);
+            }
+            if (written == 0) return 112;
+            bytes += written;
+            count -= static_cast<std::size_t>(written);
+        }
+        return 0;
+    }
+
+    std::uint32_t Close() override {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0 ? 0 : WindowsCode(errno);
+    }
+
+private:
+    int fd_;
+};
+
+// The program joins paths with backslashes; here they name POSIX folders.
+std::string NativePath(const char* path) {
+    std::string native(path);
+    for (char& c : native) {
+        if (c == '\\') c = '/';
+    }
+    return native;
+}
+
+OpenedFile Open(const char* path, int flags) {
+    OpenedFile opened;
+    const int fd = ::open(NativePath(path).c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        opened.error = WindowsCode(errno);
+        return opened;
+    }
+    opened.file = std::make_unique<PosixWritableFile>(fd);
+    return opened;
+}
+
+}  // namespace
+
+bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd, &bytes[got], count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    out = bytes;
+    return true;
+}
+
+OpenedFile PosixFiles::OpenExistingForWrite(const char* path) { return Open(path, O_WRONLY); }
+
+OpenedFile PosixFiles::CreateForWrite(const char* path) { return Open(path, O_WRONLY | O_CREAT | O_TRUNC); }
+
+bool PosixFiles::Remove(const char* path) { return ::unlink(NativePath(path).c_str()) == 0; }
+
+std::string PosixFiles::DescribeError(std::uint32_t error) {
+    switch (error) {
+    case 2: return "The system cannot find the file specified.";
+    case 3: return "The system cannot find the path specified.";
+    case 5: return "Access is denied.";
+    case 32: return "The process cannot access the file because it is being used by another process.";
+    case 112: return "There is not enough space on the disk.";
+    default: return "Error " + std::to_string(error) + ".";
+    }
+}

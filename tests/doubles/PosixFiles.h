@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Files.h"
+
+// The files seam over plain POSIX calls, for tests and benchmarks on real temporary folders.
+// Backslashes in paths are taken as folder separators. Error codes are the Windows ones the program would see (2, 3, 5, 32, 112).
+class PosixFiles : public Files {
+public:
+    bool ReadHead(const char* path, std::size_t count, std::string& out) override;
+    OpenedFile OpenExistingForWrite(const char* path) override;
+    OpenedFile CreateForWrite(const char* path) override;
+    bool Remove(const char* path) override;
+    std::string DescribeError(std::uint32_t error) override;
+};

@@ -1,0 +1,73 @@
+# Sourced by the Wine tests and the demo: a throwaway Wine prefix and, when asked, an Xvfb display.
+# Everything started here is ended by wine_cleanup, which the caller puts in an EXIT trap.
+
+WINE_LIB_XVFB_PID=""
+WINE_LIB_ROOT=""
+
+# wine_prefix_create [DIR]: a fresh prefix in DIR (default: a new temporary folder), ready in ~8 s.
+wine_prefix_create() {
+  WINE_LIB_ROOT=${1:-$(mktemp -d /tmp/tamo-wine.XXXXXX)}
+  mkdir -p "$WINE_LIB_ROOT/tmp"
+  export WINEPREFIX="$WINE_LIB_ROOT/prefix"
+  export TMPDIR="$WINE_LIB_ROOT/tmp"   # the wineserver socket lives here: one server per run
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export WINEARCH=win64
+  wine wineboot -i >/dev/null 2>&1
+  # The dialog font must be the real one, or a dialog unit is 7 px wide instead of 6.
+  ln -sf /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+  # A crash must end the process (exit code 5), not wait for a click.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wineserver -k || true
+  wineserver -w || true
+}
+
+# wine_path_of UNIXPATH: the same place as the prefix's Windows sees it (drive Z: is /).
+wine_path_of() {
+  printf 'Z:%s' "$(printf '%s' "$1" | sed 's#/#\\#g')"
+}
+
+# xvfb_start: an Xvfb of 24-bit depth on a free display; exports DISPLAY.
+xvfb_start() {
+  local fdfile="$WINE_LIB_ROOT/display"
+  : >"$fdfile"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  WINE_LIB_XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    if [ -s "$fdfile" ]; then
+      export DISPLAY=":$(head -n1 "$fdfile")"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "Xvfb did not start" >&2
+  return 1
+}
+
+# wait_for SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds or time runs out.
+wait_for() {
+  local limit=$1; shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# wine_cleanup: ends the wineserver and the Xvfb this run started, and removes the prefix
+# unless KEEP_WINE_PREFIX is set.
+wine_cleanup() {
+  if [ -n "${WINEPREFIX:-}" ]; then
+    timeout 20 wineserver -k >/dev/null 2>&1 || true
+    timeout 20 wineserver -w >/dev/null 2>&1 || true
+  fi
+  if [ -n "$WINE_LIB_XVFB_PID" ]; then
+    kill "$WINE_LIB_XVFB_PID" 2>/dev/null || true
+    wait "$WINE_LIB_XVFB_PID" 2>/dev/null || true
+    WINE_LIB_XVFB_PID=""
+  fi
+  if [ -n "$WINE_LIB_ROOT" ] && [ -z "${KEEP_WINE_PREFIX:-}" ]; then
+    rm -rf "$WINE_LIB_ROOT"
+  fi
+}
