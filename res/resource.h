@@ -21,6 +21,12 @@
 #define IDC_ABOUT_BUTTON    1007
 #define IDC_GAMES_LABEL     1008
 
+/* The About box's controls; nothing refers to them but the placement table. */
+#define IDC_ABOUT_ICON      1100
+#define IDC_ABOUT_TITLE     1101
+#define IDC_ABOUT_NOTICE1   1102
+#define IDC_ABOUT_NOTICE2   1103
+
 #define IDM_ABOUTBOX        0x0010
 
 #endif

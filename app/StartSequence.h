@@ -1,0 +1,18 @@
+#pragma once
+#include "app/Services.h"
+#include "app/SetupState.h"
+
+// The drawing resources the start sequence creates between its probe steps; an unattended run
+// creates none.
+class StartResources {
+public:
+    virtual ~StartResources() = default;
+    virtual void CreateMemorySurface() = 0;
+    virtual void CreateBrushes() = 0;
+};
+
+// The probe half of the dialog's start sequence: maker key path, game discovery, the two
+// folders, the executable check, the free-space figure, the language and the texts, with the
+// memory surface and brushes created where the dialog needs them. True when the normal layout
+// applies (pictures folder, game folder and executable all found).
+bool RunStartProbe(SetupStateRecord& state, Services& services, StartResources& resources);
