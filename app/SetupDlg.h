@@ -3,7 +3,6 @@
 
 #include "app/Services.h"
 #include "app/SetupState.h"
-#include "install/FileError.h"
 #include "install/InstallRun.h"
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
@@ -24,8 +23,9 @@ public:
     void OnSysCommand(unsigned commandId, std::intptr_t param);
     void OnAboutButton();
     void OnDestroy();
-    // The host calls this after it has shown the error box for a write that stopped the run.
-    void OnFileError(const FileError& error);
+    // The host calls this after it has shown the error box for an error (a FileError, say)
+    // that left OnOK and stopped the run: the dialog must stay closable.
+    void OnRunStopped();
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
