@@ -1,0 +1,75 @@
+#include "probe/Discovery.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kSubkeyNameBufferSize = 50;
+constexpr const char* kGamePrefix = "Tamo ";
+constexpr std::size_t kGamePrefixLength = 5;
+constexpr const char* kExcludedVersion = "1.1";
+
+// "Tamo " and not "1.1" right after it; so "Tamo 1.10" is passed over too.
+bool PassesNameFilter(const std::string& name) {
+    if (name.size() < kGamePrefixLength || name.compare(0, kGamePrefixLength, kGamePrefix) != 0) return false;
+    return name.compare(kGamePrefixLength, 3, kExcludedVersion) != 0;
+}
+
+// source into destination (size bytes with the NUL); false, destination unchanged, when it does not fit.
+bool CopyText(const std::string& source, char* destination, std::size_t size) {
+    if (source.size() >= size) return false;
+    std::memcpy(destination, source.c_str(), source.size() + 1);
+    return true;
+}
+
+}  // namespace
+
+std::string ExeNameFromCommandLine(const std::string& commandLine) {
+    const std::size_t n = commandLine.size();
+    if (n < 5) return std::string();
+    // Positions 0 to 3 are never looked at: a backslash there is not a separator.
+    for (std::size_t p = n - 1; p >= 4; --p) {
+        if (commandLine[p] == '\\') return commandLine.substr(p + 1);
+    }
+    return std::string();
+}
+
+bool EnumerateGameKeys(SetupStateRecord& state, Registry& registry) {
+    const std::unique_ptr<RegistryKey> makerKey = registry.OpenCurrentUserKey(kMakerKeyPath);
+    if (!makerKey) return false;
+    std::string name;
+    // The listing stops when the array is full: only stored names are ever examined.
+    for (std::uint32_t index = 0; state.gameKeyCount < kGameKeyNameCount; ++index) {
+        if (!makerKey->EnumSubkey(index, kSubkeyNameBufferSize, name)) break;
+        if (!makerKey->QueryDefaultValueSize(name.c_str())) continue;
+        state.gameKeyNames[state.gameKeyCount++] = name;
+    }
+    return state.gameKeyCount > 0;
+}
+
+bool ChooseGameKey(SetupStateRecord& state, Registry& registry, Files& files) {
+    for (std::size_t i = 0; i < state.gameKeyCount; ++i) {
+        const std::string& name = state.gameKeyNames[i];
+        if (!PassesNameFilter(name) || name.size() >= sizeof state.gameKeyName) continue;
+        const std::string candidatePath = std::string(state.gameKeyPath) + name;
+        if (candidatePath.size() >= kPathSize) continue;
+        char commandLine[kPathSize];
+        if (!ReadRegistryString(registry, candidatePath.c_str(), "CommandLine", commandLine, sizeof commandLine)) {
+            continue;
+        }
+        const std::string exeName = "\\" + ExeNameFromCommandLine(commandLine);
+        if (exeName.size() >= sizeof state.exeName) continue;
+        if (!ReadFileHead(files, state.fileHead, commandLine, 1)) continue;
+        CopyText(exeName, state.exeName, sizeof state.exeName);
+        CopyText(name, state.gameKeyName, sizeof state.gameKeyName);
+        return true;
+    }
+    return false;
+}
+
+bool FindInstalledGame(SetupStateRecord& state, Registry& registry, Files& files) {
+    for (std::string& name : state.gameKeyNames) name.clear();
+    state.gameKeyCount = 0;
+    if (!EnumerateGameKeys(state, registry)) return false;
+    return ChooseGameKey(state, registry, files);
+}

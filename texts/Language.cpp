@@ -1,0 +1,54 @@
+#include "texts/Language.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "probe/Discovery.h"
+#include "probe/JoinText.h"
+
+namespace {
+
+constexpr const char* kLanguageFileName = "\\curlanguage.txt";
+
+// The game's own numbering of its languages, in the order the digits are compared.
+struct DigitLanguage {
+    char digit;
+    LanguageIndex language;
+};
+constexpr DigitLanguage kDigitLanguages[] = {
+    {'7', 0}, {'2', 0}, {'1', 0}, {'4', 1}, {'6', 1}, {'3', 2}, {'5', 3}, {'8', 4},
+};
+
+LanguageIndex LanguageOfDigit(const std::string& head) {
+    for (const DigitLanguage& entry : kDigitLanguages) {
+        if (head.size() == 1 && head[0] == entry.digit) return entry.language;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool ReadLanguageFile(SetupStateRecord& state, Files& files) {
+    char path[kPathSize];
+    // A folder too long for the file name counts as a missing file.
+    if (!JoinText(path, sizeof path, state.gameFolder, kLanguageFileName)) return false;
+    if (!ReadFileHead(files, state.fileHead, path, 1)) return false;
+    state.languageIndex = LanguageOfDigit(state.fileHead);
+    return true;
+}
+
+void SelectLanguage(SetupStateRecord& state, Registry& registry, Files& files) {
+    if (ReadLanguageFile(state, files)) return;
+    // Any data up to 1024 bytes reads; langValue keeps its first three bytes, and only the
+    // first one decides.
+    char data[1025];
+    if (!ReadRegistryString(registry, state.gameKeyPath, "Lang", data, sizeof data)) {
+        state.languageIndex = 0;
+        return;
+    }
+    const std::size_t kept = std::min<std::size_t>(std::strlen(data), sizeof state.langValue - 1);
+    std::memcpy(state.langValue, data, kept);
+    state.langValue[kept] = '\0';
+    const auto first = static_cast<unsigned char>(state.langValue[0]);
+    if (first < kLanguageCount) state.languageIndex = first;
+}
