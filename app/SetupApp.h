@@ -19,9 +19,11 @@ class CSetupApp {
 public:
     CSetupApp(SetupStateRecord& state, Services& services, AppHost& host);
     bool InitInstance();  // always false: the program ends when the dialog closes
+    int DialogResult() const { return dialogResult_; }  // the modal run's end result, 0 before it
 
 private:
     SetupStateRecord& state_;
     Services& services_;
     AppHost& host_;
+    int dialogResult_ = 0;
 };

@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "app/DialogControl.h"
 #include "app/Services.h"
 #include "app/SetupState.h"
 #include "install/InstallRun.h"
 #include "platform/DialogWindow.h"
 #include "platform/Drawing.h"
+#include "res/resource.h"
+
+constexpr int kOkButtonId = 1;       // the platform's OK and Cancel ids, also the end results
+constexpr int kCancelButtonId = 2;
 
 // The dialog's handlers, over the window and drawing seams. The platform's dialog host creates
 // the window from template 102, calls Attach, then OnInitDialog, and routes every message to
@@ -35,8 +40,28 @@ private:
     void SelectStrip(int stripNumber) override;
     void PaintThumbnail(int index) override;
 
+    void BindControls(DialogWindow& window);
+    void AddAboutMenuEntry();
+    void CreateFonts();
+    void ArrangeNormalLayout();
+    void ArrangeNotFoundLayout();
+    void RunInstallCommand();
+    void ArrangeAfterRun();
+
     SetupStateRecord& state_;
     Services& services_;
     DialogWindow* window_ = nullptr;
     Graphics* graphics_ = nullptr;
+
+    DialogControl m_gamesLabel{IDC_GAMES_LABEL};
+    DialogControl m_aboutButton{IDC_ABOUT_BUTTON};
+    DialogControl m_sidePicture{IDC_SIDE_PICTURE};
+    DialogControl m_webAddressField{IDC_WEB_ADDRESS};
+    DialogControl m_folderValue{IDC_FOLDER_VALUE};
+    DialogControl m_requiredLabel{IDC_REQUIRED_LABEL};
+    DialogControl m_folderLabel{IDC_FOLDER_LABEL};
+    DialogControl m_messageLabel{IDC_MESSAGE_LABEL};
+    DialogControl m_cancelButton{kCancelButtonId};
+    DialogControl m_okButton{kOkButtonId};
+    DialogControl m_availableLabel{IDC_AVAILABLE_LABEL};
 };

@@ -50,6 +50,7 @@ struct SetupStateRecord {
     // Run data.
     bool installing = false;
     bool finished = false;
+    bool runStopped = false;  // a file error ended the run; the dialog then only closes
     int picturesDone = 0;
     float progressFraction = 0.0f;
     int thumbRowTop = 0;
