@@ -1,0 +1,68 @@
+#include "install/InstallRun.h"
+
+#include <cstring>
+#include <string>
+
+#include "install/ConvertPicture.h"
+#include "install/InstallPlan.h"
+#include "install/NumberText.h"
+#include "install/PicturesFolderFile.h"
+#include "install/ProgressFraction.h"
+
+namespace {
+
+constexpr std::size_t kGroupListSize = 336;  // room for 84 number texts
+constexpr char kGroupListFiller = 'o';
+
+std::size_t TextLength(const char* buffer, std::size_t size) {
+    const void* end = std::memchr(buffer, '\0', size);
+    return end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer) : size;
+}
+
+// Appends text when it fits with its terminator; otherwise leaves the buffer as it was.
+void AppendWithin(std::array<char, kGroupNamesSize>& buffer, const std::string& text) {
+    const std::size_t length = TextLength(buffer.data(), buffer.size());
+    if (length + text.size() + 1 > buffer.size()) return;
+    std::memcpy(buffer.data() + length, text.c_str(), text.size() + 1);
+}
+
+}  // namespace
+
+bool InstallPicture(SetupStateRecord& state, InstallContext& context, PictureGroup group,
+                    int stripNumber, std::int32_t pictureNumber) {
+    const int resource = stripNumber & 0xFFFF;
+    context.view.SelectStrip(resource);
+    const std::string numberText = FormatNumber4(pictureNumber);
+    if (group < state.groupNames.size()) AppendWithin(state.groupNames[group], numberText);
+    ConvertPicture(state, context, numberText.c_str(), context.resources.Bitmap(resource));
+    const int n = state.picturesDone;
+    state.progressFraction = NextProgressFraction(n, state.progressFraction);
+    context.view.PaintThumbnail(n);
+    ++state.picturesDone;
+    return true;
+}
+
+void WriteGroupList(SetupStateRecord& state, InstallContext& context, PictureGroup group,
+                    std::int8_t listNumber) {
+    if (group >= state.groupNames.size()) return;
+    std::array<char, kGroupNamesSize> list = state.groupNames[group];
+    const std::size_t length = TextLength(list.data(), list.size());
+    if (length >= kGroupListSize) return;
+    std::memset(list.data() + length, kGroupListFiller, kGroupListSize - length);
+    const std::string name = "c" + FormatNumber2(listNumber) + FormatNumber2(8) + ".txt";
+    WritePicturesFolderFile(state, context.files, name.c_str(), list.data(), kGroupListSize,
+                            context.view);
+}
+
+bool InstallAllPictures(SetupStateRecord& state, InstallContext& context) {
+    state.installing = true;
+    for (std::size_t step = 0; step < kPictureCount; ++step) {
+        const PlanStep& picture = kInstallPlan[step];
+        InstallPicture(state, context, picture.group, picture.strip, picture.picture);
+        if ((step + 1) % kPicturesPerGroup == 0) {
+            WriteGroupList(state, context, picture.group,
+                           static_cast<std::int8_t>(GroupListNumber(picture.group)));
+        }
+    }
+    return true;
+}
