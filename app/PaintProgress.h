@@ -1,0 +1,7 @@
+#pragma once
+#include "app/SetupState.h"
+#include "platform/Drawing.h"
+
+// The frame, then what mode asks for: a thumbnail with the bar, the cleared bar, or the painted
+// title, count line and badge. index counts only for a thumbnail.
+void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMode mode);

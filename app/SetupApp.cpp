@@ -1,0 +1,25 @@
+#include "app/SetupApp.h"
+
+#include "app/SetupDlg.h"
+
+namespace {
+
+constexpr Colour kBlack = 0x00000000;
+constexpr Colour kRed = 0x000000FF;
+constexpr Colour kWhite = 0x00FFFFFF;
+
+}  // namespace
+
+CSetupApp::CSetupApp(SetupStateRecord& state, Services& services, AppHost& host)
+    : state_(state), services_(services), host_(host) {}
+
+bool CSetupApp::InitInstance() {
+    Graphics& graphics = host_.ProgramGraphics();
+    state_.framePen = graphics.CreatePen(2, kBlack);
+    state_.badgePen = graphics.CreatePen(3, kRed);
+
+    CSetupDlg dialog(state_, services_);
+    host_.SetDialogColours(kWhite, kBlack);
+    dialogResult_ = host_.RunModal(dialog);
+    return false;
+}
