@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "doubles/MemoryRegistry.h"
+#include "doubles/PosixFiles.h"
+#include "doubles/TempFolder.h"
+#include "probe/Discovery.h"
+
+namespace {
+
+struct GameKey {
+    std::string name;
+    std::optional<std::string> commandLine;  // '@' stands for the folder of the game files
+    bool defaultQueryFails = false;
+};
+
+// A maker key laid out from GameKeys, over a folder holding Game.exe, Other.exe (one byte and
+// more), Empty.exe (no bytes) and an executable with a 46-character name.
+class GameWorld {
+public:
+    explicit GameWorld(const std::vector<GameKey>& keys) {
+        folder.Write("Game.exe", "M");
+        folder.Write("Other.exe", "MZ");
+        folder.Write("Empty.exe", "");
+        folder.Write(std::string(42, 'n') + ".exe", "M");
+        folder.Write(std::string(43, 'n') + ".exe", "M");
+        registry.AddKey(kMakerKeyPath);
+        for (const GameKey& key : keys) {
+            const std::string path = std::string(kMakerKeyPath) + "\\" + key.name;
+            registry.AddKey(path);
+            if (key.commandLine) registry.SetString(path, "CommandLine", Expand(*key.commandLine));
+            if (key.defaultQueryFails) registry.FailDefaultValueQuery(path);
+        }
+        std::strcpy(state.gameKeyPath, "Software\\Tolvaren\\");
+    }
+
+    bool Find() { return FindInstalledGame(state, registry, files); }
+
+    std::vector<std::string> Stored() const {
+        return {state.gameKeyNames.begin(), state.gameKeyNames.begin() + state.gameKeyCount};
+    }
+
+    std::string Expand(std::string text) const {
+        const std::size_t at = text.find('@');
+        if (at != std::string::npos) text.replace(at, 1, folder.path());
+        return text;
+    }
+
+    TempFolder folder;
+    MemoryRegistry registry;
+    PosixFiles files;
+    SetupStateRecord state;
+};
+
+const std::string kName47 = "Tamo " + std::string(42, 'x');
+const std::string kName49 = "Tamo " + std::string(44, 'x');
+const std::string kName50 = "Tamo " + std::string(45, 'x');
+
+}  // namespace
+
+TEST(ExeNameFromCommandLine, TakesWhatFollowsTheLastBackslashFromPosition4On) {
+    struct Case {
+        const char* commandLine;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"C:\\Games\\Puzzle\\Game.exe", "Game.exe"},
+        {"C:\\Game.exe", ""},           // its only backslash stands at position 2
+        {"abc\\defg", ""},              // position 3 is not examined
+        {"abcd\\efg", "efg"},           // position 4 is
+        {"C:\\Games\\", ""},
+        {"C:/Games/Game.exe", ""},
+        {"\"C:\\Games\\Game.exe\"", "Game.exe\""},
+        {"C:\\Games\\Game.exe -window", "Game.exe -window"},
+        {"abcd", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExeNameFromCommandLine(c.commandLine), c.expected) << c.commandLine;
+}
+
+TEST(FindInstalledGame, ChoosesTheFirstCompleteGameKey) {
+    struct Case {
+        const char* title;
+        std::vector<GameKey> keys;
+        std::string chosen;  // empty: none
+        std::string exeName;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"only CommonFiles", {{"CommonFiles", "@\\Game.exe"}}, "", "\\Tamo.exe", {"CommonFiles"}},
+        {"names the filter refuses",
+         {{"Tamo", "@\\Game.exe"}, {"tamo King", "@\\Game.exe"}, {"TamoKing", "@\\Game.exe"},
+          {"Tamo 1.1", "@\\Game.exe"}, {"Tamo 1.10", "@\\Game.exe"}, {"Tamo 1.1 King", "@\\Game.exe"}},
+         "", "\\Tamo.exe",
+         {"Tamo", "tamo King", "TamoKing", "Tamo 1.1", "Tamo 1.10", "Tamo 1.1 King"}},
+        {"the first of two", {{"Tamo King", "@\\Game.exe"}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo King", "\\Game.exe", {"Tamo King", "Tamo Figures"}},
+        {"no CommandLine", {{"Tamo King"}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo Figures", "\\Other.exe", {"Tamo King", "Tamo Figures"}},
+        {"missing executable", {{"Tamo King", "@\\None.exe"}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo Figures", "\\Other.exe", {"Tamo King", "Tamo Figures"}},
+        {"empty executable", {{"Tamo King", "@\\Empty.exe"}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo Figures", "\\Other.exe", {"Tamo King", "Tamo Figures"}},
+        {"quoted command line", {{"Tamo King", "\"@\\Game.exe\""}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo Figures", "\\Other.exe", {"Tamo King", "Tamo Figures"}},
+        {"command line with arguments", {{"Tamo King", "@\\Game.exe -window"}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo Figures", "\\Other.exe", {"Tamo King", "Tamo Figures"}},
+        {"forward slashes only", {{"Tamo King", "@/Game.exe"}}, "Tamo King", "\\", {"Tamo King"}},
+        {"a 50-character name ends the listing",
+         {{"Tamo A"}, {kName50, "@\\Game.exe"}, {"Tamo King", "@\\Game.exe"}}, "", "\\Tamo.exe", {"Tamo A"}},
+        {"a 49-character name is stored but cannot be chosen",
+         {{kName49, "@\\Game.exe"}, {"Tamo King", "@\\Other.exe"}}, "Tamo King", "\\Other.exe",
+         {kName49, "Tamo King"}},
+        {"a 47-character name is chosen", {{kName47, "@\\Game.exe"}}, kName47, "\\Game.exe", {kName47}},
+        {"default value not queryable",
+         {{"CommonFiles", "", true}, {"Tamo King", "@\\Game.exe", true}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo Figures", "\\Other.exe", {"Tamo Figures"}},
+        {"a 46-character file name fits",
+         {{"Tamo King", "@\\" + std::string(42, 'n') + ".exe"}}, "Tamo King", "\\" + std::string(42, 'n') + ".exe",
+         {"Tamo King"}},
+        {"a 47-character file name does not",
+         {{"Tamo King", "@\\" + std::string(43, 'n') + ".exe"}, {"Tamo Figures", "@\\Other.exe"}},
+         "Tamo Figures", "\\Other.exe", {"Tamo King", "Tamo Figures"}},
+    };
+    for (const Case& c : cases) {
+        GameWorld world(c.keys);
+        EXPECT_EQ(world.Find(), !c.chosen.empty()) << c.title;
+        EXPECT_EQ(std::string(world.state.gameKeyName), c.chosen) << c.title;
+        EXPECT_EQ(std::string(world.state.exeName), c.exeName) << c.title;
+        EXPECT_EQ(world.Stored(), c.stored) << c.title;
+        EXPECT_EQ(world.state.gameKeyNames[world.state.gameKeyCount], "") << c.title;
+    }
+}
+
+TEST(FindInstalledGame, NameFilterPassesThePrefixFollowedByAnythingBut1Point1) {
+    for (const char* name : {"Tamo ", "Tamo 1.", "Tamo 1.2", "Tamo 1.0", "Tamo 11", "Tamo King", "Tamo \xCA"}) {
+        GameWorld world(std::vector<GameKey>{{name, "@\\Game.exe"}});
+        EXPECT_TRUE(world.Find()) << name;
+        EXPECT_STREQ(world.state.gameKeyName, name);
+    }
+}
+
+TEST(FindInstalledGame, NeverReadsPastTheChosenKey) {
+    GameWorld world(std::vector<GameKey>{{"Tamo King", "@\\Game.exe"}, {"Tamo Figures", "@\\Other.exe"}});
+    ASSERT_TRUE(world.Find());
+    EXPECT_EQ(world.state.fileHead, "M");
+    for (const std::string& query : world.registry.queried) {
+        EXPECT_EQ(query.find("Tamo Figures"), std::string::npos) << query;
+    }
+}
+
+TEST(FindInstalledGame, WithoutTheMakerKeyStoresNothing) {
+    MemoryRegistry registry;
+    PosixFiles files;
+    SetupStateRecord state;
+    std::strcpy(state.gameKeyPath, "Software\\Tolvaren\\");
+    EXPECT_FALSE(FindInstalledGame(state, registry, files));
+    EXPECT_EQ(state.gameKeyCount, 0);
+    EXPECT_EQ(registry.opened, std::vector<std::string>{kMakerKeyPath});
+    EXPECT_TRUE(registry.queried.empty());
+    EXPECT_TRUE(state.picturesFolderFound && state.gameFolderFound && state.exeFound);
+}
+
+TEST(FindInstalledGame, StoresAtMost48NamesAndForgetsEarlierOnes) {
+    std::vector<GameKey> keys;
+    for (int i = 0; i < 50; ++i) keys.push_back({"Key " + std::to_string(100 + i)});
+    keys.push_back({"Tamo King", "@\\Game.exe"});  // listed after the 48th: never seen
+    GameWorld world(keys);
+    world.state.gameKeyNames[47] = "stale";
+    EXPECT_FALSE(world.Find());
+    EXPECT_EQ(world.state.gameKeyCount, 48);
+    EXPECT_EQ(world.state.gameKeyNames.front(), "Key 100");
+    EXPECT_EQ(world.state.gameKeyNames.back(), "Key 147");
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes bytes to the file at path()/name (folders in name must exist); returns its full path.
+    std::string Write(const std::string& name, const std::string& bytes) const;
+    std::string MakeFolder(const std::string& name) const;  // returns its full path
+
+private:
+    std::string path_;
+};

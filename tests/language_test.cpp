@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "doubles/MemoryRegistry.h"
+#include "doubles/PosixFiles.h"
+#include "doubles/TempFolder.h"
+#include "texts/Language.h"
+
+namespace {
+
+constexpr const char* kGameKey = "Software\\Tolvaren\\Tamo King";
+constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
+
+std::vector<std::uint8_t> Number(std::uint32_t value) {
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+std::vector<std::uint8_t> Text(const std::string& text) {
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+struct LanguageCase {
+    const char* title;
+    std::optional<std::string> file;             // curlanguage.txt; none: no such file
+    std::optional<std::vector<std::uint8_t>> lang;  // "Lang" of the game key; none: no such value
+    LanguageIndex expected;
+};
+
+// The game key with its "Lang" and a game folder with its language file.
+struct LanguageWorld {
+    explicit LanguageWorld(const LanguageCase& c) {
+        registry.AddKey(kGameKey);
+        if (c.lang) registry.SetBytes(kGameKey, "Lang", *c.lang);
+        if (c.file) folder.Write("curlanguage.txt", *c.file);
+        std::strcpy(state.gameKeyPath, kGameKey);
+        std::strcpy(state.gameFolder, folder.path().c_str());
+    }
+    bool LangWasRead() const { return !registry.queried.empty(); }
+
+    TempFolder folder;
+    MemoryRegistry registry;
+    PosixFiles files;
+    SetupStateRecord state;
+};
+
+}  // namespace
+
+TEST(SelectLanguage, TheLanguageFileDecidesByItsFirstByte) {
+    const LanguageCase cases[] = {
+        {"1", std::string("1"), Number(1), kEnglish},     {"2", std::string("2"), Number(1), kEnglish},
+        {"7", std::string("7"), Number(1), kEnglish},     {"4", std::string("4"), Number(0), kRussian},
+        {"6", std::string("6"), Number(0), kRussian},     {"3", std::string("3"), Number(0), kEsperanto},
+        {"5", std::string("5"), Number(1), kUkrainian},   {"8", std::string("8"), Number(0), kBelarusian},
+        {"61", std::string("61"), Number(0), kRussian},   {"9", std::string("9"), Number(1), kEnglish},
+        {"0", std::string("0"), Number(1), kEnglish},     {"letter", std::string("R"), Number(1), kEnglish},
+        {"zero byte", std::string(1, '\0'), Number(1), kEnglish},
+    };
+    for (const LanguageCase& c : cases) {
+        LanguageWorld world(c);
+        SelectLanguage(world.state, world.registry, world.files);
+        EXPECT_EQ(world.state.languageIndex, c.expected) << c.title;
+        EXPECT_FALSE(world.LangWasRead()) << c.title;
+        EXPECT_EQ(world.state.fileHead, c.file->substr(0, 1)) << c.title;
+    }
+}
+
+TEST(SelectLanguage, WithoutALanguageFileTheFirstByteOfLangDecides) {
+    std::vector<std::uint8_t> long1024(1024, 0x03);
+    std::vector<std::uint8_t> long1025(1025, 0x03);
+    const LanguageCase cases[] = {
+        {"empty file, number 2", std::string(), Number(2), kEsperanto},
+        {"number 1", std::nullopt, Number(1), kRussian},
+        {"number 4", std::nullopt, Number(4), kBelarusian},
+        {"number 0", std::nullopt, Number(0), kEnglish},
+        {"number 7", std::nullopt, Number(7), kEnglish},
+        {"number 260", std::nullopt, Number(260), kBelarusian},
+        {"number 256", std::nullopt, Number(256), kEnglish},
+        {"four non-zero bytes", std::nullopt, Number(0x04040403), kUkrainian},
+        {"string \"3\"", std::nullopt, Text("3"), kEnglish},
+        {"empty string", std::nullopt, Text(""), kEnglish},
+        {"1024 bytes", std::nullopt, long1024, kUkrainian},
+        {"1025 bytes", std::nullopt, long1025, kEnglish},
+        {"no Lang", std::nullopt, std::nullopt, kEnglish},
+    };
+    for (const LanguageCase& c : cases) {
+        LanguageWorld world(c);
+        SelectLanguage(world.state, world.registry, world.files);
+        EXPECT_EQ(world.state.languageIndex, c.expected) << c.title;
+        EXPECT_TRUE(world.LangWasRead()) << c.title;
+    }
+}
+
+TEST(SelectLanguage, LangValueKeepsAtMostThreeBytes) {
+    LanguageWorld world({"four bytes", std::nullopt, Number(0x44434201), kEnglish});
+    SelectLanguage(world.state, world.registry, world.files);
+    EXPECT_EQ(std::string(world.state.langValue, 4), std::string("\x01" "BC\0", 4));
+    EXPECT_EQ(world.state.languageIndex, kRussian);
+}
+
+TEST(SelectLanguage, WithoutTheGameKeyItIsEnglish) {
+    LanguageWorld world({"no key", std::nullopt, Number(2), kEnglish});
+    std::strcpy(world.state.gameKeyPath, "Software\\Tolvaren\\Tamo Figures");
+    SelectLanguage(world.state, world.registry, world.files);
+    EXPECT_EQ(world.state.languageIndex, kEnglish);
+}
+
+TEST(ReadLanguageFile, JoinsTheFolderAndTheFileNameAsTheyAre) {
+    LanguageWorld world({"trailing backslash", std::string("8"), std::nullopt, kBelarusian});
+    std::strcat(world.state.gameFolder, "\\");  // two backslashes in a row still name the file here
+    EXPECT_TRUE(ReadLanguageFile(world.state, world.files));
+    EXPECT_EQ(world.state.languageIndex, kBelarusian);
+
+    // 244 characters leave no room for "\curlanguage.txt" in 260 bytes: no file, "Lang" decides.
+    LanguageWorld tooLong({"long folder", std::nullopt, Number(2), kEsperanto});
+    std::memset(tooLong.state.gameFolder, 'f', 244);
+    tooLong.state.gameFolder[244] = '\0';
+    tooLong.state.fileHead = "untouched";
+    EXPECT_FALSE(ReadLanguageFile(tooLong.state, tooLong.files));
+    EXPECT_EQ(tooLong.state.fileHead, "untouched");
+    SelectLanguage(tooLong.state, tooLong.registry, tooLong.files);
+    EXPECT_EQ(tooLong.state.languageIndex, kEsperanto);
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "texts/Cp1251.h"
+#include "texts/TextTable.h"
+
+namespace {
+constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
+}
+
+TEST(TextTable, HoldsTheWindows1251BytesOfTheTexts) {
+    struct Case {
+        LanguageIndex language;
+        TextId id;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {kEnglish, TextId::RequiredText, "Reguired: "},
+        {kEnglish, TextId::ForGamesText, "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others"},
+        {kRussian, TextId::TitleText, "Установка дополнительных картинок для игры"},
+        {kRussian, TextId::ForGamesText, "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других."},
+        {kRussian, TextId::RequiredText, "Необходимо: "},
+        {kEsperanto, TextId::ConfirmStopText, "Cxu vi certe deziras forlasi la ludon?"},
+        {kUkrainian, TextId::IntroText,
+         "Ця програма інсталюватиме додаткові малюнки для гри Тамо 1.1 (і других) на ваш комп'ютер."},
+        {kUkrainian, TextId::NoGameText, "Гра Тамо Королева на вашому комп'ютері не виявлена!"},
+        {kUkrainian, TextId::AvailableText, "Вільно: "},
+        {kBelarusian, TextId::TitleText, "Усталёўка дадатковых малюначкаў для гульні"},
+        {kBelarusian, TextId::ConfirmStopText, "Вы сапраўды жадаеце выйсці?"},
+        {kBelarusian, TextId::CountText, "Тамо Королева. 84 малюначкі."},
+        {kBelarusian, TextId::AboutText, "Аб праграме"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp1251ToUtf8(TableText(c.language, c.id)), c.utf8)
+            << int(c.language) << " " << int(c.id);
+    }
+    // One byte per letter, whatever the alphabet.
+    EXPECT_EQ(TableText(kBelarusian, TextId::AboutText).size(), 11u);
+}
+
+TEST(TextTable, SpaceLabelsEndInExactlyOneSpace) {
+    for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
+        for (TextId id : {TextId::RequiredText, TextId::AvailableText}) {
+            const std::string& text = TableText(language, id);
+            ASSERT_GE(text.size(), 2u);
+            EXPECT_EQ(text.back(), ' ') << int(language);
+            EXPECT_NE(text[text.size() - 2], ' ') << int(language);
+        }
+    }
+}
+
+TEST(TextTable, SomeLanguagesBorrowAnotherOnesTexts) {
+    EXPECT_EQ(TableText(kEsperanto, TextId::ForGamesText), TableText(kEnglish, TextId::ForGamesText));
+    EXPECT_EQ(TableText(kEsperanto, TextId::NoGameText), TableText(kEnglish, TextId::NoGameText));
+    EXPECT_EQ(TableText(kUkrainian, TextId::ForGamesText), TableText(kRussian, TextId::ForGamesText));
+    EXPECT_EQ(TableText(kBelarusian, TextId::ForGamesText), TableText(kRussian, TextId::ForGamesText));
+}
+
+TEST(TextTable, LoadTextsFillsAllSeventeenOfOneLanguage) {
+    SetupStateRecord state;
+    LoadTexts(state, kUkrainian);
+    for (std::size_t id = 0; id < kTextCount; ++id) {
+        EXPECT_EQ(state.texts[id], TableText(kUkrainian, static_cast<TextId>(id))) << id;
+        EXPECT_FALSE(state.texts[id].empty()) << id;
+    }
+    EXPECT_EQ(state.Text(TextId::TitleText), TableText(kUkrainian, TextId::TitleText));
+    EXPECT_EQ(Cp1251ToUtf8(state.Text(TextId::AboutText)), "Про програму");
+}
+
+TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
+    SetupStateRecord state;
+    LoadTexts(state, kRussian);
+    const auto russian = state.texts;
+    LoadTexts(state, 5);
+    LoadTexts(state, 255);
+    EXPECT_EQ(state.texts, russian);
+    EXPECT_TRUE(TableText(5, TextId::TitleText).empty());
+}
+
+TEST(TextTable, NotFoundTextsAreFixed) {
+    EXPECT_EQ(Cp1251ToUtf8(kNotFoundRussian), "Игра Тамо Королева на вашем компьютере не обнаружена!");
+    EXPECT_EQ(kNotFoundRussian, TableText(kRussian, TextId::NoGameText));
+    EXPECT_EQ(kNotFoundEnglish, TableText(kEnglish, TextId::NoGameText));
+    EXPECT_EQ(kNotFoundTitle, TableText(kEnglish, TextId::TitleText));
+    EXPECT_STREQ(kNotFoundButton, "OK");
+    EXPECT_STREQ(kDownloadSentence, "Download the game Tamo for free right now from web:");
+}
