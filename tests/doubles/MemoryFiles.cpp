@@ -1,0 +1,99 @@
+#include "doubles/MemoryFiles.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kFileNotFound = 2;
+constexpr std::uint32_t kAccessDenied = 5;
+
+// Writes land in the entry's bytes from offset 0 on, as a file written from its first byte.
+class MemoryWritableFile : public WritableFile {
+public:
+    explicit MemoryWritableFile(std::string& bytes) : bytes_(bytes) {}
+
+    std::uint32_t Write(const void* data, std::size_t count) override {
+        if (position_ + count > bytes_.size()) bytes_.resize(position_ + count);
+        if (count > 0) std::memcpy(&bytes_[position_], data, count);
+        position_ += count;
+        return 0;
+    }
+    std::uint32_t Close() override { return 0; }
+
+private:
+    std::string& bytes_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+std::string MemoryFiles::Key(const std::string& path) {
+    std::string key;
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            if (!key.empty() && key.back() == '\\') continue;
+            key += '\\';
+        } else if (c >= 'A' && c <= 'Z') {
+            key += static_cast<char>(c - 'A' + 'a');
+        } else {
+            key += c;
+        }
+    }
+    return key;
+}
+
+void MemoryFiles::Add(const std::string& path, const std::string& bytes) { files_[Key(path)] = {bytes, false}; }
+
+void MemoryFiles::AddLocked(const std::string& path) { files_[Key(path)] = {std::string(), true}; }
+
+bool MemoryFiles::Has(const std::string& path) const { return files_.count(Key(path)) != 0; }
+
+const std::string& MemoryFiles::Bytes(const std::string& path) const {
+    static const std::string none;
+    const auto found = files_.find(Key(path));
+    return found == files_.end() ? none : found->second.bytes;
+}
+
+bool MemoryFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+    reads.emplace_back(path);
+    const auto found = files_.find(Key(path));
+    if (found == files_.end() || found->second.locked) return false;
+    out = found->second.bytes.substr(0, count);
+    return true;
+}
+
+OpenedFile MemoryFiles::OpenExistingForWrite(const char* path) {
+    OpenedFile opened;
+    const auto found = files_.find(Key(path));
+    if (found == files_.end()) {
+        opened.error = kFileNotFound;
+    } else if (found->second.locked) {
+        opened.error = kAccessDenied;
+    } else {
+        opened.file = std::make_unique<MemoryWritableFile>(found->second.bytes);
+    }
+    return opened;
+}
+
+OpenedFile MemoryFiles::CreateForWrite(const char* path) {
+    OpenedFile opened;
+    Entry& entry = files_[Key(path)];
+    if (entry.locked) {
+        opened.error = kAccessDenied;
+        return opened;
+    }
+    entry.bytes.clear();
+    opened.file = std::make_unique<MemoryWritableFile>(entry.bytes);
+    return opened;
+}
+
+bool MemoryFiles::Remove(const char* path) { return files_.erase(Key(path)) != 0; }
+
+std::string MemoryFiles::DescribeError(std::uint32_t error) {
+    switch (error) {
+    case kFileNotFound: return "The system cannot find the file specified.";
+    case kAccessDenied: return "Access is denied.";
+    default: return "Error " + std::to_string(error) + ".";
+    }
+}

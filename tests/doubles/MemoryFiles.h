@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+
+// Files held in memory, for tests that must not touch the disk. Paths match as Windows matches
+// them: ASCII letters in either case, and a run of backslashes or slashes as one separator.
+class MemoryFiles : public Files {
+public:
+    void Add(const std::string& path, const std::string& bytes);
+    // The path exists but cannot be opened (a folder, or a file held by another program).
+    void AddLocked(const std::string& path);
+    bool Has(const std::string& path) const;
+    const std::string& Bytes(const std::string& path) const;  // empty when there is no such file
+    std::size_t Count() const { return files_.size(); }
+
+    bool ReadHead(const char* path, std::size_t count, std::string& out) override;
+    OpenedFile OpenExistingForWrite(const char* path) override;
+    OpenedFile CreateForWrite(const char* path) override;
+    bool Remove(const char* path) override;
+    std::string DescribeError(std::uint32_t error) override;
+
+    std::vector<std::string> reads;  // every path given to ReadHead, as given
+
+private:
+    struct Entry {
+        std::string bytes;
+        bool locked = false;
+    };
+    static std::string Key(const std::string& path);
+    std::map<std::string, Entry> files_;
+};

@@ -1,0 +1,108 @@
+#include "fuzz/ProbeInvariants.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "probe/Discovery.h"
+#include "texts/TextTable.h"
+
+namespace {
+
+void Require(bool holds, const char* rule) {
+    if (holds) return;
+    std::fprintf(stderr, "start probe invariant broken: %s\n", rule);
+    std::abort();
+}
+
+template <std::size_t N>
+bool Terminated(const char (&text)[N]) {
+    return std::memchr(text, '\0', N) != nullptr;
+}
+
+void CheckTerminated(const SetupStateRecord& state) {
+    Require(Terminated(state.gameKeyName), "gameKeyName is NUL-terminated");
+    Require(Terminated(state.gameKeyPath), "gameKeyPath is NUL-terminated");
+    Require(Terminated(state.gameFolder), "gameFolder is NUL-terminated");
+    Require(Terminated(state.picturesFolder), "picturesFolder is NUL-terminated");
+    Require(Terminated(state.exeName), "exeName is NUL-terminated");
+    Require(Terminated(state.pathBuffer), "pathBuffer is NUL-terminated");
+    Require(Terminated(state.langValue), "langValue is NUL-terminated");
+    for (const auto& names : state.groupNames) {
+        Require(std::memchr(names.data(), '\0', names.size()) != nullptr, "groupNames are NUL-terminated");
+    }
+}
+
+bool TextsEmpty(const SetupStateRecord& state) {
+    for (const std::string& text : state.texts) {
+        if (!text.empty()) return false;
+    }
+    return true;
+}
+
+bool TextsAreTable(const SetupStateRecord& state, LanguageIndex language) {
+    for (std::size_t id = 0; id < kTextCount; ++id) {
+        if (state.texts[id] != TableText(language, static_cast<TextId>(id))) return false;
+    }
+    return true;
+}
+
+bool DigitsOnly(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// A chosen name begins with "Tamo " and does not go on with "1.1".
+bool IsGameName(const std::string& name) {
+    return name.compare(0, 5, "Tamo ") == 0 && name.compare(5, 3, "1.1") != 0;
+}
+
+void CheckNoGame(const SetupStateRecord& state, const ResourceCalls& calls) {
+    Require(state.picturesFolderFound && state.gameFolderFound && state.exeFound,
+            "without a game the outcome flags keep their initial value");
+    Require(TextsEmpty(state), "without a game no texts are loaded");
+    Require(state.languageIndex == 0, "without a game the language stays English");
+    Require(state.spaceText == "11111", "without a game no space figure is computed");
+    Require(calls.memorySurfaces == 0 && calls.brushes == 0, "without a game no resources are made");
+}
+
+void CheckGame(const SetupStateRecord& state, const ResourceCalls& calls) {
+    Require(IsGameName(state.gameKeyName), "the chosen key has a game's name");
+    Require(std::string(state.gameKeyPath) == std::string(kMakerKeyPath) + "\\" + state.gameKeyName,
+            "gameKeyPath is the maker key and the chosen name");
+    Require(state.exeName[0] == '\\', "exeName begins with a backslash");
+    Require(TextsAreTable(state, state.languageIndex), "the texts are the table of the chosen language");
+    const bool bothFolders = state.picturesFolderFound && state.gameFolderFound;
+    const int expectedCalls = bothFolders ? 1 : 0;
+    Require(calls.memorySurfaces == expectedCalls && calls.brushes == expectedCalls,
+            "the memory surface and brushes are made once, exactly when both folders were found");
+    if (!bothFolders) {
+        Require(state.exeFound, "the executable is not checked without both folders");
+        Require(state.languageIndex == 0, "without both folders the language stays English");
+    }
+    if (!bothFolders || !state.exeFound) {
+        Require(state.spaceText == "11111", "no space figure without a checked executable");
+    }
+}
+
+}  // namespace
+
+void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, const ResourceCalls& calls) {
+    CheckTerminated(state);
+    Require(state.gameKeyCount <= kGameKeyNameCount, "at most 48 names are stored");
+    Require(state.languageIndex < kLanguageCount, "languageIndex is 0 to 4");
+    Require(DigitsOnly(state.spaceText), "spaceText is digits only");
+    // A fresh record has no name; only a successful choice gives it one.
+    const bool gameFound = state.gameKeyName[0] != '\0';
+    Require(normalLayout == (gameFound && state.picturesFolderFound && state.gameFolderFound && state.exeFound),
+            "the result is true exactly when a game and all three of its parts were found");
+    if (gameFound) {
+        CheckGame(state, calls);
+    } else {
+        CheckNoGame(state, calls);
+    }
+}

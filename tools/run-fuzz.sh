@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs each libFuzzer target of a fuzz build for a bounded time, from a copy of its seed corpus
+# in a throwaway folder. Any crash fails the run; its input is kept under FUZZ_BUILD/crashes/.
+# Each folder tests/fuzz/corpus/NAME seeds the target NAME_fuzz.
+# Usage: tools/run-fuzz.sh FUZZ_BUILD [SECONDS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+fuzz_build=$1
+seconds=${2:-60}
+targets=()
+for seeds in "$root"/tests/fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One strip of the real form: an embedded strip is the .bmp file less its 14-byte file header.
+valid_strip() {
+  local bmp=$root/res/strips/strip664.bmp
+  if [ -f "$bmp" ]; then
+    tail -c +15 "$bmp"
+    return
+  fi
+  local hex='\x28\0\0\0\x90\x03\0\0\x30\0\0\0\x01\0\x08\0\0\0\0\0\0\xab\0\0'
+  printf "$hex"; head -c 16 /dev/zero
+  local i block=""
+  for i in $(seq 0 255); do
+    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x00' "$i" $(((i * 7) % 256)) $((255 - i)))"
+    block+=$(printf '\\x%02x' "$i")
+  done
+  for i in $(seq 171); do printf "$block"; done   # 171 x 256 = 48 rows of 912
+}
+
+for target in "${targets[@]}"; do
+  mkdir -p "$work/corpus"
+  cp -r "$root/tests/fuzz/corpus/$target" "$work/corpus/$target"
+done
+valid_strip >"$work/corpus/strip_reader/valid-strip"
+
+pids=()
+for target in "${targets[@]}"; do
+  mkdir -p "$work/crashes/$target"
+  "$fuzz_build/tests/fuzz/${target}_fuzz" -seed=1 -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/crashes/$target/" \
+    "$work/corpus/$target" >"$work/$target.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  if wait "${pids[$i]}"; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/$target.log")
+    echo "fuzz $target: $runs executions, $rate per second, no crash"
+  else
+    failed=1
+    echo "fuzz $target: FAILED"
+    tail -n 60 "$work/$target.log"
+    mkdir -p "$fuzz_build/crashes/$target"
+    cp -r "$work/crashes/$target/." "$fuzz_build/crashes/$target/"
+    echo "failing inputs kept in $fuzz_build/crashes/$target"
+  fi
+done
+exit "$failed"

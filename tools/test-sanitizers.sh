@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The core under AddressSanitizer and UBSan: the unit tests, then each fuzz target for a bounded
+# time. Any report fails the run. BUILD_DIR defaults to build/; FUZZ_SECONDS to 60 per target.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+jobs=$(nproc)
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+cmake -S "$root" -B "$build/asan" -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build/asan" -j "$jobs" --target unit_tests
+"$build/asan/tests/unit_tests" --gtest_brief=1
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -DSETUP_FUZZ=ON -DSETUP_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build/fuzz" -j "$jobs" --target fuzz_targets
+"$root/tools/run-fuzz.sh" "$build/fuzz" "${FUZZ_SECONDS:-60}"
