@@ -1,0 +1,78 @@
+#include "platform/win32/DialogWindowWin.h"
+
+#include "platform/win32/AboutBox.h"
+#include "platform/win32/Wide.h"
+
+void DialogWindowWin::SetCaption(const std::string& text) { SetWindowTextW(window_, Widen(text).c_str()); }
+
+void DialogWindowWin::SetControlText(int id, const std::string& text) {
+    SetWindowTextW(Control(id), Widen(text).c_str());
+}
+
+void DialogWindowWin::ShowControl(int id, bool visible) { ShowWindow(Control(id), visible ? SW_SHOW : SW_HIDE); }
+
+void DialogWindowWin::MoveControl(int id, int x, int y) {
+    SetWindowPos(Control(id), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control(id), enabled ? TRUE : FALSE); }
+
+void DialogWindowWin::FocusDialog() { SetFocus(window_); }
+
+void DialogWindowWin::FocusControl(int id) { SetFocus(Control(id)); }
+
+void DialogWindowWin::EndDialog(int result) { ::EndDialog(window_, result); }
+
+bool DialogWindowWin::AppendSystemMenuEntry(unsigned commandId, const std::string& text) {
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    if (!menu) return false;
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, commandId, Widen(text).c_str());
+    return true;
+}
+
+void DialogWindowWin::SetIcons() {
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+}
+
+// System cursors are shared: nothing to release.
+CursorHandle DialogWindowWin::LoadWaitCursor() { return LoadCursorW(nullptr, IDC_WAIT); }
+
+CursorHandle DialogWindowWin::SetCursor(CursorHandle cursor) {
+    return ::SetCursor(static_cast<HCURSOR>(const_cast<void*>(cursor)));
+}
+
+bool DialogWindowWin::IsMinimised() { return IsIconic(window_) != FALSE; }
+
+void DialogWindowWin::PaintMinimised() {
+    PaintRequest paint(window_);
+    SendMessageW(window_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.Dc()), 0);
+    const int iconWidth = GetSystemMetrics(SM_CXICON);
+    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    RECT client = {};
+    GetClientRect(window_, &client);
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    DrawIcon(paint.Dc(), x, y, icon_);
+}
+
+// The background was erased when the host opened the request; closing it validates the window.
+// Asked outside a paint message, it is the whole default processing.
+void DialogWindowWin::DefaultPaint() {
+    if (paint_) {
+        paint_.reset();
+    } else {
+        PaintRequest paint(window_);
+    }
+}
+
+// A dialog's own processing of system commands is the window's default one.
+void DialogWindowWin::DefaultSysCommand(unsigned commandId, std::intptr_t param) {
+    DefWindowProcW(window_, WM_SYSCOMMAND, commandId, param);
+}
+
+void DialogWindowWin::RunAboutBox() {
+    AboutBox about(colours_);
+    about.Run(window_);
+}

@@ -1,0 +1,57 @@
+#include "platform/win32/GdiCanvas.h"
+
+#include "platform/win32/GdiObjects.h"
+#include "platform/win32/Wide.h"
+
+GdiCanvas::~GdiCanvas() {
+    for (HGDIOBJ original : {originalPen_, originalFont_, originalBrush_}) {
+        if (original) SelectObject(dc_.Get(), original);
+    }
+}
+
+void GdiCanvas::Select(HGDIOBJ object, HGDIOBJ& original) {
+    if (!object) return;
+    HGDIOBJ displaced = SelectObject(dc_.Get(), object);
+    if (!original) original = displaced;
+}
+
+void GdiCanvas::SelectPen(const Pen& pen) {
+    Select(static_cast<const GdiPen&>(pen).Handle(), originalPen_);
+}
+
+void GdiCanvas::SelectFont(const Font& font) {
+    Select(static_cast<const GdiFont&>(font).Handle(), originalFont_);
+}
+
+void GdiCanvas::SelectHollowBrush() { Select(GetStockObject(HOLLOW_BRUSH), originalBrush_); }
+
+void GdiCanvas::MoveTo(int x, int y) { MoveToEx(dc_.Get(), x, y, nullptr); }
+
+void GdiCanvas::LineTo(int x, int y) { ::LineTo(dc_.Get(), x, y); }
+
+// The context's own stretching mode on purpose: a plain copy, no smoothing.
+void GdiCanvas::StretchFrom(const Surface& source, const IntRect& from, const IntRect& to) {
+    StretchBlt(dc_.Get(), to.left, to.top, to.right - to.left, to.bottom - to.top,
+               static_cast<const GdiSurface&>(source).Dc(), from.left, from.top,
+               from.right - from.left, from.bottom - from.top, SRCCOPY);
+}
+
+void GdiCanvas::FillRect(const IntRect& rect, const Brush& brush) {
+    const RECT area = {rect.left, rect.top, rect.right, rect.bottom};
+    ::FillRect(dc_.Get(), &area, static_cast<const GdiBrush&>(brush).Handle());
+}
+
+void GdiCanvas::SetTransparentBackground() { SetBkMode(dc_.Get(), TRANSPARENT); }
+
+void GdiCanvas::SetTextAlignCentreTop() { SetTextAlign(dc_.Get(), TA_CENTER | TA_TOP); }
+
+void GdiCanvas::SetTextColour(Colour colour) { SetTextColor(dc_.Get(), colour); }
+
+void GdiCanvas::TextOut(int x, int y, const std::string& text) {
+    const std::wstring wide = Widen(text);
+    TextOutW(dc_.Get(), x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+void GdiCanvas::Ellipse(const IntRect& bounds) {
+    ::Ellipse(dc_.Get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
+}

@@ -1,0 +1,47 @@
+#include "platform/win32/GdiGraphics.h"
+
+#include "platform/win32/GdiCanvas.h"
+#include "platform/win32/GdiObjects.h"
+#include "platform/win32/Wide.h"
+
+std::unique_ptr<Pen> GdiGraphics::CreatePen(int width, Colour colour) {
+    HPEN pen = ::CreatePen(PS_SOLID, width, colour);
+    if (!pen) return nullptr;
+    return std::make_unique<GdiPen>(pen);
+}
+
+std::unique_ptr<Brush> GdiGraphics::CreateSolidBrush(Colour colour) {
+    HBRUSH brush = ::CreateSolidBrush(colour);
+    if (!brush) return nullptr;
+    return std::make_unique<GdiBrush>(brush);
+}
+
+// Width equal to height, as the dialog's painted texts were designed with.
+std::unique_ptr<Font> GdiGraphics::CreateFont(const FontRequest& request) {
+    const std::wstring face = Widen(request.face ? request.face : "");
+    HFONT font = CreateFontW(request.height, request.height, 0, 0, request.weight, FALSE, FALSE, FALSE,
+                             ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                             FF_SWISS | DEFAULT_PITCH, face.c_str());
+    if (!font) return nullptr;
+    return std::make_unique<GdiFont>(font);
+}
+
+std::unique_ptr<Surface> GdiGraphics::CreateMemorySurface() {
+    WindowDc client(window_);
+    HDC dc = CreateCompatibleDC(client.Get());
+    if (!dc) return nullptr;
+    return std::make_unique<GdiSurface>(dc);
+}
+
+std::unique_ptr<Bitmap> GdiGraphics::LoadBitmap(int resourceNumber) {
+    HBITMAP bitmap = LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceNumber));
+    if (!bitmap) return nullptr;
+    return std::make_unique<GdiBitmap>(bitmap);
+}
+
+std::unique_ptr<Canvas> GdiGraphics::ClientCanvas() {
+    if (!window_) return nullptr;
+    auto canvas = std::make_unique<GdiCanvas>(window_);
+    if (!canvas->Valid()) return nullptr;
+    return canvas;
+}

@@ -1,0 +1,70 @@
+#include "platform/win32/SetupDialogHost.h"
+
+#include <iterator>
+
+#include "platform/win32/ErrorBox.h"
+
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours)
+    : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
+                   std::size(kMainDialogPlaces)},
+                  colours),
+      dialog_(dialog),
+      icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+
+bool SetupDialogHost::OnInitDialog() {
+    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours());
+    graphics_ = std::make_unique<GdiGraphics>(Window());
+    dialog_.Attach(*window_, *graphics_);
+    return dialog_.OnInitDialog();
+}
+
+bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    if (!window_) return false;
+    switch (message) {
+        case WM_COMMAND:
+            return OnCommand(LOWORD(wParam), HIWORD(wParam));
+        case WM_SYSCOMMAND:
+            dialog_.OnSysCommand(static_cast<unsigned>(wParam), static_cast<std::intptr_t>(lParam));
+            return true;
+        case WM_PAINT:
+            Paint();
+            return true;
+        case WM_QUERYDRAGICON:
+            result = reinterpret_cast<INT_PTR>(icon_);
+            return true;
+        case WM_DESTROY:
+            dialog_.OnDestroy();
+            return false;  // the system's own destroy processing still runs
+        default:
+            return false;
+    }
+}
+
+// The close box and Escape arrive as Cancel.
+bool SetupDialogHost::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return false;
+    switch (id) {
+        case IDOK: RunOkCommand(); return true;
+        case IDCANCEL: dialog_.OnCancel(); return true;
+        case IDC_ABOUT_BUTTON: dialog_.OnAboutButton(); return true;
+        default: return false;
+    }
+}
+
+void SetupDialogHost::RunOkCommand() {
+    try {
+        dialog_.OnOK();
+    } catch (...) {
+        ShowErrorBox(Window(), std::current_exception());
+        dialog_.OnRunStopped();
+    }
+}
+
+// Erasing comes first, so that the background cannot cover what the dialog draws; a
+// minimised dialog paints its icon by itself.
+void SetupDialogHost::Paint() {
+    const bool minimised = IsIconic(Window()) != FALSE;
+    if (!minimised) window_->OpenPaintRequest();
+    dialog_.OnPaint();
+    window_->ClosePaintRequest();
+}

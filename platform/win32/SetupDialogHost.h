@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "app/SetupDlg.h"
+#include "platform/win32/DialogWindowWin.h"
+#include "platform/win32/GdiGraphics.h"
+#include "platform/win32/ModalDialog.h"
+
+// Template 102 run for the portable dialog: every message it handles goes to the handler of
+// the same name, and an error that stops the OK command is shown before the dialog hears of it.
+class SetupDialogHost : public ModalDialog {
+public:
+    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours);
+
+protected:
+    bool OnInitDialog() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+private:
+    bool OnCommand(int id, int code);
+    void RunOkCommand();
+    void Paint();
+
+    CSetupDlg& dialog_;
+    HICON icon_;
+    std::unique_ptr<DialogWindowWin> window_;
+    std::unique_ptr<GdiGraphics> graphics_;
+};
