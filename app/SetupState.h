@@ -62,8 +62,8 @@ struct SetupStateRecord {
     std::unique_ptr<Pen> badgePen;
     std::unique_ptr<Font> titleFont;
     std::unique_ptr<Font> badgeFont;
+    std::unique_ptr<Bitmap> pictureBitmap;    // declared first: the surface holding it goes first
     std::unique_ptr<Surface> memorySurface;
-    std::unique_ptr<Bitmap> pictureBitmap;
     std::unique_ptr<Brush> redBrush;
     std::unique_ptr<Brush> whiteBrush;
     CursorHandle waitCursor = nullptr;
