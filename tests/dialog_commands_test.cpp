@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "doubles/DialogRig.h"
+#include "install/FileError.h"
+#include "texts/TextTable.h"
+
+namespace {
+
+std::size_t FilesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) count += entry.is_regular_file();
+    return count;
+}
+
+// Real reads; every write fails as on a full disk.
+class DiskFullFiles : public PosixFiles {
+public:
+    OpenedFile OpenExistingForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
+    OpenedFile CreateForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
+
+private:
+    struct FullFile : WritableFile {
+        std::uint32_t Write(const void*, std::size_t) override { return 112; }
+        std::uint32_t Close() override { return 0; }
+    };
+};
+
+struct Phase {
+    const char* name;
+    bool normalLayout;
+    bool installing;
+    bool finished;
+    bool runStopped;
+};
+
+void EnterPhase(SetupStateRecord& state, const Phase& phase) {
+    state.normalLayout = phase.normalLayout;
+    state.installing = phase.installing;
+    state.finished = phase.finished;
+    state.runStopped = phase.runStopped;
+}
+
+const Phase kNotFound{"not found", false, false, false, false};
+const Phase kInstalling{"installing", true, true, false, false};
+const Phase kSettling{"settling", true, true, true, false};
+const Phase kDone{"done", true, false, true, false};
+const Phase kStopped{"stopped by an error", true, true, false, true};
+
+}  // namespace
+
+TEST(DialogPhases, OkAndCancelEndTheDialogOnlyWhereNoRunIsPending) {
+    struct Case {
+        Phase phase;
+        std::optional<int> afterOk;
+        std::optional<int> afterCancel;
+    };
+    const Case cases[] = {
+        {kNotFound, 1, 2},
+        {kInstalling, std::nullopt, std::nullopt},
+        {kSettling, std::nullopt, std::nullopt},
+        {kDone, 1, 2},
+        {kStopped, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase.name);
+        for (bool ok : {true, false}) {
+            DialogRig rig;
+            rig.Start();
+            EnterPhase(rig.state, c.phase);
+            ok ? rig.dialog.OnOK() : rig.dialog.OnCancel();
+            EXPECT_EQ(rig.window.endResult, ok ? c.afterOk : c.afterCancel);
+            EXPECT_EQ(rig.state.picturesDone, 0) << "no run may start";
+            EXPECT_EQ(FilesIn(rig.PicturesFolder()), 0u);
+        }
+    }
+}
+
+TEST(DialogPhases, CancelWhenReadyEndsTheDialogWithoutWriting) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnCancel();
+    EXPECT_EQ(rig.window.endResult, 2);
+    EXPECT_EQ(FilesIn(rig.PicturesFolder()), 0u);
+}
+
+TEST(DialogPhases, OkWithoutPicturesFolderDoesNothing) {
+    DialogRig rig;
+    rig.Start();
+    rig.state.picturesFolderFound = false;
+    rig.dialog.OnOK();
+    EXPECT_FALSE(rig.window.endResult);
+    EXPECT_EQ(rig.state.picturesDone, 0);
+}
+
+TEST(DialogPhases, PaintDrawsDecorationsBeforeDefaultPaintAndEndsOnlyTheSettlingPhase) {
+    for (const Phase& phase : {kNotFound, kInstalling, kSettling, kDone, kStopped}) {
+        SCOPED_TRACE(phase.name);
+        DialogRig rig;
+        rig.Start();
+        EnterPhase(rig.state, phase);
+        rig.window.log->entries.clear();
+        rig.dialog.OnPaint();
+
+        const std::vector<std::string>& log = rig.window.log->entries;
+        const auto circle = std::find(log.begin(), log.end(), "ellipse 550,50,600,100");
+        const auto paint = std::find(log.begin(), log.end(), "default paint");
+        EXPECT_TRUE(circle < paint && paint != log.end());
+        EXPECT_EQ(rig.state.installing, phase.installing && !phase.finished);
+    }
+}
+
+TEST(DialogPhases, MinimisedPaintShowsOnlyTheIconAndKeepsTheRunPending) {
+    DialogRig rig;
+    rig.Start();
+    EnterPhase(rig.state, kSettling);
+    rig.window.minimised = true;
+    rig.window.log->entries.clear();
+    rig.dialog.OnPaint();
+    EXPECT_EQ(rig.window.log->entries, (std::vector<std::string>{"paint minimised"}));
+    EXPECT_TRUE(rig.state.installing);
+}
+
+TEST(InstallCommand, InstallsEveryPictureAndLeavesOnlyExit) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+
+    EXPECT_EQ(FilesIn(rig.PicturesFolder()), 88u);  // 84 pictures and 4 lists
+    EXPECT_EQ(rig.state.picturesDone, 84);
+    EXPECT_TRUE(rig.state.installing && rig.state.finished);
+    EXPECT_FALSE(rig.window.endResult);
+
+    const RecordingWindow& window = rig.window;
+    EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).text, TableText(0, TextId::DoneText));
+    for (int id : {IDC_FOLDER_LABEL, IDC_FOLDER_VALUE, IDC_REQUIRED_LABEL, IDC_AVAILABLE_LABEL, kOkButtonId,
+                   IDC_ABOUT_BUTTON}) {
+        EXPECT_FALSE(window.At(id).visible) << id;
+    }
+    EXPECT_FALSE(window.At(kOkButtonId).enabled);
+    EXPECT_FALSE(window.At(IDC_ABOUT_BUTTON).enabled);
+    for (int id : {IDC_GAMES_LABEL, IDC_MESSAGE_LABEL, IDC_SIDE_PICTURE}) EXPECT_TRUE(window.At(id).visible) << id;
+    const RecordingWindow::Control& exit = window.At(kCancelButtonId);
+    EXPECT_EQ(exit.text, "Exit");
+    EXPECT_TRUE(exit.visible && exit.enabled);
+    EXPECT_EQ(exit.x, 410);
+    EXPECT_EQ(exit.y, 200);
+    EXPECT_EQ(window.focus, kCancelButtonId);
+    EXPECT_EQ(window.caption, TableText(0, TextId::TitleText));
+    EXPECT_EQ(window.cursor, RecordingWindow::ArrowCursor());
+}
+
+TEST(InstallCommand, WaitCursorAndDisabledButtonsCoverTheRunThenTheBarIsCleared) {
+    DialogRig rig;
+    rig.Start();
+    rig.window.log->entries.clear();
+    rig.dialog.OnOK();
+
+    const std::vector<std::string>& log = rig.window.log->entries;
+    const std::vector<std::string> opening(log.begin(), log.begin() + 4);
+    EXPECT_EQ(opening, (std::vector<std::string>{"cursor wait", "disable 1", "disable 2", "disable 1007"}));
+    EXPECT_EQ(log.back(), "cursor arrow");
+    const auto lastThumbnail = std::find(log.rbegin(), log.rend(), "stretch surface 0,0,48,48 -> 227,412,264,449");
+    const auto cleared = std::find(log.rbegin(), log.rend(), "fill 291,280,611,290 brush FFFFFF");
+    const auto done = std::find(log.rbegin(), log.rend(), "text 1000 " + TableText(0, TextId::DoneText));
+    EXPECT_TRUE(lastThumbnail > cleared && cleared > done && done != log.rend());
+}
+
+// Input given during the run is handled after it, before the first paint.
+TEST(InstallCommand, EnterAndEscapeDuringTheRunAreIgnoredUntilTheFirstPaint) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    rig.dialog.OnOK();
+    rig.dialog.OnCancel();
+    EXPECT_FALSE(rig.window.endResult);
+    EXPECT_EQ(rig.window.log->Starting("cursor wait").size(), 1u) << "one run only";
+
+    rig.dialog.OnPaint();
+    EXPECT_FALSE(rig.state.installing);
+    rig.dialog.OnCancel();
+    EXPECT_EQ(rig.window.endResult, 2);
+    EXPECT_EQ(rig.state.picturesDone, 84);
+}
+
+TEST(InstallCommand, EachStripIsReleasedOnlyOnceTheNextOneIsSelected) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    // The graphics double fails the test for a strip released while selected.
+    const std::vector<std::string> strips = rig.window.log->Starting("select bitmap");
+    ASSERT_EQ(strips.size(), 84u);
+    EXPECT_EQ(strips.front(), "select bitmap 664 into surface");
+    EXPECT_EQ(strips[8], "select bitmap 678 into surface");
+    EXPECT_EQ(rig.window.log->Starting("release bitmap").size(), 83u);
+    EXPECT_TRUE(rig.state.pictureBitmap);  // the last strip, kept for the destroy handler
+}
+
+TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
+    DiskFullFiles files;
+    DialogRig rig({}, &files);
+    rig.Start();
+    EXPECT_THROW(rig.dialog.OnOK(), FileError);
+    EXPECT_TRUE(rig.state.installing);
+    EXPECT_FALSE(rig.state.finished);
+
+    rig.dialog.OnRunStopped();
+    const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);
+    EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, "Error Setup!");
+    EXPECT_EQ(exit.text, "Exit");
+    EXPECT_TRUE(exit.visible && exit.enabled);
+    EXPECT_EQ(rig.window.focus, kCancelButtonId);
+    EXPECT_EQ(rig.window.cursor, RecordingWindow::ArrowCursor());
+
+    rig.dialog.OnPaint();
+    EXPECT_TRUE(rig.state.installing) << "a stopped run never reaches done";
+    rig.dialog.OnCancel();
+    EXPECT_EQ(rig.window.endResult, 2);
+}
+
+TEST(DialogCommands, SystemMenuIdsSixteenToThirtyOneOpenAbout) {
+    struct Case {
+        unsigned id;
+        bool about;
+    };
+    for (const Case& c : {Case{16, true}, Case{31, true}, Case{17, true}, Case{32, false}, Case{15, false},
+                          Case{0xF060, false}}) {
+        DialogRig rig;
+        rig.Start();
+        rig.dialog.OnSysCommand(c.id, 0);
+        EXPECT_EQ(rig.window.aboutBoxes, c.about ? 1 : 0) << c.id;
+        EXPECT_EQ(rig.window.log->Has("default sys command " + std::to_string(c.id)), !c.about) << c.id;
+    }
+}
+
+TEST(DialogCommands, AboutButtonOpensAboutInAnyPhase) {
+    DialogRig rig;
+    rig.Start();
+    EnterPhase(rig.state, kSettling);
+    rig.dialog.OnAboutButton();
+    EXPECT_EQ(rig.window.aboutBoxes, 1);
+}
+
+TEST(DialogDestroy, ReleasesEveryResourceOnceInItsOrder) {
+    struct Case {
+        const char* name;
+        GameSetup setup;
+        bool run;
+        std::vector<std::string> released;
+    };
+    const std::vector<std::string> fontsAndPens = {"release font 10 700 MS Sans Serif",
+                                                   "release font 40 700 MS Sans Serif", "release pen 3 0000FF",
+                                                   "release pen 2 000000"};
+    auto with = [&](std::vector<std::string> first) {
+        first.insert(first.end(), fontsAndPens.begin(), fontsAndPens.end());
+        return first;
+    };
+    const Case cases[] = {
+        {"after a run", {}, true,
+         with({"release surface", "release bitmap 748", "release brush 0000FF", "release brush FFFFFF"})},
+        {"before a run", {}, false, with({"release surface", "release brush 0000FF", "release brush FFFFFF"})},
+        {"no game", {false}, false, fontsAndPens},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig(c.setup);
+        rig.Start();
+        if (c.run) rig.dialog.OnOK();
+        rig.window.log->entries.clear();
+        rig.dialog.OnDestroy();
+        EXPECT_EQ(rig.window.log->Starting("release "), c.released);
+        EXPECT_EQ(rig.graphics.LiveObjects(), 0);
+    }
+}

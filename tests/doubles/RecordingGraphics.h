@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "doubles/CallLog.h"
+#include "platform/Drawing.h"
+
+// Drawing objects and canvases that log what is done with them as readable entries, such as
+// "fill 291,280,446,290 brush 0000FF". A test fails when something selects, draws with or
+// copies from an object that this double did not create or that was already released, or when
+// a bitmap is released while still selected into a surface.
+class RecordingGraphics : public Graphics {
+public:
+    struct Tracker;
+
+    RecordingGraphics();
+    ~RecordingGraphics() override;
+
+    CallLog& Log() const;
+    void ShareLog(std::shared_ptr<CallLog> log);  // e.g. the window's, to see the interleaving
+
+    std::set<std::string> refusedFaces;  // fonts of these faces are not given
+    std::set<int> missingBitmaps;        // resource numbers LoadBitmap does not find
+    bool givesCanvas = true;
+
+    int LiveObjects() const;  // drawing objects created and not yet released
+
+    std::unique_ptr<Pen> CreatePen(int width, Colour colour) override;
+    std::unique_ptr<Brush> CreateSolidBrush(Colour colour) override;
+    std::unique_ptr<Font> CreateFont(const FontRequest& request) override;
+    std::unique_ptr<Surface> CreateMemorySurface() override;
+    std::unique_ptr<Bitmap> LoadBitmap(int resourceNumber) override;
+    std::unique_ptr<Canvas> ClientCanvas() override;
+
+private:
+    std::shared_ptr<Tracker> tracker_;
+};
+
+std::string HexColour(Colour colour);  // six digits, as the log writes colours

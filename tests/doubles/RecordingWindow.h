@@ -1,0 +1,68 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "doubles/CallLog.h"
+#include "platform/DialogWindow.h"
+
+// The main dialog's window as state a test can read: every control of template 102 starts with
+// its template text, place, and visible and enabled. Every call also goes to log.
+class RecordingWindow : public DialogWindow {
+public:
+    struct Control {
+        std::string text;
+        bool visible = true;
+        bool enabled = true;
+        int x = 0;
+        int y = 0;
+    };
+    struct MenuEntry {
+        unsigned commandId;
+        std::string text;
+    };
+
+    static constexpr int kDialogFocus = 0;  // focus on the dialog itself
+
+    RecordingWindow();
+
+    std::shared_ptr<CallLog> log = std::make_shared<CallLog>();
+    std::string caption = "Ondrel";
+    std::map<int, Control> controls;
+    std::optional<int> focus;
+    std::optional<int> endResult;
+    bool hasSystemMenu = true;
+    std::vector<MenuEntry> menuEntries;
+    int iconSets = 0;
+    bool minimised = false;
+    int aboutBoxes = 0;
+    CursorHandle cursor;  // what the platform shows now
+
+    static CursorHandle ArrowCursor();
+    static CursorHandle WaitCursor();
+
+    const Control& At(int id) const { return controls.at(id); }
+
+    void SetCaption(const std::string& text) override;
+    void SetControlText(int id, const std::string& text) override;
+    void ShowControl(int id, bool visible) override;
+    void MoveControl(int id, int x, int y) override;
+    void EnableControl(int id, bool enabled) override;
+    void FocusDialog() override;
+    void FocusControl(int id) override;
+    void EndDialog(int result) override;
+    bool AppendSystemMenuEntry(unsigned commandId, const std::string& text) override;
+    void SetIcons() override;
+    CursorHandle LoadWaitCursor() override;
+    CursorHandle SetCursor(CursorHandle cursor) override;
+    bool IsMinimised() override;
+    void PaintMinimised() override;
+    void DefaultPaint() override;
+    void DefaultSysCommand(unsigned commandId, std::intptr_t param) override;
+    void RunAboutBox() override;
+
+private:
+    Control& Known(int id);
+};

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "app/PaintProgress.h"
+#include "doubles/RecordingGraphics.h"
+#include "texts/TextTable.h"
+
+namespace {
+
+const std::vector<std::string> kFrame = {
+    "select pen 2 000000", "move 266,7", "line 623,7", "line 623,448", "line 266,448",
+};
+
+// The record as the start sequence leaves it in the normal layout, with its drawing objects.
+class Painter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.framePen = graphics.CreatePen(2, 0x000000);
+        state.badgePen = graphics.CreatePen(3, 0x0000FF);
+        state.titleFont = graphics.CreateFont({10, 700, "MS Sans Serif"});
+        state.badgeFont = graphics.CreateFont({40, 700, "MS Sans Serif"});
+        state.memorySurface = graphics.CreateMemorySurface();
+        state.redBrush = graphics.CreateSolidBrush(0x0000FF);
+        state.whiteBrush = graphics.CreateSolidBrush(0xFFFFFF);
+        state.progressRect = {291, 280, 291, 290};
+    }
+
+    // What one call drew, without the frame and the canvas's own entries.
+    std::vector<std::string> Paint(int index, PaintMode mode) {
+        graphics.Log().entries.clear();
+        {
+            auto canvas = graphics.ClientCanvas();
+            PaintProgressOn(state, *canvas, index, mode);
+        }
+        std::vector<std::string> drawn = graphics.Log().entries;
+        EXPECT_EQ(drawn.front(), "canvas");
+        EXPECT_EQ(drawn.back(), "canvas released");
+        EXPECT_TRUE(std::equal(kFrame.begin(), kFrame.end(), drawn.begin() + 1)) << "the frame comes first";
+        return {drawn.begin() + 1 + kFrame.size(), drawn.end() - 1};
+    }
+
+    std::string StretchOf(int index, PaintMode mode = PaintMode::Thumbnail) {
+        for (const std::string& entry : Paint(index, mode)) {
+            if (entry.rfind("stretch ", 0) == 0) return entry;
+        }
+        return "";
+    }
+
+    RecordingGraphics graphics;
+    SetupStateRecord state;
+};
+
+}  // namespace
+
+TEST_F(Painter, ThumbnailsFillSevenColumnsRowByRowOverTheSidePicture) {
+    std::map<int, std::string> cells;
+    for (int index = 0; index < 84; ++index) cells[index] = StretchOf(index);
+    EXPECT_EQ(cells[0], "stretch surface 0,0,48,48 -> 5,5,42,42");
+    EXPECT_EQ(cells[6], "stretch surface 0,0,48,48 -> 227,5,264,42");
+    EXPECT_EQ(cells[7], "stretch surface 0,0,48,48 -> 5,42,42,79");
+    EXPECT_EQ(cells[83], "stretch surface 0,0,48,48 -> 227,412,264,449");
+    EXPECT_EQ(state.thumbRowTop, 12 * 37);
+}
+
+TEST_F(Painter, BarLengthIsTheTruncatedShareOfItsFullLength) {
+    struct Case {
+        float fraction;
+        const char* fill;
+    };
+    const Case cases[] = {
+        {0.5f, "fill 291,280,446,290 brush 0000FF"},
+        {0.999f, "fill 291,280,600,290 brush 0000FF"},  // 309.69 is cut, not rounded
+        {0.0f, "fill 291,280,291,290 brush 0000FF"},     // an empty rectangle: nothing shows
+    };
+    for (const Case& c : cases) {
+        state.progressFraction = c.fraction;
+        const std::vector<std::string> drawn = Paint(1, PaintMode::Thumbnail);
+        EXPECT_EQ(drawn.back(), c.fill);
+    }
+}
+
+TEST_F(Painter, ShorterLaterBarErasesNothing) {
+    state.progressFraction = 0.5f;
+    Paint(0, PaintMode::Thumbnail);
+    state.progressFraction = 0.25f;
+    const std::vector<std::string> drawn = Paint(1, PaintMode::Thumbnail);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"stretch surface 0,0,48,48 -> 42,5,79,42",
+                                               "fill 291,280,368,290 brush 0000FF"}));
+}
+
+TEST_F(Painter, ClearBarPaintsPastAFullBarInWhiteWhateverItsState) {
+    for (int right : {291, 446, 601}) {
+        state.progressRect.right = right;
+        EXPECT_EQ(Paint(1, PaintMode::ClearBar), (std::vector<std::string>{"fill 291,280,611,290 brush FFFFFF"}));
+    }
+}
+
+TEST_F(Painter, DecorationsDrawTitleCountThenTheDigitInItsCircle) {
+    state.texts[static_cast<std::size_t>(TextId::TitleText)] = TableText(0, TextId::TitleText);
+    state.texts[static_cast<std::size_t>(TextId::CountText)] = TableText(0, TextId::CountText);
+    EXPECT_EQ(Paint(1, PaintMode::Decorations),
+              (std::vector<std::string>{
+                  "transparent background", "align centre top", "select font 10 700 MS Sans Serif",
+                  "text colour 000000", "text 440,115 The additional pictures Tamo King Setup",
+                  "text 445,132 84 pictures.", "text colour 0000FF", "select font 40 700 MS Sans Serif",
+                  "text 575,58 9", "select pen 3 0000FF", "select hollow brush", "ellipse 550,50,600,100"}));
+}
+
+TEST_F(Painter, EmptyTextsAndMissingFontsDrawNothingOfTheirOwn) {
+    state.titleFont.reset();
+    state.badgeFont.reset();
+    EXPECT_EQ(Paint(1, PaintMode::Decorations),
+              (std::vector<std::string>{"transparent background", "align centre top", "text colour 000000",
+                                        "text colour 0000FF", "text 575,58 9", "select pen 3 0000FF",
+                                        "select hollow brush", "ellipse 550,50,600,100"}));
+}

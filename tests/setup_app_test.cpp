@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/SetupApp.h"
+#include "app/SetupDlg.h"
+#include "doubles/DialogRig.h"
+
+namespace {
+
+// Runs the dialog as the platform would until the user presses Cancel.
+class ScriptedHost : public AppHost {
+public:
+    Graphics& ProgramGraphics() override { return graphics; }
+    void SetDialogColours(Colour background, Colour text) override {
+        graphics.Log().Add("colours " + HexColour(background) + " " + HexColour(text));
+    }
+    int RunModal(CSetupDlg& dialog) override {
+        graphics.Log().Add("run modal");
+        dialog.Attach(window, graphics);
+        dialog.OnInitDialog();
+        dialog.OnCancel();
+        dialog.OnDestroy();
+        return *window.endResult;
+    }
+
+    RecordingGraphics graphics;
+    RecordingWindow window;
+};
+
+}  // namespace
+
+TEST(SetupApp, MakesThePensSetsColoursRunsTheDialogAndKeepsItsResult) {
+    DialogRig machine;  // its registry, files and disk; the host brings its own window and graphics
+    machine.state.framePen.reset();
+    machine.state.badgePen.reset();
+    ScriptedHost host;
+    CSetupApp app(machine.state, machine.services, host);
+
+    EXPECT_FALSE(app.InitInstance());
+    const std::vector<std::string>& log = host.graphics.Log().entries;
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
+              (std::vector<std::string>{"create pen 2 000000", "create pen 3 0000FF", "colours FFFFFF 000000",
+                                        "run modal"}));
+    EXPECT_EQ(app.DialogResult(), 2);
+    EXPECT_EQ(host.window.caption, "The additional pictures Tamo King Setup");
+    EXPECT_EQ(host.graphics.LiveObjects(), 0);
+}

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/StartSequence.h"
+#include "doubles/DialogRig.h"
+#include "probe/Discovery.h"
+#include "probe/SpaceText.h"
+#include "texts/TextTable.h"
+
+namespace {
+
+using Control = RecordingWindow::Control;
+
+bool TextsEmpty(const SetupStateRecord& state) {
+    return std::all_of(state.texts.begin(), state.texts.end(), [](const std::string& t) { return t.empty(); });
+}
+
+bool HasGameFolderResources(const SetupStateRecord& state) {
+    return state.memorySurface && state.redBrush && state.whiteBrush;
+}
+
+void ExpectNotFoundLayout(const RecordingWindow& window) {
+    EXPECT_EQ(window.caption, kNotFoundTitle);
+    EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).text, kNotFoundEnglish);
+    EXPECT_TRUE(window.At(IDC_MESSAGE_LABEL).visible);
+    EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).x, 291);
+    EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).y, 166);
+    EXPECT_EQ(window.At(IDC_FOLDER_LABEL).text, kNotFoundRussian);
+    EXPECT_EQ(window.At(IDC_REQUIRED_LABEL).text, kDownloadSentence);
+    EXPECT_EQ(window.At(IDC_WEB_ADDRESS).text, kMakerWebAddress);
+    EXPECT_TRUE(window.At(IDC_WEB_ADDRESS).visible);
+    EXPECT_EQ(window.At(IDC_GAMES_LABEL).text, "");
+    EXPECT_FALSE(window.At(IDC_FOLDER_VALUE).visible);
+    EXPECT_TRUE(window.At(IDC_AVAILABLE_LABEL).visible);
+    EXPECT_EQ(window.At(IDC_AVAILABLE_LABEL).text, "");
+    EXPECT_FALSE(window.At(kOkButtonId).visible);
+    const Control& cancel = window.At(kCancelButtonId);
+    EXPECT_EQ(cancel.text, "OK");
+    EXPECT_TRUE(cancel.visible);
+    EXPECT_EQ(cancel.x, 375);
+    EXPECT_EQ(cancel.y, 302);
+    const Control& about = window.At(IDC_ABOUT_BUTTON);
+    EXPECT_TRUE(about.visible);
+    EXPECT_EQ(about.x, 465);
+    EXPECT_EQ(about.y, 302);
+}
+
+}  // namespace
+
+TEST(StartSequence, CompleteGameGivesTheNormalLayoutInTheGamesLanguage) {
+    struct Case {
+        const char* languageDigit;
+        LanguageIndex language;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"4", 1}, Case{"8", 4}}) {
+        SCOPED_TRACE(c.language);
+        DialogRig rig({true, true, true, true, c.languageDigit});
+        EXPECT_TRUE(rig.Start());
+
+        const RecordingWindow& window = rig.window;
+        auto text = [&](TextId id) { return TableText(c.language, id); };
+        EXPECT_TRUE(rig.state.normalLayout);
+        EXPECT_EQ(rig.state.languageIndex, c.language);
+        EXPECT_EQ(window.caption, text(TextId::TitleText));
+        EXPECT_EQ(window.At(IDC_GAMES_LABEL).text, text(TextId::ForGamesText));
+        EXPECT_EQ(window.At(kOkButtonId).text, text(TextId::InstallText));
+        EXPECT_EQ(window.At(kCancelButtonId).text, text(TextId::CancelText));
+        EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).text, text(TextId::IntroText));
+        EXPECT_EQ(window.At(IDC_FOLDER_LABEL).text, text(TextId::FolderLabelText));
+        EXPECT_EQ(window.At(IDC_FOLDER_VALUE).text, rig.PicturesFolder());
+        EXPECT_EQ(window.At(IDC_REQUIRED_LABEL).text, text(TextId::RequiredText) + "  11040 Kb");
+        EXPECT_EQ(window.At(IDC_AVAILABLE_LABEL).text, AvailableSpaceLine(rig.state));
+        EXPECT_EQ(window.At(IDC_ABOUT_BUTTON).text, text(TextId::AboutText));
+        EXPECT_FALSE(window.At(IDC_WEB_ADDRESS).visible);
+        EXPECT_TRUE(window.At(kOkButtonId).visible && window.At(kCancelButtonId).visible);
+        EXPECT_TRUE(HasGameFolderResources(rig.state));
+        EXPECT_NE(rig.state.spaceText, "11111");  // the figure was computed
+    }
+}
+
+TEST(StartSequence, EnglishNormalLayoutReadsAsTheUserSeesIt) {
+    DialogRig rig;
+    rig.Start();
+    EXPECT_EQ(rig.window.caption, "The additional pictures Tamo King Setup");
+    EXPECT_EQ(rig.window.At(kOkButtonId).text, "OK");
+    EXPECT_EQ(rig.window.At(IDC_REQUIRED_LABEL).text, "Reguired:   11040 Kb");
+    EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, "About");
+}
+
+TEST(StartSequence, PreparesMenuIconsCursorFontsPictureAndBar) {
+    DialogRig rig;
+    rig.window.log->entries.clear();
+    rig.Start();
+
+    const RecordingWindow& window = rig.window;
+    ASSERT_EQ(window.menuEntries.size(), 1u);
+    EXPECT_EQ(window.menuEntries[0].commandId, 16u);
+    EXPECT_EQ(window.menuEntries[0].text, "&About Ondrel...");
+    EXPECT_EQ(window.iconSets, 1);
+    EXPECT_EQ(rig.state.waitCursor, RecordingWindow::WaitCursor());
+    EXPECT_EQ(window.At(IDC_SIDE_PICTURE).x, 5);
+    EXPECT_EQ(window.At(IDC_SIDE_PICTURE).y, 5);
+    EXPECT_TRUE(window.At(IDC_SIDE_PICTURE).visible);
+    EXPECT_EQ(window.log->Starting("create "),
+              (std::vector<std::string>{"create font 10 700 MS Sans Serif", "create font 40 700 MS Sans Serif",
+                                        "create surface", "create brush 0000FF", "create brush FFFFFF"}));
+    EXPECT_EQ(rig.state.progressRect.left, 291);
+    EXPECT_EQ(rig.state.progressRect.top, 280);
+    EXPECT_EQ(rig.state.progressRect.right, 291);
+    EXPECT_EQ(rig.state.progressRect.bottom, 290);
+    EXPECT_STREQ(rig.state.gameKeyPath, "Software\\Tolvaren\\Tamo King");
+}
+
+TEST(StartSequence, NoGameKeyReadsNothingMoreAndLoadsNoTexts) {
+    DialogRig rig({false});
+    EXPECT_TRUE(rig.Start());
+
+    ExpectNotFoundLayout(rig.window);
+    EXPECT_FALSE(rig.state.normalLayout);
+    EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, "About");
+    EXPECT_TRUE(TextsEmpty(rig.state));
+    EXPECT_FALSE(rig.state.memorySurface || rig.state.redBrush || rig.state.whiteBrush);
+    EXPECT_TRUE(rig.state.picturesFolderFound && rig.state.gameFolderFound && rig.state.exeFound);
+    EXPECT_EQ(std::count(rig.registry.queried.begin(), rig.registry.queried.end(),
+                         std::string(kCommonFilesKeyPath) + "|Pictures"), 0);
+}
+
+TEST(StartSequence, UnreadableExecutableShowsNotFoundInTheChosenLanguage) {
+    DialogRig rig({true, true, true, false, "5"});
+    rig.Start();
+
+    ExpectNotFoundLayout(rig.window);
+    EXPECT_FALSE(rig.state.exeFound);
+    EXPECT_EQ(rig.state.languageIndex, 3);
+    EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, TableText(3, TextId::AboutText));
+    EXPECT_EQ(rig.state.Text(TextId::TitleText), TableText(3, TextId::TitleText));
+    EXPECT_TRUE(HasGameFolderResources(rig.state));
+    EXPECT_EQ(rig.state.spaceText, "11111");  // no figure for a missing executable
+}
+
+TEST(StartSequence, MissingFolderLeavesEnglishAndCreatesNoSurfaceOrBrush) {
+    struct Case {
+        const char* name;
+        GameSetup setup;
+        bool picturesFound;
+        bool gameFolderFound;
+    };
+    const Case cases[] = {
+        {"no pictures value", {true, false, true, true, "4"}, false, true},
+        {"no directory value", {true, true, false, true, "4"}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig(c.setup);
+        rig.Start();
+
+        ExpectNotFoundLayout(rig.window);
+        EXPECT_EQ(rig.state.picturesFolderFound, c.picturesFound);
+        EXPECT_EQ(rig.state.gameFolderFound, c.gameFolderFound);
+        EXPECT_TRUE(rig.state.exeFound);  // never checked
+        EXPECT_EQ(rig.state.languageIndex, 0);
+        EXPECT_EQ(rig.state.Text(TextId::AboutText), "About");
+        EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, "About");
+        EXPECT_FALSE(rig.state.memorySurface || rig.state.redBrush || rig.state.whiteBrush);
+    }
+}
+
+// A cut path would name another file; the check must fail rather than read it.
+TEST(StartSequence, ExecutablePathTooLongForItsBufferCountsAsMissing) {
+    DialogRig rig;
+    std::string deep = rig.GameFolder();
+    while (deep.size() + 20 < 255) deep += "/" + std::string(18, 'd');
+    deep += "/" + std::string(255 - deep.size() - 1, 'e');
+    ASSERT_EQ(deep.size(), 255u);
+    rig.folder.MakeFolder(deep.substr(rig.folder.path().size() + 1));
+    rig.folder.Write(deep.substr(rig.folder.path().size() + 1) + "/Tam", "M");  // "\Tamo.exe" cut at 259
+    rig.registry.SetString(std::string(kMakerKeyPath) + "\\Tamo King", "Directory", deep);
+
+    rig.Start();
+    EXPECT_TRUE(rig.state.gameFolderFound);
+    EXPECT_FALSE(rig.state.exeFound);
+    EXPECT_FALSE(rig.state.normalLayout);
+}
+
+TEST(StartSequence, FontsFallBackToHelvThenStayEmpty) {
+    struct Case {
+        std::set<std::string> refused;
+        bool expectFonts;
+        const char* titleFont;
+    };
+    const Case cases[] = {
+        {{"MS Sans Serif"}, true, "create font 10 700 Helv"},
+        {{"MS Sans Serif", "Helv"}, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        DialogRig rig;
+        rig.graphics.refusedFaces = c.refused;
+        rig.Start();
+        EXPECT_EQ(static_cast<bool>(rig.state.titleFont), c.expectFonts);
+        EXPECT_EQ(static_cast<bool>(rig.state.badgeFont), c.expectFonts);
+        if (c.titleFont) EXPECT_TRUE(rig.window.log->Has(c.titleFont));
+        EXPECT_TRUE(rig.state.normalLayout);
+    }
+}
+
+TEST(StartSequence, AboutEntryOnlyWithAMenuAndAText) {
+    DialogRig noText;
+    noText.resources.strings.clear();
+    noText.Start();
+    EXPECT_TRUE(noText.window.log->Starting("menu ").empty());
+
+    DialogRig noMenu;
+    noMenu.window.hasSystemMenu = false;
+    noMenu.Start();
+    EXPECT_TRUE(noMenu.window.menuEntries.empty());
+    EXPECT_TRUE(noMenu.state.normalLayout);
+}
+
+// The unattended run probes the same way with no window and no drawing objects.
+TEST(RunStartProbe, AsksForSurfaceAndBrushesOnlyWhenBothFoldersWereFound) {
+    struct CountingResources : StartResources {
+        int surfaces = 0;
+        int brushes = 0;
+        void CreateMemorySurface() override { ++surfaces; }
+        void CreateBrushes() override { ++brushes; }
+    };
+    struct Case {
+        GameSetup setup;
+        bool complete;
+        int created;
+    };
+    const Case cases[] = {
+        {{}, true, 1},
+        {{true, true, true, false}, false, 1},
+        {{true, false}, false, 0},
+        {{false}, false, 0},
+    };
+    for (const Case& c : cases) {
+        DialogRig rig(c.setup);
+        CountingResources resources;
+        EXPECT_EQ(RunStartProbe(rig.state, rig.services, resources), c.complete);
+        EXPECT_EQ(resources.surfaces, c.created);
+        EXPECT_EQ(resources.brushes, c.created);
+    }
+}
