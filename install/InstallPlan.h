@@ -16,12 +16,13 @@ constexpr std::size_t kGroupCount = 4;
 constexpr std::size_t kPictureCount = kPicturesPerGroup * kGroupCount;
 
 namespace detail {
-// Group g holds pictures 849 + 100 g .. + 20 from strips 664 + 21 g .. + 20, except that
-// group 0 has no strip 672: strip 678 takes the ninth place and 673..677 move up one.
+// Strips 664..748 without 672, in order, except that strip 678 takes the ninth place.
 constexpr int PlanStripNumber(std::size_t step) {
-    if (step == 8) return 678;
-    if (step >= 9 && step <= 13) return 664 + static_cast<int>(step) - 1;
-    return 664 + static_cast<int>(step);
+    const int s = static_cast<int>(step);
+    if (s < 8) return 664 + s;
+    if (s == 8) return 678;
+    if (s < 14) return 664 + s;
+    return 665 + s;
 }
 
 constexpr std::array<PlanStep, kPictureCount> MakeInstallPlan() {
