@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The real files and disk seams under Wine: the two write opens, their error codes (a missing
+# file or folder, a file another program holds, a full disk), reading a held file, removal,
+# the system's error texts, and the drive figures of a small drive of known size.
+set -euo pipefail
+source "$SOURCE_ROOT/tools/wine-lib.sh"
+
+report_exe="$WIN_BUILD_DIR/files_report.exe"
+holder="$WIN_BUILD_DIR/hold_file.exe"
+for exe in "$report_exe" "$holder"; do
+  [ -f "$exe" ] || { echo "missing $exe (cross build first)" >&2; exit 1; }
+done
+
+small_drive=""
+mounted=""
+cleanup() {
+  wine_cleanup  # the server first: nothing may hold files on the small drive when it goes
+  if [ -n "$mounted" ]; then umount "$small_drive" || true; fi
+  if [ -n "$small_drive" ]; then rmdir "$small_drive" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+wine_prefix_create
+# Wine's drive mask sees only the drive links that exist when its server starts.
+small_drive=$(mktemp -d /tmp/tamo-small.XXXXXX)
+if mount -t tmpfs -o size=1m,mode=0777 probe-small "$small_drive" 2>/dev/null; then
+  mounted=1
+  ln -sfn "$small_drive" "$WINEPREFIX/dosdevices/t:"
+fi
+files="$WINEPREFIX/drive_c/files"
+mkdir -p "$files"
+report="$WINE_LIB_ROOT/report.txt"
+failures=0
+case_name=""
+
+run() { case_name=$1; shift; wine "$report_exe" "$@" 2>/dev/null | tr -d '\r' >"$report"; }
+expect() {
+  if ! grep -qxF -- "$1=$2" "$report"; then
+    echo "FAIL [$case_name] $1: want '$2', got '$(grep -m1 "^$1=" "$report" || true)'"
+    failures=$((failures + 1))
+  fi
+}
+expect_content() {
+  local got; got=$(cat "$1")
+  [ "$got" = "$2" ] || { echo "FAIL [$case_name] content '$got', want '$2'"; failures=$((failures + 1)); }
+}
+
+run create create 'C:\files\a.txt' 6
+expect open 0; expect write 0; expect close 0
+expect_content "$files/a.txt" wwwwww
+run rewrite-keeps-the-rest rewrite 'C:\files\a.txt' XY
+expect open 0; expect write 0
+expect_content "$files/a.txt" XYwwww
+run create-empties create 'C:\files\a.txt' 1
+expect_content "$files/a.txt" w
+run rewrite-missing rewrite 'C:\files\none.txt' XY
+expect open 2
+[ ! -e "$files/none.txt" ] || { echo "FAIL [rewrite-missing] the file was created"; failures=$((failures + 1)); }
+run create-in-missing-folder create 'C:\files\none\a.txt' 1
+expect open 3
+
+# Another program holds the file for reading: reading it still works, writing it does not.
+ready="$WINE_LIB_ROOT/held" stop="$WINE_LIB_ROOT/release"
+wine "$holder" 'C:\files\a.txt' "$(wine_path_of "$ready")" "$(wine_path_of "$stop")" &
+holder_pid=$!
+if wait_for 30 test -e "$ready"; then
+  run head-of-held-file head 'C:\files\a.txt' 1
+  expect read 1; expect hex 77
+  run create-held-file create 'C:\files\a.txt' 1
+  expect open 32
+  run rewrite-held-file rewrite 'C:\files\a.txt' X
+  expect open 32
+else
+  echo "FAIL [held] the holder did not open the file"; failures=$((failures + 1))
+fi
+touch "$stop"
+wait "$holder_pid" || true
+
+run head-of-folder head 'C:\files' 1
+expect read 0
+run remove remove 'C:\files\a.txt'
+expect removed 1
+run remove-missing remove 'C:\files\a.txt'
+expect removed 0
+
+run describe-unknown describe 57005
+expect text 'Error 57005.'
+run describe-disk-full describe 112
+# One line of text without the system's trailing line break.
+if [ "$(wc -l <"$report")" -ne 1 ] || ! grep -qE '^text=.*[^ ]$' "$report"; then
+  echo "FAIL [describe-disk-full] '$(cat "$report")'"; failures=$((failures + 1))
+fi
+
+# A 1 MiB drive T: measured, then filled until a write comes up short.
+if [ -n "$mounted" ]; then
+  run small-drive disk 'T:\Games\Tamo.exe'
+  expect type 3
+  expect free 1048576
+  expect spaceText 1048
+  drives=$(grep -m1 '^drives=' "$report" | cut -d= -f2)
+  [ $(( drives & (1 << 19) )) -ne 0 ] || { echo "FAIL [small-drive] mask $drives lacks T:"; failures=$((failures + 1)); }
+  run disk-full create 'T:\big.bin' 2000000
+  expect open 0; expect write 112
+else
+  echo "note: cannot mount a small drive here; the full-disk checks are skipped"
+fi
+run no-such-drive disk 'Q:\Games\Tamo.exe'
+expect type 1
+expect spaceText 0
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "files and disk under Wine: all checks passed"
