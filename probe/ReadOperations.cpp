@@ -27,7 +27,7 @@ bool ReadRegistryString(Registry& registry, const char* keyPath, const char* val
 }
 
 bool ReadFileHead(Files& files, std::string& destination, const char* path, std::size_t count) {
-    if (std::strlen(path) > kMaxPathLength) return false;
+    if (std::strlen(path) > kMaxPathLength) return false;  // held in a 260-byte buffer
     std::string bytes;
     if (!files.ReadHead(path, count, bytes)) return false;
     destination = bytes;
