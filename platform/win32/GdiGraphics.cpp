@@ -1,6 +1,7 @@
 #include "platform/win32/GdiGraphics.h"
 
 #include "platform/win32/GdiCanvas.h"
+#include "platform/win32/GdiFonts.h"
 #include "platform/win32/GdiObjects.h"
 #include "platform/win32/Wide.h"
 
@@ -16,12 +17,8 @@ std::unique_ptr<Brush> GdiGraphics::CreateSolidBrush(Colour colour) {
     return std::make_unique<GdiBrush>(brush);
 }
 
-// Width equal to height, as the dialog's painted texts were designed with.
 std::unique_ptr<Font> GdiGraphics::CreateFont(const FontRequest& request) {
-    const std::wstring face = Widen(request.face ? request.face : "");
-    HFONT font = CreateFontW(request.height, request.height, 0, 0, request.weight, FALSE, FALSE, FALSE,
-                             ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
-                             FF_SWISS | DEFAULT_PITCH, face.c_str());
+    HFONT font = CreateProofFont(request);
     if (!font) return nullptr;
     return std::make_unique<GdiFont>(font);
 }
