@@ -1,0 +1,63 @@
+#include "doubles/FaultyFiles.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kAccessDenied = 5;
+
+// A failing write writes nothing; a failing close still closes the file.
+class FaultyWritableFile : public WritableFile {
+public:
+    FaultyWritableFile(std::unique_ptr<WritableFile> inner, FaultyFiles& files)
+        : inner_(std::move(inner)), files_(files) {}
+
+    std::uint32_t Write(const void* data, std::size_t count) override {
+        if (++files_.writes == files_.failWrite) return files_.failCode;
+        return inner_->Write(data, count);
+    }
+    std::uint32_t Close() override {
+        const std::uint32_t result = inner_->Close();
+        if (++files_.closes == files_.failClose) return files_.failCode;
+        return result;
+    }
+
+private:
+    std::unique_ptr<WritableFile> inner_;
+    FaultyFiles& files_;
+};
+
+}  // namespace
+
+bool FaultyFiles::Refused(const char* path) const {
+    const std::string text(path);
+    for (const std::string& name : refused) {
+        if (text.size() >= name.size() && text.compare(text.size() - name.size(), name.size(), name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+OpenedFile FaultyFiles::Wrap(OpenedFile opened) {
+    if (opened.file) opened.file = std::make_unique<FaultyWritableFile>(std::move(opened.file), *this);
+    return opened;
+}
+
+bool FaultyFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+    return inner_.ReadHead(path, count, out);
+}
+
+OpenedFile FaultyFiles::OpenExistingForWrite(const char* path) {
+    if (Refused(path)) return {nullptr, kAccessDenied};
+    return Wrap(inner_.OpenExistingForWrite(path));
+}
+
+OpenedFile FaultyFiles::CreateForWrite(const char* path) {
+    if (Refused(path)) return {nullptr, kAccessDenied};
+    return Wrap(inner_.CreateForWrite(path));
+}
+
+bool FaultyFiles::Remove(const char* path) { return inner_.Remove(path); }
+
+std::string FaultyFiles::DescribeError(std::uint32_t error) { return inner_.DescribeError(error); }

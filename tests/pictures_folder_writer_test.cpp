@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "doubles/FaultyFiles.h"
+#include "doubles/PosixFiles.h"
+#include "doubles/RecordingInstallView.h"
+#include "doubles/TempFolder.h"
+#include "install/FileError.h"
+#include "install/PicturesFolderFile.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class PicturesFolderWriter : public ::testing::Test {
+protected:
+    PicturesFolderWriter() { SetFolder(temp.path()); }
+
+    void SetFolder(const std::string& folder) {
+        ASSERT_LT(folder.size(), sizeof state.picturesFolder);
+        std::memcpy(state.picturesFolder, folder.c_str(), folder.size() + 1);
+    }
+    bool Write(const char* name, const std::string& bytes) {
+        return WritePicturesFolderFile(state, files, name, bytes.data(), bytes.size(), view);
+    }
+    std::string Existing(const std::string& name, const std::string& bytes) { return temp.Write(name, bytes); }
+
+    TempFolder temp;
+    SetupStateRecord state;
+    PosixFiles posix;
+    FaultyFiles files{posix};
+    RecordingInstallView view{state};
+};
+
+}  // namespace
+
+TEST_F(PicturesFolderWriter, CreatesAMissingFileAtFolderBackslashName) {
+    EXPECT_TRUE(Write("c0808.txt", "0849oooo"));
+    EXPECT_EQ(ReadAll(temp.path() + "/c0808.txt"), "0849oooo");
+    EXPECT_EQ(std::string(state.pathBuffer), temp.path() + "\\c0808.txt");
+    ASSERT_EQ(view.attempts.size(), 1u);
+    EXPECT_EQ(view.attempts[0].path, temp.path() + "\\c0808.txt");
+    EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
+}
+
+TEST_F(PicturesFolderWriter, OverwritesAnExistingFileInPlaceWithoutShorteningIt) {
+    Existing("same", "abcdef");
+    Existing("longer", "abcdefghij");
+    EXPECT_TRUE(Write("same", "ABCDEF"));
+    EXPECT_TRUE(Write("longer", "ABCDEF"));
+    EXPECT_EQ(ReadAll(temp.path() + "/same"), "ABCDEF");
+    EXPECT_EQ(ReadAll(temp.path() + "/longer"), "ABCDEFghij");
+}
+
+TEST_F(PicturesFolderWriter, WritesNothingWhenNeitherOpenWorks) {
+    Existing("pi0849tamo", "old");
+    files.refused = {"pi0849tamo"};  // a read-only file, as root would not see it
+    EXPECT_FALSE(Write("\\pi0849tamo", "new bytes"));
+    EXPECT_EQ(ReadAll(temp.path() + "/pi0849tamo"), "old");
+
+    SetFolder(temp.path() + "/missing");
+    EXPECT_FALSE(Write("c0908.txt", "x"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/missing"));
+
+    ASSERT_EQ(view.attempts.size(), 2u);
+    EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Skipped);
+    EXPECT_EQ(view.attempts[0].error, 5u);
+    EXPECT_EQ(view.attempts[1].path, temp.path() + "/missing\\c0908.txt");
+    EXPECT_EQ(view.attempts[1].error, 2u);
+}
+
+TEST_F(PicturesFolderWriter, TreatsAPathLongerThanItsBufferAsNotOpened) {
+    const std::string folder = temp.MakeFolder(std::string(250 - temp.path().size() - 1, 'f'));
+    SetFolder(folder);  // 250 characters: the folder, one backslash and 8 more fit in 259
+    EXPECT_TRUE(Write("c080.txt", "fits"));
+    EXPECT_EQ(std::strlen(state.pathBuffer), 259u);
+    EXPECT_FALSE(Write("c0808.txt", "one too long"));
+    EXPECT_EQ(std::string(state.pathBuffer), folder + "\\c080.txt") << "the buffer keeps the last path";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/c0808.txt"));
+    ASSERT_EQ(view.attempts.size(), 2u);
+    EXPECT_EQ(view.attempts[1].outcome, WriteOutcome::Skipped);
+    EXPECT_EQ(view.attempts[1].error, 206u);
+}
+
+TEST_F(PicturesFolderWriter, FailedWriteOfANewFileThrowsAndLeavesNoFile) {
+    files.failWrite = 1;
+    try {
+        Write("\\pi0849tamo", std::string(131328, 'x'));
+        FAIL() << "no FileError";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), temp.path() + "\\\\pi0849tamo");
+        EXPECT_EQ(error.code(), 112u);
+        EXPECT_EQ(error.reason(), "There is not enough space on the disk.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/pi0849tamo"));
+}
+
+TEST_F(PicturesFolderWriter, FailedCloseOfANewFileThrowsAndLeavesNoFile) {
+    files.failClose = 1;
+    files.failCode = 5;
+    EXPECT_THROW(Write("c1008.txt", "0849"), FileError);
+    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/c1008.txt"));
+}
+
+TEST_F(PicturesFolderWriter, FailedWriteOfAnExistingFileKeepsItsBytes) {
+    Existing("pi0850tamo", "old picture");
+    files.failWrite = 1;
+    EXPECT_THROW(Write("\\pi0850tamo", "new picture"), FileError);
+    EXPECT_EQ(ReadAll(temp.path() + "/pi0850tamo"), "old picture");
+
+    files.failWrite = 0;
+    files.failClose = files.closes + 1;
+    EXPECT_THROW(Write("\\pi0850tamo", "NEW"), FileError);
+    EXPECT_EQ(ReadAll(temp.path() + "/pi0850tamo"), "NEW picture") << "written in place, then the close failed";
+}
