@@ -10,15 +10,8 @@
 namespace {
 
 constexpr unsigned kMaxSubkeys = 64;  // more than the 48 names the program keeps
-constexpr unsigned kMaxFiles = 8;
 constexpr std::uint32_t kMaxDataBytes = 1100;  // past the 1024 that a registry read takes
 constexpr std::uint32_t kMaxNameLength = 300;
-
-// What a subkey held, for the file paths that refer to it.
-struct DecodedKey {
-    std::string commandLine;  // as text: the data up to its first zero byte
-    std::string directory;
-};
 
 std::string AsText(const std::vector<std::uint8_t>& data) {
     const auto end = std::find(data.begin(), data.end(), std::uint8_t{0});
@@ -90,26 +83,13 @@ std::string ExeTail(const std::string& commandLine) {
     return slash == std::string::npos ? "\\" : commandLine.substr(slash);
 }
 
-// Kinds, the first three about one decoded subkey: its command line; its folder with the
-// command line's file name; its folder's language file; any short bytes.
-std::string DecodeFilePath(FuzzBytes& in, const std::vector<DecodedKey>& keys) {
-    const unsigned kind = in.Byte() % 4;
-    if (kind == 3 || keys.empty()) return Literal(in, 64);
-    const DecodedKey& key = keys[in.Byte() % keys.size()];
-    switch (kind) {
-    case 0: return key.commandLine;
-    case 1: return key.directory + ExeTail(key.commandLine);
-    default: return key.directory + "\\curlanguage.txt";
-    }
-}
-
-void DecodeFile(FuzzBytes& in, const std::vector<DecodedKey>& keys, MemoryFiles& files) {
-    const std::string path = DecodeFilePath(in, keys);
+// A content byte: 0xFF for a file that cannot be opened, else 0 to 3 bytes of any value.
+void DecodeFile(FuzzBytes& in, const std::string& path, MemoryFiles& files) {
     const std::uint8_t content = in.Byte();
     if (content == 0xFF) {
         files.AddLocked(path);
     } else {
-        files.Add(path, in.Take(content % 4));  // empty, or one to three bytes of any value
+        files.Add(path, in.Take(content % 4));
     }
 }
 
@@ -121,21 +101,32 @@ void DecodeDisk(FuzzBytes& in, FakeDisk& disk) {
     disk.freeBytes = freeSpaceFails ? std::nullopt : std::optional<std::uint64_t>(freeBytes);
 }
 
-DecodedKey DecodeSubkey(FuzzBytes& in, MemoryRegistry& registry) {
+// What one subkey holds; "CommandLine" and "Directory" also name the files that go with it.
+void DecodeSubkey(FuzzBytes& in, MemoryRegistry& registry, MemoryFiles& files) {
     const std::string path = std::string(kMakerKeyPath) + "\\" + DecodeName(in);
     const std::uint8_t holds = in.Byte();
     registry.AddKey(path);
     if (holds & 1) registry.FailDefaultValueQuery(path);
-    DecodedKey key;
+    std::string commandLine;
+    std::string directory;
     static const char* const kValueNames[] = {"CommandLine", "Directory", "Lang", "Pictures"};
     for (int i = 0; i < 4; ++i) {
         if (!(holds & (2 << i))) continue;
         std::vector<std::uint8_t> data = DecodeData(in);
-        if (i == 0) key.commandLine = AsText(data);
-        if (i == 1) key.directory = AsText(data);
+        if (i == 0) commandLine = AsText(data);
+        if (i == 1) directory = AsText(data);
         registry.SetBytes(path, kValueNames[i], std::move(data));
     }
-    return key;
+    if (holds & 0x20) DecodeFile(in, commandLine, files);
+    if (holds & 0x40) DecodeFile(in, directory + ExeTail(commandLine), files);
+    if (holds & 0x80) DecodeFile(in, directory + "\\curlanguage.txt", files);
+}
+
+// Empty subkeys "<name>0", "<name>1" and so on, so that a short input can fill the name array.
+void DecodeSeries(FuzzBytes& in, MemoryRegistry& registry) {
+    const unsigned count = in.Byte() % kMaxSubkeys;
+    const std::string name = KeyName(Literal(in, 16));
+    for (unsigned i = 0; i < count; ++i) registry.AddKey(std::string(kMakerKeyPath) + "\\" + name + std::to_string(i));
 }
 
 }  // namespace
@@ -143,9 +134,9 @@ DecodedKey DecodeSubkey(FuzzBytes& in, MemoryRegistry& registry) {
 void DecodeProbeWorld(FuzzBytes& in, ProbeWorld& world) {
     DecodeDisk(in, world.disk);
     if (in.Byte() & 1) world.registry.AddKey(kMakerKeyPath);
-    std::vector<DecodedKey> keys;
-    const unsigned subkeys = in.Byte() % kMaxSubkeys;
-    for (unsigned i = 0; i < subkeys; ++i) keys.push_back(DecodeSubkey(in, world.registry));
-    const unsigned files = in.Byte() % kMaxFiles;
-    for (unsigned i = 0; i < files; ++i) DecodeFile(in, keys, world.files);
+    const unsigned before = in.Byte() % kMaxSubkeys;
+    for (unsigned i = 0; i < before; ++i) DecodeSubkey(in, world.registry, world.files);
+    DecodeSeries(in, world.registry);
+    const unsigned after = in.Byte() % kMaxSubkeys;
+    for (unsigned i = 0; i < after; ++i) DecodeSubkey(in, world.registry, world.files);
 }

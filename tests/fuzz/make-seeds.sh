@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes the start-probe seeds and the malformed strips of corpus/. The valid strip is made by
-# tools/run-fuzz.sh when it runs, so that the strip's bytes are not kept twice.
+# Writes the start-probe seeds and the malformed strips of corpus/ (layout in ProbeWorld.h).
+# The valid strip is made by tools/run-fuzz.sh when it runs, so that its bytes are not kept twice.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 probe=$here/corpus/start_probe
@@ -16,42 +16,64 @@ disk_ok() { hex 3  4 0 0 0  0  0 0xCA 0x9A 0x3B 0 0 0 0  1; }
 # CommonFiles holding "Pictures" as a text value.
 common_files() { hex 2 0x10; hex 1; lit "$1"; }
 
-# "Tamo <name>" holding CommandLine, Directory and optionally Lang (a number, kind 3).
-game_key() {  # name commandLine directory [lang]
-  hex 1; lit "$1"
-  if [ $# -ge 4 ]; then hex 0x0E; else hex 0x06; fi
+file() { hex "${#1}"; printf '%s' "$1"; }   # content of up to 3 bytes
+
+# "Tamo NAME" with CommandLine and Directory as texts, then, each left out when "-": "Lang" as a
+# number, the executable at the command line, the one in the folder, the language file.
+game_key() {  # name commandLine directory lang exe folderExe languageFile
+  local holds=0x06
+  [ "$4" != - ] && holds=$((holds | 0x08))
+  [ "$5" != - ] && holds=$((holds | 0x20))
+  [ "$6" != - ] && holds=$((holds | 0x40))
+  [ "$7" != - ] && holds=$((holds | 0x80))
+  hex 1; lit "$1"; hex "$holds"
   hex 1; lit "$2"
   hex 1; lit "$3"
-  if [ $# -ge 4 ]; then hex 3 "$4" 0 0 0; fi
+  if [ "$4" != - ]; then hex 3 "$4" 0 0 0; fi
+  if [ "$5" != - ]; then file "$5"; fi
+  if [ "$6" != - ]; then file "$6"; fi
+  if [ "$7" != - ]; then file "$7"; fi
 }
 
-file_of() { hex "$1" "$2"; }   # path kind (0 command line, 1 exe in folder, 2 language file), key index
+series() { hex "$1"; lit "$2"; }   # count, shared name
+no_series() { series 0 ''; hex 0; }   # and no subkeys after it
 
-{ disk_ok; hex 2; common_files 'C:\Pics'; game_key King 'C:\Games\King\King.exe' 'C:\Games\King'
-  hex 3; file_of 0 1; hex 1; printf M; file_of 1 1; hex 1; printf M; file_of 2 1; hex 1; printf 5
+{ disk_ok; hex 2; common_files 'C:\Pics'
+  game_key King 'C:\Games\King\King.exe' 'C:\Games\King' - M M 5; no_series
 } >"$probe/complete-game-ukrainian"
 
-{ disk_ok; hex 2; game_key Figures 'D:\Tamo\Figures.exe' 'D:\Tamo' 2; common_files 'D:\Pictures'
-  hex 2; file_of 0 0; hex 2; printf MZ; file_of 1 0; hex 1; printf M
+{ disk_ok; hex 2; game_key Figures 'D:\Tamo\Figures.exe' 'D:\Tamo' 2 MZ M -; common_files 'D:\Pictures'
+  no_series
 } >"$probe/lang-number-esperanto"
 
 # The first matching key lacks its executable; the second is complete but its folder's copy is empty.
-{ disk_ok; hex 3; game_key 'Puzzles' 'C:\P\P.exe' 'C:\P'; game_key 'King' 'C:\K\K.exe' 'C:\K2' 4
-  common_files 'C:\Pics'
-  hex 2; file_of 0 1; hex 1; printf M; file_of 1 1; hex 0
+{ disk_ok; hex 3; game_key Puzzles 'C:\P\P.exe' 'C:\P' - - - -; game_key King 'C:\K\K.exe' 'C:\K2' 4 M '' -
+  common_files 'C:\Pics'; no_series
 } >"$probe/second-key-empty-exe"
 
 # Names the filter or the listing must pass over: "Tamo 1.1x", a 50-character name, bytes above 0x7F.
-{ disk_ok; hex 4; hex 5; lit 'x'; hex 0x06 1; lit 'C:\x.exe'; hex 1; lit 'C:\'
-  hex 3 50 0 0x41 0; hex 0 2 0xE9 0xFF 0; game_key King 'C:\G\K.exe' 'C:\G'
-  hex 2; file_of 0 3; hex 1; printf M; file_of 1 3; hex 1; printf M
+{ disk_ok; hex 4; hex 5; lit 'x'; hex 0x26 1; lit 'C:\x.exe'; hex 1; lit 'C:\'; file M
+  hex 3 50 0 0x41 0; hex 0 2 0xE9 0xFF 0; game_key King 'C:\G\K.exe' 'C:\G' - M M -; no_series
 } >"$probe/names-passed-over"
 
 # A command line of 1024 bytes without a zero, a "Lang" of 1025 bytes, and a drive that fails.
 { hex 5  0xFF 0xFF 0xFF 0xFF  1  0 0 0 0 0 0 0 0  1; hex 2; common_files 'C:\Pics'
-  hex 1; lit 'King'; hex 0x0E; hex 2 0x00 0x04 0x43 0; hex 1; lit 'C:'; hex 2 0x01 0x04 0x31 1
-  hex 1; file_of 0 1; hex 3; printf 'MZ\0'
+  hex 1; lit 'King'; hex 0x2E; hex 2 0x00 0x04 0x43 0; hex 1; lit 'C:'; hex 2 0x01 0x04 0x31 1
+  file $'MZ\x01'; no_series
 } >"$probe/long-values"
+
+# A game folder of 254 characters: with the executable's name it no longer fits a path.
+{ disk_ok; hex 2; common_files 'C:\Pics'
+  hex 1; lit 'King'; hex $((0x06 | 0x60)); hex 1; lit 'C:\G\K.exe'; hex 2 254 0 0x64 0; file M; file M
+  no_series
+} >"$probe/long-game-folder"
+
+# Other subkeys before a complete game: after 47 it is the 48th name, the last one kept.
+for others in 47 48; do
+  { disk_ok; hex 1; common_files 'C:\Pics'; series $((others - 1)) 'Other '
+    hex 1; game_key King 'C:\G\K.exe' 'C:\G' - M M -
+  } >"$probe/game-after-$others-others"
+done
 
 : >"$strip/empty"
 head -c 40 /dev/zero >"$strip/zero-header"
