@@ -1,3 +1,4 @@
+#include "app/ExitCode.h"
 #include "app/PaintProgress.h"
 #include "app/SetupDlg.h"
 
@@ -44,3 +45,8 @@ void CSetupDlg::SelectStrip(int stripNumber) {
 }
 
 void CSetupDlg::PaintThumbnail(int index) { PaintProgress(index, PaintMode::Thumbnail); }
+
+// Counted for the program's exit code.
+void CSetupDlg::FileAttempted(const std::string&, WriteOutcome outcome, std::uint32_t) {
+    CountFileAttempt(state_, outcome);
+}

@@ -39,6 +39,7 @@ private:
     // InstallView
     void SelectStrip(int stripNumber) override;
     void PaintThumbnail(int index) override;
+    void FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) override;
 
     void BindControls(DialogWindow& window);
     void AddAboutMenuEntry();

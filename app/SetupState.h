@@ -52,6 +52,8 @@ struct SetupStateRecord {
     bool finished = false;
     bool runStopped = false;  // a file error ended the run; the dialog then only closes
     int picturesDone = 0;
+    int filesWritten = 0;  // picture and list files the run wrote
+    int filesSkipped = 0;  // files the run could not open, or had no picture for
     float progressFraction = 0.0f;
     int thumbRowTop = 0;
     IntRect progressRect;

@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+
+namespace {
+
+char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+// True when text begins with prefix, which is given in upper case.
+bool StartsWithSwitch(const std::u16string& text, const std::u16string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (AsciiUpper(text[i]) != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool IsSwitch(const std::u16string& text, const std::u16string& name) {
+    return text.size() == name.size() && StartsWithSwitch(text, name);
+}
+
+bool IsSilentSwitch(const std::u16string& argument) {
+    return IsSwitch(argument, u"/S") || IsSwitch(argument, u"/VERYSILENT");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
+    CommandLine line;
+    const std::u16string logSwitch = u"/LOG=";
+    bool logGiven = false;
+    auto reject = [&line](const std::u16string& argument) {
+        if (line.wellFormed) line.problem = argument;
+        line.wellFormed = false;
+    };
+    for (const std::u16string& argument : arguments) {
+        if (IsSilentSwitch(argument)) {
+            line.silent = true;
+        } else if (StartsWithSwitch(argument, logSwitch) && !logGiven && argument.size() > logSwitch.size()) {
+            logGiven = true;
+            line.logPath = argument.substr(logSwitch.size());
+        } else {
+            reject(argument);
+        }
+    }
+    if (logGiven && !line.silent) reject(logSwitch + line.logPath);
+    return line;
+}
+
+std::string UsageText() {
+    return "Usage: TamoPicturesSetup [/S] [/LOG=path]\n"
+           "\n"
+           "Without switches the setup dialog opens.\n"
+           "/S or /VERYSILENT: install without any window; nothing is asked.\n"
+           "/LOG=path: with /S, write a UTF-8 log of the install to path.\n"
+           "/?: this help.\n"
+           "\n"
+           "Exit codes:\n"
+           "0  all 88 files written\n"
+           "1  no complete game installation found\n"
+           "2  some files could not be opened (skipped)\n"
+           "3  a write error stopped the install\n"
+           "4  bad command line, or /?\n"
+           "5  the dialog was cancelled before installing\n"
+           "6  the log file could not be created";
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "app/SetupState.h"
+#include "install/InstallPlan.h"
+#include "install/InstallRun.h"
+
+// The program's exit codes, one per outcome, for the dialog and the unattended install alike.
+enum class ExitCode : int {
+    Installed = 0,       // all 88 files written
+    NoGame = 1,          // no complete game installation found
+    FilesSkipped = 2,    // the run completed, but some files were not written
+    WriteFailed = 3,     // an error while writing stopped the run
+    BadCommandLine = 4,  // also /?
+    Cancelled = 5,       // the dialog was closed before the run
+    LogNotCreated = 6,   // the /LOG file could not be created; nothing was probed or installed
+};
+
+constexpr int kInstalledFileCount = static_cast<int>(kPictureCount + kGroupCount);  // 88
+
+// Counts one attempt of the run, for the exit code.
+void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome);
+
+// The exit code the record's end state stands for. Installed only when every file was written.
+ExitCode ExitCodeOf(const SetupStateRecord& state);

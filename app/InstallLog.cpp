@@ -1,0 +1,100 @@
+#include "app/InstallLog.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "texts/Cp1251.h"
+
+namespace {
+
+constexpr const char* kLanguageNames[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
+
+// A text of the record's fixed buffers, up to its NUL or the buffer's end.
+template <std::size_t N>
+std::string Utf8(const char (&cp1251)[N]) {
+    const void* end = std::memchr(cp1251, '\0', N);
+    const std::size_t length = end ? static_cast<const char*>(end) - cp1251 : N;
+    return Cp1251ToUtf8(std::string(cp1251, length));
+}
+
+std::string LanguageName(LanguageIndex index) {
+    if (index < std::size(kLanguageNames)) return kLanguageNames[index];
+    return "number " + std::to_string(index);
+}
+
+std::string FolderLine(const char* name, bool found, const char (&folder)[kPathSize]) {
+    return std::string(name) + ": " + (found ? Utf8(folder) : std::string("not found"));
+}
+
+std::string ExecutableLine(const SetupStateRecord& state) {
+    if (!state.picturesFolderFound || !state.gameFolderFound) return "executable: not checked";
+    return "executable: " + Utf8(state.pathBuffer) + (state.exeFound ? "" : " (cannot be read)");
+}
+
+std::string FreeSpaceLine(const SetupStateRecord& state) {
+    const bool measured = state.picturesFolderFound && state.gameFolderFound && state.exeFound;
+    return "free space: " + (measured ? Cp1251ToUtf8(state.spaceText) + " Kb" : std::string("not measured"));
+}
+
+std::string WithReason(const std::string& path, std::uint32_t error, const std::string& reason) {
+    return Cp1251ToUtf8(path) + " (error " + std::to_string(error) + ": " + Cp1251ToUtf8(reason) + ")";
+}
+
+std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
+
+std::string OutcomeText(ExitCode code, const SetupStateRecord& state) {
+    switch (code) {
+        case ExitCode::Installed:
+            return "all " + std::to_string(kInstalledFileCount) + " files written";
+        case ExitCode::NoGame:
+            return "no complete game installation found";
+        case ExitCode::FilesSkipped:
+            return Of88(state.filesWritten) + " files written, " + std::to_string(state.filesSkipped) + " skipped";
+        case ExitCode::WriteFailed:
+            return "a write error stopped the install; " + Of88(state.filesWritten) + " files written";
+        case ExitCode::BadCommandLine:
+            return "bad command line";
+        case ExitCode::Cancelled:
+            return "cancelled before installing";
+        case ExitCode::LogNotCreated:
+            return "the log file could not be created";
+    }
+    return "unknown outcome";
+}
+
+std::string CodeSuffix(ExitCode code) { return " (exit code " + std::to_string(static_cast<int>(code)) + ")"; }
+
+}  // namespace
+
+std::string LogHeaderLine() { return "Tamo pictures setup, unattended install"; }
+
+std::vector<std::string> FoundLines(const SetupStateRecord& state) {
+    if (state.gameKeyName[0] == '\0') return {"game key: none found"};
+    return {
+        "game key: " + Utf8(state.gameKeyName),
+        FolderLine("pictures folder", state.picturesFolderFound, state.picturesFolder),
+        FolderLine("game folder", state.gameFolderFound, state.gameFolder),
+        ExecutableLine(state),
+        FreeSpaceLine(state),
+        "language: " + LanguageName(state.languageIndex),
+    };
+}
+
+std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_t error,
+                     const std::string& reason) {
+    if (outcome == WriteOutcome::Written) return "written: " + Cp1251ToUtf8(path);
+    return "skipped: " + WithReason(path, error, reason);
+}
+
+std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason) {
+    return "failed: " + WithReason(path, error, reason);
+}
+
+std::string OutcomeLine(ExitCode code, const SetupStateRecord& state) {
+    return "outcome: " + OutcomeText(code, state) + CodeSuffix(code);
+}
+
+std::string ConsoleLine(ExitCode code, const SetupStateRecord& state, const std::string& detail) {
+    const std::string what = OutcomeText(code, state) + (detail.empty() ? "" : ": " + detail);
+    return "Tamo pictures setup: " + what + CodeSuffix(code);
+}

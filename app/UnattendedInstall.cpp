@@ -1,0 +1,65 @@
+#include "app/UnattendedInstall.h"
+
+#include <exception>
+
+#include "app/StartSequence.h"
+#include "install/FileError.h"
+#include "install/InstallRun.h"
+
+namespace {
+
+// Nothing is drawn, so the surface and the brushes are not needed.
+class NoStartResources : public StartResources {
+public:
+    void CreateMemorySurface() override {}
+    void CreateBrushes() override {}
+};
+
+// Takes the painter's place: shows nothing, counts and logs every file.
+class LoggingInstallView : public InstallView {
+public:
+    LoggingInstallView(SetupStateRecord& state, Files& files, LogSink& log)
+        : state_(state), files_(files), log_(log) {}
+
+    void SelectStrip(int) override {}
+    void PaintThumbnail(int) override {}
+    void FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) override {
+        CountFileAttempt(state_, outcome);
+        const std::string reason = outcome == WriteOutcome::Skipped ? files_.DescribeError(openError) : "";
+        log_.WriteLine(FileLine(path, outcome, openError, reason));
+    }
+
+private:
+    SetupStateRecord& state_;
+    Files& files_;
+    LogSink& log_;
+};
+
+// The dialog's install command without its window: finished after the run, stopped by an error.
+void Install(SetupStateRecord& state, Services& services, LogSink& log) {
+    LoggingInstallView view(state, services.files, log);
+    InstallContext context{services.files, services.resources, view};
+    try {
+        InstallAllPictures(state, context);
+        state.finished = true;
+    } catch (const FileError& error) {
+        state.runStopped = true;
+        log.WriteLine(FailedLine(error.path(), error.code(), error.reason()));
+    } catch (const std::exception& error) {
+        state.runStopped = true;
+        log.WriteLine(std::string("failed: ") + error.what());
+    }
+}
+
+}  // namespace
+
+ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSink& log) {
+    log.WriteLine(LogHeaderLine());
+    NoStartResources resources;
+    state.normalLayout = RunStartProbe(state, services, resources);
+    for (const std::string& line : FoundLines(state)) log.WriteLine(line);
+    if (state.normalLayout) Install(state, services, log);
+    const ExitCode code = ExitCodeOf(state);
+    log.WriteLine(OutcomeLine(code, state));
+    return code;
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ExitCode.h"
+#include "doubles/DialogRig.h"
+#include "install/FileError.h"
+
+namespace {
+
+struct EndState {
+    const char* name;
+    bool normalLayout;
+    bool finished;
+    bool runStopped;
+    int written;
+    int skipped;
+    ExitCode code;
+};
+
+// Real reads; every write fails as on a full disk.
+class DiskFullFiles : public PosixFiles {
+public:
+    OpenedFile OpenExistingForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
+    OpenedFile CreateForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
+
+private:
+    struct FullFile : WritableFile {
+        std::uint32_t Write(const void*, std::size_t) override { return 112; }
+        std::uint32_t Close() override { return 0; }
+    };
+};
+
+}  // namespace
+
+TEST(ExitCode, FollowsTheRecordsEndState) {
+    const EndState cases[] = {
+        {"all written", true, true, false, 88, 0, ExitCode::Installed},
+        {"one skipped", true, true, false, 87, 1, ExitCode::FilesSkipped},
+        {"all skipped", true, true, false, 0, 88, ExitCode::FilesSkipped},
+        {"finished short of 88 without a skip", true, true, false, 87, 0, ExitCode::FilesSkipped},
+        {"not found", false, false, false, 0, 0, ExitCode::NoGame},
+        {"ready, closed", true, false, false, 0, 0, ExitCode::Cancelled},
+        {"stopped by an error", true, false, true, 5, 0, ExitCode::WriteFailed},
+        {"stopped after a skip", true, false, true, 5, 1, ExitCode::WriteFailed},
+    };
+    for (const EndState& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupStateRecord state;
+        state.normalLayout = c.normalLayout;
+        state.finished = c.finished;
+        state.runStopped = c.runStopped;
+        state.filesWritten = c.written;
+        state.filesSkipped = c.skipped;
+        EXPECT_EQ(ExitCodeOf(state), c.code);
+    }
+}
+
+TEST(ExitCode, TheCodesAreTheDocumentedNumbers) {
+    EXPECT_EQ(static_cast<int>(ExitCode::Installed), 0);
+    EXPECT_EQ(static_cast<int>(ExitCode::NoGame), 1);
+    EXPECT_EQ(static_cast<int>(ExitCode::FilesSkipped), 2);
+    EXPECT_EQ(static_cast<int>(ExitCode::WriteFailed), 3);
+    EXPECT_EQ(static_cast<int>(ExitCode::BadCommandLine), 4);
+    EXPECT_EQ(static_cast<int>(ExitCode::Cancelled), 5);
+    EXPECT_EQ(static_cast<int>(ExitCode::LogNotCreated), 6);
+    EXPECT_EQ(kInstalledFileCount, 88);
+}
+
+// The dialog's own run counts its files, so its end gives the same table.
+TEST(ExitCode, AfterTheDialog) {
+    {
+        SCOPED_TRACE("full run, then Exit");
+        DialogRig rig;
+        rig.Start();
+        rig.dialog.OnOK();
+        rig.dialog.OnPaint();
+        rig.dialog.OnCancel();
+        EXPECT_EQ(rig.state.filesWritten, 88);
+        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::Installed);
+    }
+    {
+        SCOPED_TRACE("a picture that cannot be opened");
+        DialogRig rig;
+        std::filesystem::create_directory(rig.PicturesFolder() + "/pi0850tamo");
+        rig.Start();
+        rig.dialog.OnOK();
+        EXPECT_EQ(rig.state.filesSkipped, 1);
+        EXPECT_EQ(rig.state.filesWritten, 87);
+        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::FilesSkipped);
+    }
+    {
+        SCOPED_TRACE("Cancel in the ready phase");
+        DialogRig rig;
+        rig.Start();
+        rig.dialog.OnCancel();
+        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::Cancelled);
+    }
+    for (const GameSetup& missing : {GameSetup{false}, GameSetup{true, true, true, false}}) {
+        SCOPED_TRACE("not found, closed with OK");
+        DialogRig rig(missing);
+        rig.Start();
+        rig.dialog.OnOK();
+        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::NoGame);
+    }
+    {
+        SCOPED_TRACE("a write error");
+        DiskFullFiles files;
+        DialogRig rig({}, &files);
+        rig.Start();
+        EXPECT_THROW(rig.dialog.OnOK(), FileError);
+        rig.dialog.OnRunStopped();
+        rig.dialog.OnCancel();
+        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::WriteFailed);
+    }
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/InstallLog.h"
+
+namespace {
+
+template <std::size_t N>
+void Put(char (&buffer)[N], const char* text) {
+    ASSERT_LT(std::strlen(text), N);
+    std::strcpy(buffer, text);
+}
+
+// The record as the start probe leaves it for a complete game.
+SetupStateRecord FoundGame() {
+    SetupStateRecord state;
+    Put(state.gameKeyName, "Tamo King");
+    Put(state.picturesFolder, "C:\\Games\\Tolvaren Pictures");
+    Put(state.gameFolder, "C:\\Games\\Tamo King");
+    Put(state.pathBuffer, "C:\\Games\\Tamo King\\Tamo.exe");
+    state.spaceText = "1048";
+    state.languageIndex = 2;
+    return state;
+}
+
+}  // namespace
+
+TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
+    struct Case {
+        const char* name;
+        void (*change)(SetupStateRecord&);
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"complete game", [](SetupStateRecord&) {},
+         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
+          "executable: C:\\Games\\Tamo King\\Tamo.exe", "free space: 1048 Kb", "language: Esperanto"}},
+        {"no game key", [](SetupStateRecord& s) { s.gameKeyName[0] = '\0'; }, {"game key: none found"}},
+        {"no pictures folder",
+         [](SetupStateRecord& s) {
+             s.picturesFolderFound = false;
+             s.languageIndex = 0;
+         },
+         {"game key: Tamo King", "pictures folder: not found", "game folder: C:\\Games\\Tamo King",
+          "executable: not checked", "free space: not measured", "language: English"}},
+        {"no game folder", [](SetupStateRecord& s) { s.gameFolderFound = false; },
+         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: not found",
+          "executable: not checked", "free space: not measured", "language: Esperanto"}},
+        {"executable missing", [](SetupStateRecord& s) { s.exeFound = false; },
+         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
+          "executable: C:\\Games\\Tamo King\\Tamo.exe (cannot be read)", "free space: not measured",
+          "language: Esperanto"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupStateRecord state = FoundGame();
+        c.change(state);
+        EXPECT_EQ(FoundLines(state), c.lines);
+    }
+}
+
+TEST(InstallLog, EveryLanguageHasItsName) {
+    const char* names[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
+    for (LanguageIndex i = 0; i < kLanguageCount; ++i) {
+        SetupStateRecord state = FoundGame();
+        state.languageIndex = i;
+        EXPECT_EQ(FoundLines(state).back(), std::string("language: ") + names[i]);
+    }
+}
+
+// Paths and reasons are Windows-1251 in the program; the log is UTF-8.
+TEST(InstallLog, TextsBecomeUtf8) {
+    SetupStateRecord state = FoundGame();
+    Put(state.gameKeyName, "Tamo \xCA\xEE\xF0\xEE\xEB\xFC");        // "Король"
+    Put(state.picturesFolder, "C:\\\xC8\xE3\xF0\xFB");              // "Игры"
+    const std::vector<std::string> lines = FoundLines(state);
+    EXPECT_EQ(lines[0], "game key: Tamo \xD0\x9A\xD0\xBE\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C");
+    EXPECT_EQ(lines[1], "pictures folder: C:\\\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B");
+    EXPECT_EQ(FileLine("C:\\\xC8\xE3\xF0\xFB\\c0808.txt", WriteOutcome::Written, 0, ""),
+              "written: C:\\\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B\\c0808.txt");
+    EXPECT_EQ(FileLine("C:\\p\\pi0849tamo", WriteOutcome::Skipped, 5, "\xC4\xEE\xF1\xF2\xF3\xEF"),
+              "skipped: C:\\p\\pi0849tamo (error 5: \xD0\x94\xD0\xBE\xD1\x81\xD1\x82\xD1\x83\xD0\xBF)");
+}
+
+TEST(InstallLog, FileAndFailureLines) {
+    EXPECT_EQ(FileLine("C:\\p\\pi0849tamo", WriteOutcome::Written, 0, ""), "written: C:\\p\\pi0849tamo");
+    EXPECT_EQ(FileLine("C:\\p\\pi0850tamo", WriteOutcome::Skipped, 5, "Access is denied."),
+              "skipped: C:\\p\\pi0850tamo (error 5: Access is denied.)");
+    EXPECT_EQ(FailedLine("T:\\p\\pi0851tamo", 112, "There is not enough space on the disk."),
+              "failed: T:\\p\\pi0851tamo (error 112: There is not enough space on the disk.)");
+}
+
+TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
+    struct Case {
+        ExitCode code;
+        int written;
+        int skipped;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {ExitCode::Installed, 88, 0, "all 88 files written (exit code 0)"},
+        {ExitCode::NoGame, 0, 0, "no complete game installation found (exit code 1)"},
+        {ExitCode::FilesSkipped, 86, 2, "86 of 88 files written, 2 skipped (exit code 2)"},
+        {ExitCode::WriteFailed, 7, 0, "a write error stopped the install; 7 of 88 files written (exit code 3)"},
+        {ExitCode::BadCommandLine, 0, 0, "bad command line (exit code 4)"},
+        {ExitCode::Cancelled, 0, 0, "cancelled before installing (exit code 5)"},
+        {ExitCode::LogNotCreated, 0, 0, "the log file could not be created (exit code 6)"},
+    };
+    for (const Case& c : cases) {
+        SetupStateRecord state;
+        state.filesWritten = c.written;
+        state.filesSkipped = c.skipped;
+        EXPECT_EQ(OutcomeLine(c.code, state), "outcome: " + c.outcome);
+        EXPECT_EQ(ConsoleLine(c.code, state), "Tamo pictures setup: " + c.outcome);
+    }
+    EXPECT_EQ(ConsoleLine(ExitCode::BadCommandLine, SetupStateRecord{}, "/X"),
+              "Tamo pictures setup: bad command line: /X (exit code 4)");
+}

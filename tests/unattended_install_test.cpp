@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/UnattendedInstall.h"
+#include "doubles/DialogRig.h"
+#include "install/InstallPlan.h"
+
+namespace {
+
+class RecordingLog : public LogSink {
+public:
+    void WriteLine(const std::string& utf8) override { lines.push_back(utf8); }
+    std::vector<std::string> lines;
+};
+
+// Real files, except that the Nth write of all (from 1) fails as on a full disk.
+class NthWriteFails : public PosixFiles {
+public:
+    explicit NthWriteFails(int n) : n_(n) {}
+    OpenedFile OpenExistingForWrite(const char* path) override { return Wrap(PosixFiles::OpenExistingForWrite(path)); }
+    OpenedFile CreateForWrite(const char* path) override { return Wrap(PosixFiles::CreateForWrite(path)); }
+
+private:
+    struct CountedFile : WritableFile {
+        CountedFile(std::unique_ptr<WritableFile> inner, NthWriteFails& files) : inner(std::move(inner)), files(files) {}
+        std::uint32_t Write(const void* data, std::size_t count) override {
+            return ++files.writes_ == files.n_ ? 112 : inner->Write(data, count);
+        }
+        std::uint32_t Close() override { return inner->Close(); }
+        std::unique_ptr<WritableFile> inner;
+        NthWriteFails& files;
+    };
+    OpenedFile Wrap(OpenedFile opened) {
+        if (opened.file) opened.file = std::make_unique<CountedFile>(std::move(opened.file), *this);
+        return opened;
+    }
+    int n_;
+    int writes_ = 0;
+};
+
+std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        if (line.compare(0, prefix.size(), prefix) == 0) found.push_back(line);
+    }
+    return found;
+}
+
+// Every file of the run in the order written, named as the writer is given it: picture files
+// ("\\pi0849tamo", joined to the folder with one more backslash), a list after each group.
+std::vector<std::string> PlanFileNames() {
+    std::vector<std::string> names;
+    for (std::size_t step = 0; step < kPictureCount; ++step) {
+        char name[16];
+        std::snprintf(name, sizeof name, "\\pi%04dtamo", kInstallPlan[step].picture);
+        names.push_back(name);
+        if ((step + 1) % kPicturesPerGroup == 0) {
+            std::snprintf(name, sizeof name, "c%02d08.txt", GroupListNumber(kInstallPlan[step].group));
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// A file of the pictures folder by its writer's name.
+std::string Contents(const std::string& folder, std::string name) {
+    if (name[0] == '\\') name.erase(0, 1);
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t FilesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) count += entry.is_regular_file();
+    return count;
+}
+
+}  // namespace
+
+TEST(UnattendedInstall, FullRunLogsWhatWasFoundEveryFileAndTheOutcome) {
+    DialogRig rig({true, true, true, true, "8"});
+    const std::vector<std::string> drawnBefore = rig.window.log->entries;
+    RecordingLog log;
+    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::Installed);
+
+    const std::string pictures = rig.PicturesFolder();
+    std::vector<std::string> want = {
+        "Tamo pictures setup, unattended install",
+        "game key: Tamo King",
+        "pictures folder: " + pictures,
+        "game folder: " + rig.GameFolder(),
+        "executable: " + rig.GameFolder() + "\\Tamo.exe",
+        "free space: " + rig.state.spaceText + " Kb",
+        "language: Belarusian",
+    };
+    for (const std::string& name : PlanFileNames()) want.push_back("written: " + pictures + "\\" + name);
+    want.push_back("outcome: all 88 files written (exit code 0)");
+    EXPECT_EQ(log.lines, want);
+    EXPECT_NE(rig.state.spaceText, SetupStateRecord{}.spaceText) << "the figure was computed";
+    EXPECT_EQ(FilesIn(pictures), 88u);
+    EXPECT_EQ(rig.window.log->entries, drawnBefore) << "nothing is drawn, no window is touched";
+    EXPECT_FALSE(rig.state.memorySurface || rig.state.redBrush || rig.state.whiteBrush);
+}
+
+// The same run as the dialog's: the same files with the same bytes.
+TEST(UnattendedInstall, WritesWhatTheDialogWrites) {
+    DialogRig dialogRig;
+    dialogRig.Start();
+    dialogRig.dialog.OnOK();
+    DialogRig silentRig;
+    NoLog log;
+    ASSERT_EQ(RunUnattendedInstall(silentRig.state, silentRig.services, log), ExitCode::Installed);
+
+    for (const std::string& name : PlanFileNames()) {
+        const std::string written = Contents(silentRig.PicturesFolder(), name);
+        EXPECT_FALSE(written.empty()) << name;
+        EXPECT_EQ(written, Contents(dialogRig.PicturesFolder(), name)) << name;
+    }
+    EXPECT_EQ(silentRig.state.groupNames, dialogRig.state.groupNames);
+    EXPECT_EQ(silentRig.state.picturesDone, 84);
+}
+
+TEST(UnattendedInstall, NoCompleteGameInstallsNothing) {
+    struct Case {
+        const char* name;
+        GameSetup setup;
+        std::size_t foundLines;
+    };
+    const Case cases[] = {
+        {"no game key", {false}, 1},
+        {"no pictures folder", {true, false}, 6},
+        {"no game folder", {true, true, false}, 6},
+        {"no executable in the game folder", {true, true, true, false}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig(c.setup);
+        RecordingLog log;
+        EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::NoGame);
+        ASSERT_EQ(log.lines.size(), 1 + c.foundLines + 1);
+        EXPECT_EQ(log.lines.back(), "outcome: no complete game installation found (exit code 1)");
+        EXPECT_TRUE(Starting(log.lines, "written").empty());
+        EXPECT_EQ(FilesIn(rig.PicturesFolder()), 0u);
+    }
+}
+
+TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
+    DialogRig rig;
+    std::filesystem::create_directory(rig.PicturesFolder() + "/pi0850tamo");
+    RecordingLog log;
+    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FilesSkipped);
+
+    EXPECT_EQ(Starting(log.lines, "skipped"), (std::vector<std::string>{
+        "skipped: " + rig.PicturesFolder() + "\\\\pi0850tamo (error 5: Access is denied.)"}));
+    EXPECT_EQ(Starting(log.lines, "written").size(), 87u);
+    EXPECT_EQ(log.lines.back(), "outcome: 87 of 88 files written, 1 skipped (exit code 2)");
+}
+
+TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
+    NthWriteFails files(4);
+    DialogRig rig({}, &files);
+    RecordingLog log;
+    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::WriteFailed);
+
+    const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+        "failed: " + rig.PicturesFolder() + "\\\\pi0852tamo (error 112: There is not enough space on the disk.)",
+        "outcome: a write error stopped the install; 3 of 88 files written (exit code 3)"}));
+    EXPECT_EQ(Starting(log.lines, "written").size(), 3u);
+    EXPECT_EQ(FilesIn(rig.PicturesFolder()), 3u) << "the failed file is not left behind";
+    EXPECT_TRUE(rig.state.runStopped);
+    EXPECT_FALSE(rig.state.finished);
+}
