@@ -4,6 +4,7 @@
 
 #include "app/ExitCode.h"
 #include "doubles/DialogRig.h"
+#include "doubles/FaultyFiles.h"
 #include "install/FileError.h"
 
 namespace {
@@ -16,19 +17,6 @@ struct EndState {
     int written;
     int skipped;
     ExitCode code;
-};
-
-// Real reads; every write fails as on a full disk.
-class DiskFullFiles : public PosixFiles {
-public:
-    OpenedFile OpenExistingForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
-    OpenedFile CreateForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
-
-private:
-    struct FullFile : WritableFile {
-        std::uint32_t Write(const void*, std::size_t) override { return 112; }
-        std::uint32_t Close() override { return 0; }
-    };
 };
 
 }  // namespace
@@ -105,7 +93,9 @@ TEST(ExitCode, AfterTheDialog) {
     }
     {
         SCOPED_TRACE("a write error");
-        DiskFullFiles files;
+        PosixFiles posix;
+        FaultyFiles files(posix);
+        files.failWrite = 1;
         DialogRig rig({}, &files);
         rig.Start();
         EXPECT_THROW(rig.dialog.OnOK(), FileError);

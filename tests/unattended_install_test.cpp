@@ -6,6 +6,7 @@
 
 #include "app/UnattendedInstall.h"
 #include "doubles/DialogRig.h"
+#include "doubles/FaultyFiles.h"
 #include "install/InstallPlan.h"
 
 namespace {
@@ -14,31 +15,6 @@ class RecordingLog : public LogSink {
 public:
     void WriteLine(const std::string& utf8) override { lines.push_back(utf8); }
     std::vector<std::string> lines;
-};
-
-// Real files, except that the Nth write of all (from 1) fails as on a full disk.
-class NthWriteFails : public PosixFiles {
-public:
-    explicit NthWriteFails(int n) : n_(n) {}
-    OpenedFile OpenExistingForWrite(const char* path) override { return Wrap(PosixFiles::OpenExistingForWrite(path)); }
-    OpenedFile CreateForWrite(const char* path) override { return Wrap(PosixFiles::CreateForWrite(path)); }
-
-private:
-    struct CountedFile : WritableFile {
-        CountedFile(std::unique_ptr<WritableFile> inner, NthWriteFails& files) : inner(std::move(inner)), files(files) {}
-        std::uint32_t Write(const void* data, std::size_t count) override {
-            return ++files.writes_ == files.n_ ? 112 : inner->Write(data, count);
-        }
-        std::uint32_t Close() override { return inner->Close(); }
-        std::unique_ptr<WritableFile> inner;
-        NthWriteFails& files;
-    };
-    OpenedFile Wrap(OpenedFile opened) {
-        if (opened.file) opened.file = std::make_unique<CountedFile>(std::move(opened.file), *this);
-        return opened;
-    }
-    int n_;
-    int writes_ = 0;
 };
 
 std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -160,7 +136,9 @@ TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
 }
 
 TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
-    NthWriteFails files(4);
+    PosixFiles posix;
+    FaultyFiles files(posix);
+    files.failWrite = 4;
     DialogRig rig({}, &files);
     RecordingLog log;
     EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::WriteFailed);
