@@ -12,15 +12,13 @@ driver=$WIN_BUILD_DIR/dialog_driver.exe
 
 source "$SOURCE_ROOT/tools/wine-lib.sh"
 source "$SOURCE_ROOT/tools/demo-game.sh"
+source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
 setup_pid=""
 finish() {
   if [ -n "$setup_pid" ]; then kill "$setup_pid" 2>/dev/null || true; fi
   wine_cleanup
 }
 trap finish EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 wine_prefix_create
 xvfb_start
@@ -29,42 +27,8 @@ pictures=$DEMO_GAME_PICTURES_DIR
 
 drive() { wine "$driver" "$@"; }
 caption="The additional pictures Tamo King Setup"
-
-# expect_controls DUMP ROWS: each row "id visible enabled x y width height [text]" must match
-# the dump's control line (text compared only when given).
-expect_controls() {
-  local dump=$1 id visible enabled x y w h text line
-  while read -r id visible enabled x y w h text; do
-    [ -n "$id" ] || continue
-    line=$(awk -F'\t' -v id="$id" '$1 == "control" && $2 == id' "$dump")
-    if [ -z "$line" ]; then
-      fail "$dump: no control $id"
-      continue
-    fi
-    local got want
-    got=$(printf '%s' "$line" | awk -F'\t' '{print $4, $5, $6, $7, $8, $9}')
-    want="$visible $enabled $x $y $w $h"
-    [ "$got" = "$want" ] || fail "$dump: control $id is '$got' (visible enabled x y w h), want '$want'"
-    if [ -n "$text" ]; then
-      got=$(printf '%s' "$line" | cut -f10)
-      [ "$got" = "$text" ] || fail "$dump: control $id reads '$got', want '$text'"
-    fi
-  done
-}
-
-expect_line() {
-  local dump=$1 want=$2
-  grep -qxF "$want" "$dump" || fail "$dump: no line '$(printf '%s' "$want" | tr '\t' ' ')'"
-}
-
-# pixel IMAGE X Y: the colour as ImageMagick names it.
-pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
-
-expect_pixel() {
-  local image=$1 x=$2 y=$3 want=$4 got
-  got=$(pixel "$image" "$x" "$y")
-  [ "$got" = "$want" ] || fail "$image: pixel ($x, $y) is $got, want $want"
-}
+white="srgb(255,255,255)"
+black="srgb(0,0,0)"
 
 wine "$exe" >"$out/setup.log" 2>&1 &
 setup_pid=$!
@@ -87,10 +51,9 @@ expect_controls "$out/ready.txt" <<'EOF'
 1007 1 1 500 301 75 22 About
 1008 1 1 290 44 147 65 For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others
 EOF
-white="srgb(255,255,255)"
 expect_pixel "$out/ready.bmp" 450 420 "$white"   # the dialog's background
 expect_pixel "$out/ready.bmp" 600 238 "$white"   # inside the required-space label, past its text
-expect_pixel "$out/ready.bmp" 400 7 "srgb(0,0,0)"  # the frame's top line
+expect_pixel "$out/ready.bmp" 400 7 "$black"  # the frame's top line
 
 # --- The run: OK as the button's own click; Exit appears when everything is written.
 drive wait-window "$caption" 10 click 1 wait-text 2 Exit 600 dump capture "$(wine_path_of "$out/done.bmp")" \
@@ -140,18 +103,12 @@ done
 expect_pixel "$out/done.bmp" 5 5 "$(pixel "$out/strip664.bmp" 0 0)"
 expect_pixel "$out/done.bmp" 227 412 "$(pixel "$out/strip748.bmp" 0 0)"
 expect_pixel "$out/done.bmp" 450 285 "$white"
-expect_pixel "$out/done.bmp" 400 448 "srgb(0,0,0)"   # the frame's bottom line
+expect_pixel "$out/done.bmp" 400 448 "$black"   # the frame's bottom line
 
 # --- Exit ends the program with the Cancel result.
 drive wait-window "$caption" 10 click 2 wait-gone 30
-wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || fail "the program did not end after Exit"
-code=0
-wait "$setup_pid" || code=$?
+wait_exit "$setup_pid" 30
 setup_pid=""
-[ "$code" -eq 2 ] || fail "the program ended with code $code, want 2"
+[ "$EXIT_CODE" -eq 2 ] || fail "the program ended with code $EXIT_CODE after Exit, want 2"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; dumps and captures in $out" >&2
-  exit 1
-fi
-echo "e2e install: all checks passed"
+check_summary "$out" "e2e install"

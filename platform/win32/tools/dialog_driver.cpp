@@ -14,7 +14,8 @@
 //
 // Texts in and out are UTF-8; a text argument may also be given as hex:<UTF-8 bytes in hex>,
 // which no command-line conversion can change. dump prints tab-separated lines:
-//   caption <text> / client <width> <height> / focus <id, 0 the dialog, -1 none> /
+//   caption <text> / frame <x> <y> <width> <height> (on the screen) / client <width> <height> /
+//   focus <id, 0 the dialog, -1 none> /
 //   control <id> <class> <visible 0|1> <enabled 0|1> <x> <y> <width> <height> <text>
 // with tabs, CR and LF inside texts written as \t, \r and \n.
 #include <windows.h>
@@ -184,6 +185,10 @@ bool Dump(HWND dialog) {
     std::wstring caption;
     ReadText(dialog, caption);
     PrintLine("caption\t" + Escaped(caption));
+    RECT frame = {};
+    GetWindowRect(dialog, &frame);
+    PrintLine("frame\t" + std::to_string(frame.left) + "\t" + std::to_string(frame.top) + "\t" +
+              std::to_string(frame.right - frame.left) + "\t" + std::to_string(frame.bottom - frame.top));
     RECT client = {};
     GetClientRect(dialog, &client);
     PrintLine("client\t" + std::to_string(client.right) + "\t" + std::to_string(client.bottom));

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The Windows dialog host under Wine: the About box from the button and from the system menu
+# (its size, places, centring and colours), the ways of closing the main dialog, and the error
+# box when a full disk stops the run, after which Exit still ends the program.
+set -euo pipefail
+: "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
+out=${TEST_OUTPUT_DIR:-$(mktemp -d)}/dialog_host
+rm -rf "$out"
+mkdir -p "$out"
+exe=$WIN_BUILD_DIR/TamoPicturesSetup.exe
+driver=$WIN_BUILD_DIR/dialog_driver.exe
+
+source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tools/demo-game.sh"
+source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
+setup_pid=""
+full_disk=""
+finish() {
+  if [ -n "$setup_pid" ]; then kill "$setup_pid" 2>/dev/null || true; fi
+  if [ -n "$full_disk" ]; then umount "$full_disk" 2>/dev/null || true; fi
+  wine_cleanup
+}
+trap finish EXIT
+
+wine_prefix_create
+xvfb_start
+demo_game_install "$WINEPREFIX" 1
+pictures=$DEMO_GAME_PICTURES_DIR
+
+drive() { wine "$driver" "$@"; }
+main_caption="The additional pictures Tamo King Setup"
+about_caption="About Ondrel"
+white="srgb(255,255,255)"
+sc_close=61536
+
+start_setup() {
+  wine "$exe" >>"$out/setup.log" 2>&1 &
+  setup_pid=$!
+}
+
+# expect_exit CASE CODE: the program ends within 30 s with that code.
+expect_exit() {
+  wait_exit "$setup_pid" 30
+  setup_pid=""
+  [ "$EXIT_CODE" = "$2" ] || fail "$1: the program ended with code $EXIT_CODE, want $2"
+}
+
+# centre DUMP: the frame's centre on the screen, "x y".
+centre() {
+  awk -F'\t' '$1 == "frame" { printf "%d %d", $2 + $4 / 2, $3 + $5 / 2; exit }' "$1"
+}
+
+# --- The About box, from the button and then from the system menu; the close box ends the program.
+start_setup
+drive wait-window "$main_caption" 60 dump >"$out/main.txt"
+drive wait-window "$main_caption" 5 click 1007 \
+  wait-window "$about_caption" 10 dump capture "$(wine_path_of "$out/about.bmp")" >"$out/about.txt"
+expect_line "$out/about.txt" "caption	$about_caption"
+expect_line "$out/about.txt" "client	380	107"
+expect_line "$out/about.txt" "focus	1"
+expect_controls "$out/about.txt" <<'EOF'
+1100 1 1 17 28 32 32
+1101 1 1 60 16 216 13 The additional pictures Tamo Setup v9.0
+1102 1 1 60 42 206 13 Copyright (C) 2026 Tolvaren
+1 1 1 290 16 75 23 OK
+1103 1 1 60 68 189 13 All rights reserved.
+EOF
+read -r main_x main_y <<<"$(centre "$out/main.txt")"
+read -r about_x about_y <<<"$(centre "$out/about.txt")"
+if [ $((main_x - about_x)) -lt -1 ] || [ $((main_x - about_x)) -gt 1 ] ||
+  [ $((main_y - about_y)) -lt -1 ] || [ $((main_y - about_y)) -gt 1 ]; then
+  fail "the About box is centred at ($about_x, $about_y), the main dialog at ($main_x, $main_y)"
+fi
+expect_pixel "$out/about.bmp" 370 100 "$white"   # the box's background
+expect_pixel "$out/about.bmp" 245 75 "$white"    # inside the second notice line, past its text
+
+drive wait-window "$about_caption" 5 key escape wait-gone 10 || fail "Escape did not close the About box"
+drive wait-window "$main_caption" 5 syscommand 16 wait-window "$about_caption" 10 click 1 wait-gone 10 ||
+  fail "the system menu's entry did not open an About box that OK closes"
+drive wait-window "$main_caption" 5 syscommand "$sc_close" wait-gone 10 || fail "the close box left the dialog open"
+expect_exit "close box" 2
+[ -z "$(ls -A "$pictures")" ] || fail "closing without OK wrote into the pictures folder"
+
+# --- Escape in the ready dialog ends the program with the Cancel result.
+start_setup
+drive wait-window "$main_caption" 60 key escape wait-gone 10 || fail "Escape left the dialog open"
+expect_exit "escape" 2
+
+# --- A full disk stops the run: the error box names the file and the reason; Exit still ends it.
+full_disk="$WINE_LIB_ROOT/full"
+mkdir -p "$full_disk"
+if mount -t tmpfs -o size=1m,mode=0777 tamo-full "$full_disk" 2>/dev/null; then
+  mkdir "$full_disk/Pictures"
+  ln -sfn "$full_disk" "$WINEPREFIX/dosdevices/t:"
+  wine reg add 'HKCU\Software\Tolvaren\CommonFiles' /v Pictures /d 'T:\Pictures' /f >/dev/null 2>&1
+  start_setup
+  drive wait-window "$main_caption" 60 click 1 wait-window TamoPicturesSetup 300 dump >"$out/error.txt" ||
+    fail "no error box after the disk filled"
+  grep -qF 'T:\\Pictures\\\\pi0856tamo' "$out/error.txt" || fail "the error box does not name T:\\Pictures\\\\pi0856tamo"
+  grep -qE '\\r\\n\\r\\n[^\t]+$' "$out/error.txt" || fail "the error box does not give the system's reason"
+  drive wait-window TamoPicturesSetup 5 click 1 wait-gone 10 || fail "the error box's OK did not close it"
+  drive wait-window "$main_caption" 5 wait-text 2 Exit 10 dump >"$out/stopped.txt" ||
+    fail "no Exit after the stopped run"
+  exit_state=$(awk -F'\t' '$1 == "control" && $2 == 2 { print $4, $5, $10 }' "$out/stopped.txt")
+  [ "$exit_state" = "1 1 Exit" ] || fail "after the stopped run the Exit button is '$exit_state', want visible, enabled"
+  drive wait-window "$main_caption" 5 click 2 wait-gone 10 || fail "Exit left the stopped dialog open"
+  expect_exit "full disk" 2
+  ls -l "$full_disk/Pictures" >"$out/full-disk.txt"
+  whole=$(find "$full_disk/Pictures" -type f -size 131328c | wc -l)
+  [ "$whole" -eq 7 ] || fail "$whole whole pictures on the full disk, want the 7 that fit"
+  [ -z "$(find "$full_disk/Pictures" -name 'pi085[7-9]tamo' -o -name 'c*.txt')" ] ||
+    fail "files after the failed one were written"
+else
+  echo "SKIP full disk: tmpfs cannot be mounted here" >&2
+  full_disk=""
+fi
+
+check_summary "$out" "dialog host"
