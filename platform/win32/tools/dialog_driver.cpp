@@ -10,7 +10,7 @@
 //   key enter|escape                       the key posted to the focused control
 //   wait-text <id> <text> <seconds>        until the control's text is exactly text
 //   wait-gone <seconds>                    until the dialog no longer exists
-//   capture <file.bmp>                     the client area as a 24-bit BMP
+//   capture <file.bmp>                     the client area as a 24-bit BMP, once painted
 //
 // Texts in and out are UTF-8; a text argument may also be given as hex:<UTF-8 bytes in hex>,
 // which no command-line conversion can change. dump prints tab-separated lines:
@@ -201,8 +201,17 @@ bool Dump(HWND dialog) {
 
 bool WriteAll(FILE* file, const void* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; }
 
+// Lets an idle dialog finish the painting it owes, so that a capture shows its settled state.
+// A busy one (inside a long command) is left alone: the request would wait for it.
+void SettlePainting(HWND dialog) {
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs, &ignored)) return;
+    RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 // The window's client area as the screen shows it (PrintWindow gives black across processes).
 bool Capture(HWND dialog, const std::wstring& path) {
+    SettlePainting(dialog);
     RECT client = {};
     GetClientRect(dialog, &client);
     const int width = client.right;
