@@ -56,30 +56,38 @@ TEST(ConvertStrip, MakesTheFirstStoredRowTheLastRowOfEachPlane) {
     }
 }
 
-// Every pixel, against the plain reading of a pixel's palette colour at column x, row y.
+// Every pixel, against the plain reading of a pixel's palette colour at column x, row y, for
+// both ways of converting. The palette's fourth bytes are not 0 here and must not show.
 TEST(ConvertStrip, WritesEachPixelsPaletteColourIntoTheThreePlanes) {
     StripBuilder builder;
     for (int i = 0; i < 256; ++i) {
         builder.SetColour(static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i),
                           static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 37 + 11));
+        builder.bytes()[kStripInfoHeaderSize + 4 * i + 3] = static_cast<std::uint8_t>(i ^ 0x5A);
     }
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 912; ++x) builder.SetPixel(x, y, static_cast<std::uint8_t>(x * 7 + y * 13));
     }
-    const std::vector<std::uint8_t> out = Convert(builder);
+    StripView strip;
+    std::string problem;
+    ASSERT_TRUE(ReadStrip(builder.View(), strip, problem)) << problem;
     const std::uint8_t* palette = builder.bytes().data() + kStripInfoHeaderSize;
     const std::uint8_t* pixels = palette + kStripPaletteSize;
-    std::size_t wrong = 0;
-    for (int x = 0; x < 912; ++x) {
-        for (int y = 0; y < 48; ++y) {
-            const std::uint8_t* colour = palette + 4 * pixels[(47 - y) * 912 + x];
-            const std::size_t at = static_cast<std::size_t>(y) * 912 + x;
-            wrong += out[at] != colour[2];
-            wrong += out[43776 + at] != colour[1];
-            wrong += out[87552 + at] != colour[0];
+    for (auto convert : {&ConvertStrip, &ConvertStripPortable}) {
+        std::vector<std::uint8_t> out(kPictureFileSize, 0xEE);
+        convert(strip, out.data());
+        std::size_t wrong = 0;
+        for (int x = 0; x < 912; ++x) {
+            for (int y = 0; y < 48; ++y) {
+                const std::uint8_t* colour = palette + 4 * pixels[(47 - y) * 912 + x];
+                const std::size_t at = static_cast<std::size_t>(y) * 912 + x;
+                wrong += out[at] != colour[2];
+                wrong += out[43776 + at] != colour[1];
+                wrong += out[87552 + at] != colour[0];
+            }
         }
+        EXPECT_EQ(wrong, 0u) << (convert == &ConvertStrip ? "ConvertStrip" : "ConvertStripPortable");
     }
-    EXPECT_EQ(wrong, 0u);
 }
 
 class ConvertPictureTest : public ::testing::Test {
