@@ -5,9 +5,6 @@
 #include "install/FileError.h"
 #include "platform/win32/Wide.h"
 
-namespace {
-
-// The executable's file name without folder and extension.
 std::wstring ProgramName() {
     wchar_t path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -18,6 +15,8 @@ std::wstring ProgramName() {
     if (dot != std::wstring::npos && dot > 0) name.erase(dot);
     return name.empty() ? std::wstring(L"Setup") : name;
 }
+
+namespace {
 
 std::wstring Describe(std::exception_ptr error) {
     try {

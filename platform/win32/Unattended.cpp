@@ -1,0 +1,34 @@
+#include "platform/win32/Unattended.h"
+
+#include "app/ExitCode.h"
+#include "app/InstallLog.h"
+#include "app/UnattendedInstall.h"
+#include "platform/win32/Console.h"
+#include "platform/win32/LogFileWin.h"
+#include "texts/Cp1251.h"
+#include "texts/Utf8.h"
+
+namespace {
+
+int Finish(ExitCode code, const SetupStateRecord& state, const std::string& detail = {}) {
+    PrintToConsole(ConsoleLine(code, state, detail));
+    return static_cast<int>(code);
+}
+
+}  // namespace
+
+int RunUnattended(const CommandLine& line, SetupStateRecord& state, Services& services) {
+    if (!line.wellFormed) return Finish(ExitCode::BadCommandLine, state, Utf16ToUtf8(line.problem));
+    NoLog noLog;
+    LogFileWin logFile;
+    LogSink* log = &noLog;
+    if (!line.logPath.empty()) {
+        if (const std::uint32_t error = logFile.Create(line.logPath)) {
+            const std::string reason = Cp1251ToUtf8(services.files.DescribeError(error));
+            return Finish(ExitCode::LogNotCreated, state,
+                          Utf16ToUtf8(line.logPath) + " (error " + std::to_string(error) + ": " + reason + ")");
+        }
+        log = &logFile;
+    }
+    return Finish(RunUnattendedInstall(state, services, *log), state);
+}

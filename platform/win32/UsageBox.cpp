@@ -1,0 +1,31 @@
+#include "platform/win32/UsageBox.h"
+
+#include "platform/win32/ErrorBox.h"
+#include "platform/win32/Win32.h"
+#include "texts/Utf8.h"
+
+namespace {
+
+// The box's lines; a message box breaks lines at CR LF.
+std::wstring BoxText(const std::string& utf8) {
+    std::wstring wide;
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    wide.resize(static_cast<std::size_t>(size));
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    std::wstring text;
+    for (wchar_t c : wide) {
+        if (c == L'\n') text += L'\r';
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+void ShowUsageBox(const CommandLine& line) {
+    const bool helpAsked = line.problem == u"/?";
+    const std::string text =
+        helpAsked ? UsageText() : "Not understood: " + Utf16ToUtf8(line.problem) + "\n\n" + UsageText();
+    MessageBoxW(nullptr, BoxText(text).c_str(), ProgramName().c_str(),
+                MB_OK | (helpAsked ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+}

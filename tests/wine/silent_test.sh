@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# The unattended install and the exit codes under Wine: every code of the table, the log of a
+# full run and of a run with a read-only picture file, the line printed to the caller's output,
+# the usage box, and that a start without arguments is still the dialog.
+set -euo pipefail
+: "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
+out=${TEST_OUTPUT_DIR:-$(mktemp -d)}/silent
+rm -rf "$out"
+mkdir -p "$out"
+exe=$WIN_BUILD_DIR/TamoPicturesSetup.exe
+driver=$WIN_BUILD_DIR/dialog_driver.exe
+for file in "$exe" "$driver"; do
+  [ -f "$file" ] || { echo "missing $file (cross build first)" >&2; exit 1; }
+done
+
+source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tools/demo-game.sh"
+
+frozen=()       # files made immutable, made mutable again on exit
+small_drive=""
+mounted=""
+setup_pid=""
+finish() {
+  if [ -n "$setup_pid" ]; then kill "$setup_pid" 2>/dev/null || true; fi
+  local file
+  for file in "${frozen[@]}"; do chattr -i "$file" 2>/dev/null || true; done
+  wine_cleanup  # the server first: nothing may hold files on the small drive when it goes
+  if [ -n "$mounted" ]; then umount "$small_drive" || true; fi
+  if [ -n "$small_drive" ]; then rmdir "$small_drive" 2>/dev/null || true; fi
+}
+trap finish EXIT
+
+failures=0
+fail() { echo "FAIL [$case_name]: $*" >&2; failures=$((failures + 1)); }
+case_name=""
+
+wine_prefix_create
+xvfb_start
+demo_game_install "$WINEPREFIX" 1
+pictures=$DEMO_GAME_PICTURES_DIR
+logs="$WINEPREFIX/drive_c/logs"
+mkdir -p "$logs"
+
+# silent NAME ARGS...: one unattended run, bounded: a box waiting for a click would hang it.
+# Leaves its exit code in $code and what it printed in $printed (CR removed).
+silent() {
+  case_name=$1; shift
+  local file; file=$out/$(printf '%s' "$case_name" | tr -c 'A-Za-z0-9._-' '_')
+  code=0
+  timeout 120 wine "$exe" "$@" >"$file.out" 2>"$file.err" || code=$?
+  printed=$(tr -d '\r' <"$file.out")
+}
+expect_code() { [ "$code" -eq "$1" ] || fail "exit code $code, want $1"; }
+# The run printed exactly this one line.
+expect_printed() {
+  [ "$printed" = "Tamo pictures setup: $1" ] || fail "printed '$printed', want 'Tamo pictures setup: $1'"
+}
+# The run printed one line that begins so.
+expect_printed_start() {
+  [ "$(printf '%s\n' "$printed" | wc -l)" -eq 1 ] && [[ "$printed" == "Tamo pictures setup: $1"* ]] ||
+    fail "printed '$printed', want one line beginning 'Tamo pictures setup: $1'"
+}
+files_in() { find "$1" -maxdepth 1 -type f | wc -l; }
+empty_pictures() { find "$pictures" -mindepth 1 -delete; }
+
+# expected_files FOLDER: the log's "written" lines of a whole run, in the order of the run.
+expected_files() {
+  local group i
+  for group in 0 1 2 3; do
+    for i in $(seq 0 20); do printf 'written: %s\\\\pi%04dtamo\n' "$1" $((849 + 100 * group + i)); done
+    printf 'written: %s\\c%02d08.txt\n' "$1" $((8 + group))
+  done
+}
+
+# The log's form: UTF-8 text, no byte-order mark, every line ended by CR LF.
+expect_log_form() {
+  local log=$1
+  [ "$(head -c 4 "$log")" = "Tamo" ] || fail "$log does not begin with its header (a byte-order mark?)"
+  [ "$(grep -c $'\r$' "$log")" -eq "$(wc -l <"$log")" ] || fail "$log has lines without CR LF"
+  iconv -f UTF-8 -t UTF-8 "$log" >/dev/null 2>&1 || fail "$log is not UTF-8"
+}
+
+found_lines() {
+  cat <<'EOF'
+Tamo pictures setup, unattended install
+game key: Tamo King
+pictures folder: C:\Games\Tolvaren Pictures
+game folder: C:\Games\Tamo King
+executable: C:\Games\Tamo King\Tamo.exe
+free space: <figure> Kb
+language: English
+EOF
+}
+
+# log_text LOG: the log without CR, its free-space figure replaced (it is the host's disk).
+log_text() { tr -d '\r' <"$1" | sed -E 's/^free space: [0-9]+ Kb$/free space: <figure> Kb/'; }
+
+# --- 0: a full run, with the log.
+silent full /S '/LOG=C:\logs\full.log'
+expect_code 0
+expect_printed "all 88 files written (exit code 0)"
+[ "$(files_in "$pictures")" -eq 88 ] || fail "$(files_in "$pictures") files in the pictures folder, want 88"
+{ found_lines; expected_files 'C:\Games\Tolvaren Pictures'; echo "outcome: all 88 files written (exit code 0)"; } \
+  >"$out/full.want"
+log_text "$logs/full.log" >"$out/full.got"
+diff -u "$out/full.want" "$out/full.got" >&2 || fail "the log differs from the expected one (diff above)"
+expect_log_form "$logs/full.log"
+
+# Switches in any case; without /LOG nothing but the pictures is written; a second run rewrites.
+before=$(files_in "$logs")
+silent lower-case /verysilent
+expect_code 0
+expect_printed "all 88 files written (exit code 0)"
+[ "$(files_in "$logs")" -eq "$before" ] || fail "a run without /LOG left a log"
+
+# --- 2: a picture file that cannot be opened for writing.
+empty_pictures
+readonly_file="$pictures/pi0850tamo"
+printf 'kept' >"$readonly_file"
+frozen+=("$readonly_file")
+if chattr +i "$readonly_file"; then
+  silent read-only /S '/LOG=C:\logs\read-only.log'
+  expect_code 2
+  expect_printed "87 of 88 files written, 1 skipped (exit code 2)"
+  [ "$(cat "$readonly_file")" = kept ] || fail "the read-only file was changed"
+  log_text "$logs/read-only.log" >"$out/read-only.got"
+  { found_lines
+    expected_files 'C:\Games\Tolvaren Pictures' | sed -E 's/^written: (.*pi0850tamo)$/skipped: \1 (error 5: <reason>)/'
+    echo "outcome: 87 of 88 files written, 1 skipped (exit code 2)"; } >"$out/read-only.want"
+  # The reason is the system's own text for error 5; it must be there, whatever its words.
+  sed -E 's/(pi0850tamo \(error 5: ).+\)$/\1<reason>)/' "$out/read-only.got" >"$out/read-only.cmp"
+  diff -u "$out/read-only.want" "$out/read-only.cmp" >&2 || fail "the log differs from the expected one (diff above)"
+  grep -qE 'pi0850tamo \(error 5: [^)]+\)$' "$out/read-only.got" || fail "no reason for the skipped file"
+  expect_log_form "$logs/read-only.log"
+  chattr -i "$readonly_file"
+
+  # --- 6: a log file that cannot be created stops the program before anything is installed.
+  frozen_log="$logs/frozen.log"
+  printf 'old' >"$frozen_log"
+  frozen+=("$frozen_log")
+  chattr +i "$frozen_log"
+  empty_pictures
+  silent log-read-only /S '/LOG=C:\logs\frozen.log'
+  expect_code 6
+  [ "$(cat "$frozen_log")" = old ] || fail "the read-only log file was changed"
+  expect_printed_start 'the log file could not be created: C:\logs\frozen.log (error 5: '
+  [[ "$printed" == *") (exit code 6)" ]] || fail "printed '$printed'"
+  [ "$(files_in "$pictures")" -eq 0 ] || fail "files were installed"
+else
+  case_name=read-only
+  fail "cannot make a file immutable here (chattr +i needs root on ext4)"
+fi
+
+empty_pictures
+for target in 'C:\no such folder\x.log' 'C:\logs' 'NUL'; do
+  silent "log-not-created $target" /S "/LOG=$target"
+  expect_code 6
+  expect_printed_start "the log file could not be created: $target (error "
+  [ "$(files_in "$pictures")" -eq 0 ] || fail "files were installed"
+done
+
+# --- 4: a bad command line under /S: no box, no log, nothing installed.
+for arguments in '/S /NOPE' '/NOPE /s' '/S /?' '/S /LOG=' "/S /LOG=C:\\logs\\a.log /LOG=C:\\logs\\b.log"; do
+  # shellcheck disable=SC2086  # the arguments are split on purpose
+  silent "bad $arguments" $arguments
+  expect_code 4
+  expect_printed_start "bad command line: "
+  [[ "$printed" == *" (exit code 4)" ]] || fail "printed '$printed'"
+done
+[ ! -e "$logs/a.log" ] && [ ! -e "$logs/b.log" ] || fail "a bad command line created a log"
+[ "$(files_in "$pictures")" -eq 0 ] || fail "a bad command line installed files"
+
+# --- 3: a full disk stops the run; the file being written is not left behind.
+small_drive=$(mktemp -d /tmp/tamo-silent-small.XXXXXX)
+case_name=disk-full
+if mount -t tmpfs -o size=1m,mode=0777 silent-small "$small_drive"; then
+  mounted=1
+  mkdir "$small_drive/Pictures"
+  ln -sfn "$small_drive" "$WINEPREFIX/dosdevices/t:"
+  wine reg add 'HKCU\Software\Tolvaren\CommonFiles' /v Pictures /t REG_SZ /d 'T:\Pictures' /f >/dev/null 2>&1
+  silent disk-full /S '/LOG=C:\logs\disk-full.log'
+  expect_code 3
+  log_text "$logs/disk-full.log" >"$out/disk-full.got"
+  written=$(grep -c '^written: ' "$out/disk-full.got" || true)
+  [ "$written" -gt 0 ] && [ "$written" -lt 88 ] || fail "$written files written on a 1 MiB drive"
+  [ "$(files_in "$small_drive/Pictures")" -eq "$written" ] ||
+    fail "$(files_in "$small_drive/Pictures") files on the drive, the log says $written"
+  # The next picture is the one that did not fit (fewer than 21 fit, so no list came between).
+  failed_line=$(tail -n 2 "$out/disk-full.got" | head -n 1)
+  want_start='failed: T:\Pictures\\'$(printf 'pi%04dtamo' $((849 + written)))' (error 112: '
+  [[ "$failed_line" == "$want_start"*")" ]] || fail "the log's last file line is '$failed_line', want '$want_start...)'"
+  [ "$(tail -n 1 "$out/disk-full.got")" = "outcome: a write error stopped the install; $written of 88 files written (exit code 3)" ] ||
+    fail "the log ends '$(tail -n 1 "$out/disk-full.got")'"
+  expect_printed "a write error stopped the install; $written of 88 files written (exit code 3)"
+  wine reg add 'HKCU\Software\Tolvaren\CommonFiles' /v Pictures /t REG_SZ /d 'C:\Games\Tolvaren Pictures' /f \
+    >/dev/null 2>&1
+else
+  fail "cannot mount a small tmpfs drive here (needs root)"
+fi
+
+# --- The dialog: without arguments it is still the dialog, and its ending sets the code.
+caption="The additional pictures Tamo King Setup"
+# dialog NAME ARGS...: starts the program with a window in the background.
+dialog() {
+  case_name=$1; shift
+  wine "$exe" "$@" >/dev/null 2>&1 &
+  setup_pid=$!
+}
+# dialog_code: waits for the windowed program to end and leaves its exit code in $code.
+dialog_code() {
+  wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || fail "the program did not end"
+  code=0
+  wait "$setup_pid" || code=$?
+  setup_pid=""
+}
+
+dialog no-arguments
+wine "$driver" wait-window "$caption" 60 dump >"$out/no-arguments.dump" || fail "no dialog appeared"
+grep -qxF "caption	$caption" "$out/no-arguments.dump" || fail "no dialog with the caption '$caption'"
+grep -qE '^control	1	Button	1	1	.*	OK$' "$out/no-arguments.dump" || fail "the dialog shows no OK button"
+wine "$driver" wait-window "$caption" 10 click 2 wait-gone 30 >/dev/null || fail "Cancel did not close the dialog"
+dialog_code
+expect_code 5
+[ "$(files_in "$pictures")" -eq 0 ] || fail "Cancel installed files"
+
+wine reg delete 'HKCU\Software\Tolvaren\Tamo King' /f >/dev/null 2>&1
+dialog not-found
+wine "$driver" wait-window "$caption" 60 click 2 wait-gone 30 >/dev/null ||
+  fail "the not-found dialog did not appear and close"
+dialog_code
+expect_code 1
+
+# --- 1: the same missing game without a window.
+silent no-game /S '/LOG=C:\logs\no-game.log'
+expect_code 1
+expect_printed "no complete game installation found (exit code 1)"
+printf '%s\n' "Tamo pictures setup, unattended install" "game key: none found" \
+  "outcome: no complete game installation found (exit code 1)" >"$out/no-game.want"
+log_text "$logs/no-game.log" | diff -u "$out/no-game.want" - >&2 || fail "the log differs (diff above)"
+[ "$(files_in "$pictures")" -eq 0 ] || fail "files were installed"
+
+# --- The usage box: for /? and for an argument not understood, with a window; code 4.
+for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
+  dialog "usage $arguments" "$arguments"
+  wine "$driver" wait-window TamoPicturesSetup 60 dump >"$out/usage.dump" || fail "no usage box"
+  grep -qF 'Exit codes:' "$out/usage.dump" || fail "the box does not list the exit codes"
+  if [ "$arguments" = '/?' ]; then
+    ! grep -qF 'Not understood' "$out/usage.dump" || fail "/? is reported as not understood"
+  else
+    grep -qF "Not understood: $(printf '%s' "$arguments" | sed 's/\\/\\\\/g')" "$out/usage.dump" ||
+      fail "the box does not name $arguments"
+  fi
+  wine "$driver" wait-window TamoPicturesSetup 10 click 1 wait-gone 30 >/dev/null || fail "OK did not close the box"
+  dialog_code
+  expect_code 4
+done
+[ ! -e "$logs/dialog.log" ] || fail "/LOG without /S created a log"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed; logs and outputs in $out" >&2
+  exit 1
+fi
+echo "silent install and exit codes under Wine: all checks passed"
