@@ -4,9 +4,12 @@
 #include <cstring>
 #include <vector>
 
+#include "doubles/PosixFiles.h"
 #include "doubles/StripFileResources.h"
+#include "doubles/TempFolder.h"
 #include "install/ConvertPicture.h"
 #include "install/InstallPlan.h"
+#include "install/InstallRun.h"
 
 namespace {
 
@@ -34,6 +37,28 @@ void ConvertOneStrip(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kPictureFileSize));
 }
 BENCHMARK(ConvertOneStrip);
+
+class SilentView : public InstallView {
+public:
+    void SelectStrip(int) override {}
+    void PaintThumbnail(int) override {}
+};
+
+// One picture as the run makes it: checked, converted and written over its file.
+void ConvertPictureIntoFile(benchmark::State& state) {
+    TempFolder temp;
+    PosixFiles files;
+    StripFileResources resources(EmbeddedStripsFolder());
+    SilentView view;
+    InstallContext context{files, resources, view};
+    SetupStateRecord record;
+    std::memcpy(record.picturesFolder, temp.path().c_str(), temp.path().size() + 1);
+    const ByteView strip = resources.Bitmap(kInstallPlan[0].strip);
+    for (auto _ : state) {
+        if (!ConvertPicture(record, context, "0849", strip)) return state.SkipWithError("not written");
+    }
+}
+BENCHMARK(ConvertPictureIntoFile);
 
 void ConvertAllStrips(benchmark::State& state) {
     StripFileResources resources(EmbeddedStripsFolder());
