@@ -39,6 +39,26 @@ dump_field() {
   awk -F'\t' -v key="$2" -v n="$3" '$1 == key { print $n; exit }' "$1"
 }
 
+# expect_style DUMP SET CLEAR: the window's style has every bit of SET and none of CLEAR;
+# expect_exstyle the same for the extended style.
+expect_style() { expect_style_field "$1" 2 "$2" "$3" style; }
+expect_exstyle() { expect_style_field "$1" 3 "$2" "$3" "extended style"; }
+expect_style_field() {
+  local value
+  value=$(dump_field "$1" style "$2")
+  [ -n "$value" ] || { fail "$1: no style line"; return; }
+  if (((value & $3) != $3)) || (((value & $4) != 0)); then
+    fail "$1: $5 $value, want the bits $3 set and $4 clear"
+  fi
+}
+
+# expect_region_white IMAGE X Y WIDTH HEIGHT: nothing but white there.
+expect_region_white() {
+  local least
+  least=$(convert "$1" -crop "$4x$5+$2+$3" +repage -format '%[fx:minima]' info:)
+  [ "$least" = 1 ] || fail "$1: the area $4 x $5 at ($2, $3) is not all white"
+}
+
 # pixel IMAGE X Y: the colour as ImageMagick names it, such as srgb(255,255,255).
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 

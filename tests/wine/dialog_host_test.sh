@@ -32,6 +32,8 @@ main_caption="The additional pictures Tamo King Setup"
 about_caption="About Ondrel"
 white="srgb(255,255,255)"
 sc_close=61536
+cancelled=5      # the exit codes of app/ExitCode.h
+write_failed=3
 
 start_setup() {
   wine "$exe" >>"$out/setup.log" 2>&1 &
@@ -78,13 +80,13 @@ drive wait-window "$about_caption" 5 key escape wait-gone 10 || fail "Escape did
 drive wait-window "$main_caption" 5 syscommand 16 wait-window "$about_caption" 10 click 1 wait-gone 10 ||
   fail "the system menu's entry did not open an About box that OK closes"
 drive wait-window "$main_caption" 5 syscommand "$sc_close" wait-gone 10 || fail "the close box left the dialog open"
-expect_exit "close box" 2
+expect_exit "close box" "$cancelled"
 [ -z "$(ls -A "$pictures")" ] || fail "closing without OK wrote into the pictures folder"
 
-# --- Escape in the ready dialog ends the program with the Cancel result.
+# --- Escape in the ready dialog ends the program as cancelled.
 start_setup
 drive wait-window "$main_caption" 60 key escape wait-gone 10 || fail "Escape left the dialog open"
-expect_exit "escape" 2
+expect_exit "escape" "$cancelled"
 
 # --- A full disk stops the run: the error box names the file and the reason; Exit still ends it.
 full_disk="$WINE_LIB_ROOT/full"
@@ -104,7 +106,7 @@ if mount -t tmpfs -o size=1m,mode=0777 tamo-full "$full_disk" 2>/dev/null; then
   exit_state=$(awk -F'\t' '$1 == "control" && $2 == 2 { print $4, $5, $10 }' "$out/stopped.txt")
   [ "$exit_state" = "1 1 Exit" ] || fail "after the stopped run the Exit button is '$exit_state', want visible, enabled"
   drive wait-window "$main_caption" 5 click 2 wait-gone 10 || fail "Exit left the stopped dialog open"
-  expect_exit "full disk" 2
+  expect_exit "full disk" "$write_failed"
   ls -l "$full_disk/Pictures" >"$out/full-disk.txt"
   whole=$(find "$full_disk/Pictures" -type f -size 131328c | wc -l)
   [ "$whole" -eq 7 ] || fail "$whole whole pictures on the full disk, want the 7 that fit"

@@ -38,6 +38,10 @@ drive wait-window "$caption" 60 dump capture "$(wine_path_of "$out/ready.bmp")" 
 expect_line "$out/ready.txt" "caption	$caption"
 expect_line "$out/ready.txt" "client	629	453"
 expect_line "$out/ready.txt" "focus	1"
+# Popup, caption, system menu, modal frame, visible; no minimise or maximise box; own task-bar button.
+expect_style "$out/ready.txt" $((0x80000000 | 0x00C00000 | 0x00080000 | 0x00000080 | 0x10000000)) \
+  $((0x00020000 | 0x00010000))
+expect_exstyle "$out/ready.txt" $((0x00040000)) 0
 expect_controls "$out/ready.txt" <<'EOF'
 1 1 1 323 301 75 22 OK
 2 1 1 411 301 75 22 Cancel
@@ -54,6 +58,9 @@ EOF
 expect_pixel "$out/ready.bmp" 450 420 "$white"   # the dialog's background
 expect_pixel "$out/ready.bmp" 600 238 "$white"   # inside the required-space label, past its text
 expect_pixel "$out/ready.bmp" 400 7 "$black"  # the frame's top line
+# The painted title stays inside the frame: its row is white at both ends.
+expect_region_white "$out/ready.bmp" 268 115 30 14
+expect_region_white "$out/ready.bmp" 590 115 30 14
 
 # --- The run: OK as the button's own click; Exit appears when everything is written.
 drive wait-window "$caption" 10 click 1 wait-text 2 Exit 600 dump capture "$(wine_path_of "$out/done.bmp")" \
@@ -105,10 +112,10 @@ expect_pixel "$out/done.bmp" 227 412 "$(pixel "$out/strip748.bmp" 0 0)"
 expect_pixel "$out/done.bmp" 450 285 "$white"
 expect_pixel "$out/done.bmp" 400 448 "$black"   # the frame's bottom line
 
-# --- Exit ends the program with the Cancel result.
+# --- Exit ends the program; every file was written, so it says so (app/ExitCode.h: Installed).
 drive wait-window "$caption" 10 click 2 wait-gone 30
 wait_exit "$setup_pid" 30
 setup_pid=""
-[ "$EXIT_CODE" -eq 2 ] || fail "the program ended with code $EXIT_CODE after Exit, want 2"
+[ "$EXIT_CODE" -eq 0 ] || fail "the program ended with code $EXIT_CODE after Exit, want 0"
 
 check_summary "$out" "e2e install"

@@ -14,7 +14,8 @@
 //
 // Texts in and out are UTF-8; a text argument may also be given as hex:<UTF-8 bytes in hex>,
 // which no command-line conversion can change. dump prints tab-separated lines:
-//   caption <text> / frame <x> <y> <width> <height> (on the screen) / client <width> <height> /
+//   caption <text> / style <style> <extended style> (hex) /
+//   frame <x> <y> <width> <height> (on the screen) / client <width> <height> /
 //   focus <id, 0 the dialog, -1 none> /
 //   control <id> <class> <visible 0|1> <enabled 0|1> <x> <y> <width> <height> <text>
 // with tabs, CR and LF inside texts written as \t, \r and \n.
@@ -185,6 +186,11 @@ bool Dump(HWND dialog) {
     std::wstring caption;
     ReadText(dialog, caption);
     PrintLine("caption\t" + Escaped(caption));
+    char styles[64];
+    std::snprintf(styles, sizeof styles, "style\t0x%08lx\t0x%08lx",
+                  static_cast<unsigned long>(GetWindowLongPtrW(dialog, GWL_STYLE)),
+                  static_cast<unsigned long>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+    PrintLine(styles);
     RECT frame = {};
     GetWindowRect(dialog, &frame);
     PrintLine("frame\t" + std::to_string(frame.left) + "\t" + std::to_string(frame.top) + "\t" +
