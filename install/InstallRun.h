@@ -17,7 +17,9 @@ public:
     virtual void SelectStrip(int stripNumber) = 0;
     // Draws the thumbnail of the selected strip into cell index and the bar.
     virtual void PaintThumbnail(int index) = 0;
-    // One call per file attempted; openError is the system's code when it was skipped.
+    // One call per file attempted, except one whose write or close failed (that throws
+    // FileError); openError is the system's code when it was skipped: the opens' error, 206 for
+    // a path too long for the path buffer, 13 for a strip that is not of the strip form.
     virtual void FileAttempted(const std::string& path, WriteOutcome outcome,
                                std::uint32_t openError) {
         (void)path; (void)outcome; (void)openError;

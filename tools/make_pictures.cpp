@@ -1,8 +1,9 @@
 // Writes the program's pictures: the 84 strips, the side picture and the icon, into
 // <folder>/strips/strip<N>.bmp, <folder>/side213.bmp and <folder>/icon128.ico.
 #include <cstdio>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
+#include <system_error>
 
 #include "install/InstallPlan.h"
 #include "pictures/BmpFiles.h"
@@ -31,8 +32,8 @@ int main(int argc, char** argv) {
     }
     const std::string root = argv[1];
     const std::string strips = root + "/strips";
-    ::mkdir(root.c_str(), 0755);
-    ::mkdir(strips.c_str(), 0755);
+    std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
+    std::filesystem::create_directories(strips, ignored);
     const pictures::IndexedImage side = pictures::DrawSidePicture();
     const bool ok = WriteStrips(strips) &&
                     pictures::WriteFile(root + "/side213.bmp",

@@ -24,7 +24,6 @@ enum Colour : std::uint8_t {
     kGem0, kGem1, kGem2, kGem3,
     kRedDark, kRed,
     kGreenDark, kGreen,
-    kColourCount
 };
 
 const std::vector<Rgb>& SidePalette() {

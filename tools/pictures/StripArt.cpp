@@ -112,9 +112,8 @@ void EmeraldGem(Painter& p, const Pose& pose, double light) {
     std::vector<Facet> facets;
     for (int k = 0; k < 8; ++k) {
         const int n = (k + 1) % 8;
-        const double f = facing[k] + (k % 2 == 0 ? 0 : 0);
-        facets.push_back({{outer[k], outer[n], middle[n], middle[k]}, f, -0.06});
-        facets.push_back({{middle[k], middle[n], inner[n], inner[k]}, f + kPi * 0.1, 0.06});
+        facets.push_back({{outer[k], outer[n], middle[n], middle[k]}, facing[k], -0.06});
+        facets.push_back({{middle[k], middle[n], inner[n], inner[k]}, facing[k] + kPi * 0.1, 0.06});
     }
     facets.push_back({inner, light + kPi * 0.2, 0.16});
     DrawFacets(p, facets, Polygon(outer), pose.hue, light);
@@ -234,7 +233,7 @@ void DrawOrbPicture(Painter& p, int row, const Pose& pose) {
 
 // Eyes of a creature: white, a pupil looking along `look` (-1..1), shut when `closed`.
 void Eyes(Painter& p, Point left, Point right, double rx, double ry, double pupil, double look,
-          bool closed, Rgb lid, Rgb iris) {
+          bool closed, Rgb iris) {
     for (const Point e : {left, right}) {
         if (closed) {
             p.Fill(Capsule({e.x - rx, e.y + 0.5}, {e.x + rx, e.y + 0.5}, 0.9), kInk);
@@ -248,7 +247,6 @@ void Eyes(Painter& p, Point left, Point right, double rx, double ry, double pupi
         p.Fill(Intersect(Circle(px, py, pupil * 0.55), white), kInk);
         p.Fill(Circle(px - pupil * 0.4, py - pupil * 0.45, pupil * 0.3), kWhite);
     }
-    (void)lid;
 }
 
 void Slime(Painter& p, const Pose& pose) {
@@ -265,8 +263,7 @@ void Slime(Painter& p, const Pose& pose) {
     const double eyeY = 42 - 14 * sy;
     const double look = 0.9 * Sin(2 * kPi * pose.t);
     const bool blink = pose.frame == 11 || pose.frame == 12;
-    Eyes(p, {kMid - 6.5, eyeY}, {kMid + 6.5, eyeY}, 3.8, 4.8, 2.6, look, blink, Tone(pose.hue, 0.5),
-         Tone(pose.hue + 180, 0.3));
+    Eyes(p, {kMid - 6.5, eyeY}, {kMid + 6.5, eyeY}, 3.8, 4.8, 2.6, look, blink, Tone(pose.hue + 180, 0.3));
     const double mouthY = eyeY + 6;
     p.Fill(Intersect(Subtract(Circle(kMid, mouthY - 2.5, 4.2), Circle(kMid, mouthY - 2.5, 2.8)),
                      RoundBox(kMid, mouthY + 2, 6, 3.5, 0)),
@@ -348,7 +345,7 @@ void Owl(Painter& p, const Pose& pose) {
     for (const double ex : {kMid - 6, kMid + 6}) {
         p.Fill(Circle(ex, 21, 6.6), Blend(Tone(pose.hue, 0.85), kWhite, 0.5));
     }
-    Eyes(p, {kMid - 6, 21}, {kMid + 6, 21}, 4.6, 4.6, 3, look, blink, feather, FromHex(0xF2A81C));
+    Eyes(p, {kMid - 6, 21}, {kMid + 6, 21}, 4.6, 4.6, 3, look, blink, FromHex(0xF2A81C));
     p.Fill(Polygon({{kMid - 2.4, 25}, {kMid + 2.4, 25}, {kMid, 30}}), FromHex(0xF0A020));
     p.Fill(Grow(Polygon({{kMid - 2.4, 25}, {kMid + 2.4, 25}, {kMid, 30}}), 0.2), FromHex(0x7A4A00), 0.3);
 }
