@@ -35,30 +35,31 @@ private:
     LogSink& log_;
 };
 
-// The dialog's install command without its window: finished after the run, stopped by an error.
-void Install(SetupStateRecord& state, Services& services, LogSink& log) {
+// The dialog's start and install command without its window.
+void ProbeAndInstall(SetupStateRecord& state, Services& services, LogSink& log) {
+    NoStartResources resources;
+    state.normalLayout = RunStartProbe(state, services, resources);
+    for (const std::string& line : FoundLines(state)) log.WriteLine(line);
+    if (!state.normalLayout) return;
     LoggingInstallView view(state, services.files, log);
     InstallContext context{services.files, services.resources, view};
-    try {
-        InstallAllPictures(state, context);
-        state.finished = true;
-    } catch (const FileError& error) {
-        state.runStopped = true;
-        log.WriteLine(FailedLine(error.path(), error.code(), error.reason()));
-    } catch (const std::exception& error) {
-        state.runStopped = true;
-        log.WriteLine(std::string("failed: ") + error.what());
-    }
+    InstallAllPictures(state, context);
+    state.finished = true;
 }
 
 }  // namespace
 
 ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSink& log) {
     log.WriteLine(LogHeaderLine());
-    NoStartResources resources;
-    state.normalLayout = RunStartProbe(state, services, resources);
-    for (const std::string& line : FoundLines(state)) log.WriteLine(line);
-    if (state.normalLayout) Install(state, services, log);
+    try {
+        ProbeAndInstall(state, services, log);
+    } catch (const FileError& error) {
+        state.runStopped = true;
+        log.WriteLine(FailedLine(error.path(), error.code(), error.reason()));
+    } catch (const std::exception& error) {  // no memory, say: nobody is there to see a box
+        state.runStopped = true;
+        log.WriteLine(std::string("failed: ") + error.what());
+    }
     const ExitCode code = ExitCodeOf(state);
     log.WriteLine(OutcomeLine(code, state));
     return code;

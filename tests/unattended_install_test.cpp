@@ -152,3 +152,17 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
     EXPECT_TRUE(rig.state.runStopped);
     EXPECT_FALSE(rig.state.finished);
 }
+
+// Nobody is there to see an error box: any error that stops the run ends in the log and code 3.
+TEST(UnattendedInstall, AnyOtherErrorStopsTheRunWithoutEscaping) {
+    struct ThrowingFiles : PosixFiles {
+        OpenedFile OpenExistingForWrite(const char*) override { throw std::runtime_error("out of handles"); }
+    };
+    ThrowingFiles files;
+    DialogRig rig({}, &files);
+    RecordingLog log;
+    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::WriteFailed);
+    const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+        "failed: out of handles", "outcome: a write error stopped the install; 0 of 88 files written (exit code 3)"}));
+}
