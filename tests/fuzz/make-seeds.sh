@@ -46,6 +46,15 @@ no_series() { series 0 ''; hex 0; }   # and no subkeys after it
   no_series
 } >"$probe/lang-number-esperanto"
 
+# "Lang" as the text "3" (English: only the bytes 0 to 4 name a language), and a language file
+# beginning with "9" (English, "Lang" unread).
+{ disk_ok; hex 2; common_files 'C:\Pics'
+  hex 1; lit 'King'; hex $((0x0E | 0x60)); hex 1; lit 'C:\K\K.exe'; hex 1; lit 'C:\K'; hex 1; lit '3'
+  file M; file M; no_series
+} >"$probe/lang-text-digit"
+{ disk_ok; hex 2; common_files 'C:\Pics'; game_key King 'C:\K\K.exe' 'C:\K' 1 M M 9; no_series
+} >"$probe/language-file-nine"
+
 # The first matching key lacks its executable; the second is complete but its folder's copy is empty.
 { disk_ok; hex 3; game_key Puzzles 'C:\P\P.exe' 'C:\P' - - - -; game_key King 'C:\K\K.exe' 'C:\K2' 4 M '' -
   common_files 'C:\Pics'; no_series
