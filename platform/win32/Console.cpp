@@ -1,16 +1,9 @@
 #include "platform/win32/Console.h"
 
+#include "platform/win32/Utf8Wide.h"
 #include "platform/win32/Win32.h"
 
 namespace {
-
-std::wstring WideFromUtf8(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return wide;
-}
 
 bool IsRedirected(HANDLE output) {
     if (output == nullptr || output == INVALID_HANDLE_VALUE) return false;
@@ -18,9 +11,9 @@ bool IsRedirected(HANDLE output) {
     return type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE;
 }
 
-// A program without a console of its own borrows the parent's; one that has one already
-// (Wine gives it one in a terminal) is refused with access denied and keeps its own.
-bool HasConsole() {
+// True when there is a console to write to: the parent's, now borrowed, or one the program has
+// already (Wine gives one in a terminal; borrowing is then refused with access denied).
+bool AttachParentConsole() {
     return AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
 }
 
@@ -43,5 +36,5 @@ void PrintToConsole(const std::string& utf8Line) {
         WriteFile(output, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
         return;
     }
-    if (HasConsole()) WriteToConsole(WideFromUtf8(utf8Line + "\r\n"));
+    if (AttachParentConsole()) WriteToConsole(WidenUtf8(utf8Line + "\r\n"));
 }

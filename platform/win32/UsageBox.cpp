@@ -1,6 +1,7 @@
 #include "platform/win32/UsageBox.h"
 
 #include "platform/win32/ErrorBox.h"
+#include "platform/win32/Utf8Wide.h"
 #include "platform/win32/Win32.h"
 #include "texts/Utf8.h"
 
@@ -8,12 +9,8 @@ namespace {
 
 // The box's lines; a message box breaks lines at CR LF.
 std::wstring BoxText(const std::string& utf8) {
-    std::wstring wide;
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    wide.resize(static_cast<std::size_t>(size));
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
     std::wstring text;
-    for (wchar_t c : wide) {
+    for (wchar_t c : WidenUtf8(utf8)) {
         if (c == L'\n') text += L'\r';
         text += c;
     }

@@ -113,6 +113,16 @@ expect_code 0
 expect_printed "all 88 files written (exit code 0)"
 [ "$(files_in "$logs")" -eq "$before" ] || fail "a run without /LOG left a log"
 
+# The line reaches a pipe, and a terminal (Wine's console) as well as a file.
+case_name=pipe
+printed=$(timeout 120 wine "$exe" /S 2>/dev/null | tr -d '\r') || fail "the run failed"
+expect_printed "all 88 files written (exit code 0)"
+case_name=terminal
+script -qec "timeout 120 wine '$exe' /S" /dev/null </dev/null 2>/dev/null | tr -d '\r' >"$out/terminal.out" ||
+  fail "the run failed"
+grep -qF "Tamo pictures setup: all 88 files written (exit code 0)" "$out/terminal.out" ||
+  fail "the terminal shows '$(cat -v "$out/terminal.out")'"
+
 # --- 2: a picture file that cannot be opened for writing.
 empty_pictures
 readonly_file="$pictures/pi0850tamo"
