@@ -13,21 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # One strip of the real form: an embedded strip is the .bmp file less its 14-byte file header.
-valid_strip() {
-  local bmp=$root/res/strips/strip664.bmp
-  if [ -f "$bmp" ]; then
-    tail -c +15 "$bmp"
-    return
-  fi
-  local hex='\x28\0\0\0\x90\x03\0\0\x30\0\0\0\x01\0\x08\0\0\0\0\0\0\xab\0\0'
-  printf "$hex"; head -c 16 /dev/zero
-  local i block=""
-  for i in $(seq 0 255); do
-    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x00' "$i" $(((i * 7) % 256)) $((255 - i)))"
-    block+=$(printf '\\x%02x' "$i")
-  done
-  for i in $(seq 171); do printf "$block"; done   # 171 x 256 = 48 rows of 912
-}
+valid_strip() { tail -c +15 "$root/res/strips/strip664.bmp"; }
 
 for target in "${targets[@]}"; do
   mkdir -p "$work/corpus"
