@@ -38,9 +38,12 @@ public:
 
 private:
     HWND Control(int id) const { return GetDlgItem(window_, id); }
+    // Gives control a Cyrillic font like its own when its font lacks letters of text.
+    void FitFontTo(HWND control, const std::wstring& text);
 
     HWND window_;
     HICON icon_;
     const DialogColours& colours_;
     std::optional<PaintRequest> paint_;
+    OwnedFont cyrillicFont_;  // made when first needed; lives as long as the window
 };

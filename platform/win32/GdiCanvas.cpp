@@ -1,5 +1,6 @@
 #include "platform/win32/GdiCanvas.h"
 
+#include "platform/win32/GdiFonts.h"
 #include "platform/win32/GdiObjects.h"
 #include "platform/win32/Wide.h"
 
@@ -47,9 +48,17 @@ void GdiCanvas::SetTextAlignCentreTop() { SetTextAlign(dc_.Get(), TA_CENTER | TA
 
 void GdiCanvas::SetTextColour(Colour colour) { SetTextColor(dc_.Get(), colour); }
 
+// Letters the selected font lacks are drawn, for this text only, with a Cyrillic font like it.
 void GdiCanvas::TextOut(int x, int y, const std::string& text) {
     const std::wstring wide = Widen(text);
+    OwnedFont fallback;
+    HGDIOBJ selected = nullptr;
+    if (!FontHasGlyphs(dc_.Get(), wide)) {
+        fallback.Reset(CreateCyrillicLike(static_cast<HFONT>(GetCurrentObject(dc_.Get(), OBJ_FONT))));
+        if (fallback) selected = SelectObject(dc_.Get(), fallback.Get());
+    }
     TextOutW(dc_.Get(), x, y, wide.c_str(), static_cast<int>(wide.size()));
+    if (selected) SelectObject(dc_.Get(), selected);
 }
 
 void GdiCanvas::Ellipse(const IntRect& bounds) {

@@ -15,17 +15,9 @@ struct Strike {
     int averageWidth;
 };
 
-HFONT Create(int height, int width, int weight, const std::wstring& face) {
-    return CreateFontW(height, width, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+HFONT Create(int height, int width, int weight, BYTE charset, const std::wstring& face) {
+    return CreateFontW(height, width, 0, 0, weight, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, face.c_str());
-}
-
-int CALLBACK CollectStrike(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM context) {
-    if (type & RASTER_FONTTYPE) {
-        reinterpret_cast<std::vector<Strike>*>(context)->push_back(
-            {static_cast<int>(metrics->tmHeight), static_cast<int>(metrics->tmAveCharWidth)});
-    }
-    return TRUE;
 }
 
 struct Realised {
@@ -43,11 +35,19 @@ Realised Realise(HDC dc, HFONT font) {
     return realised;
 }
 
+int CALLBACK CollectStrike(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM context) {
+    if (type & RASTER_FONTTYPE) {
+        reinterpret_cast<std::vector<Strike>*>(context)->push_back(
+            {static_cast<int>(metrics->tmHeight), static_cast<int>(metrics->tmAveCharWidth)});
+    }
+    return TRUE;
+}
+
 // The face's own size nearest to height, the smaller one on a tie; height 0 when it has none.
-Strike NearestStrike(HDC dc, const std::wstring& face, int height) {
+Strike NearestStrike(HDC dc, const Realised& realised, int height) {
     LOGFONTW query = {};
-    query.lfCharSet = ANSI_CHARSET;
-    face.copy(query.lfFaceName, LF_FACESIZE - 1);
+    query.lfCharSet = realised.metrics.tmCharSet;
+    realised.face.copy(query.lfFaceName, LF_FACESIZE - 1);
     std::vector<Strike> strikes;
     EnumFontFamiliesExW(dc, &query, &CollectStrike, reinterpret_cast<LPARAM>(&strikes), 0);
     Strike nearest = {0, 0};
@@ -61,26 +61,52 @@ Strike NearestStrike(HDC dc, const std::wstring& face, int height) {
     return nearest;
 }
 
-}  // namespace
-
 // Proof quality promises that a raster face is not scaled: the nearest size it really has is
 // used instead. Some systems (Wine) scale it anyway, spacing the glyphs for the scaled size
 // while drawing them unscaled; then the nearest real size is asked for by name.
-HFONT CreateProofFont(const FontRequest& request) {
-    const std::wstring face = Widen(request.face ? request.face : "");
-    HFONT font = Create(request.height, request.height, request.weight, face);
-    if (!font) return nullptr;
-    WindowDc screen(nullptr);
-    if (!screen.Get()) return font;
-    const Realised realised = Realise(screen.Get(), font);
+HFONT KeepRasterUnscaled(HDC dc, HFONT font, const FontRequest& request) {
+    const Realised realised = Realise(dc, font);
     if (realised.metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return font;
-    const Strike strike = NearestStrike(screen.Get(), realised.face, request.height);
+    const Strike strike = NearestStrike(dc, realised, request.height);
     if (strike.height == 0) return font;
     const bool unscaled = realised.metrics.tmHeight == strike.height &&
                           realised.metrics.tmAveCharWidth <= strike.averageWidth + 1;  // bold adds one
     if (unscaled) return font;
-    HFONT nearest = Create(strike.height, 0, request.weight, realised.face);
+    HFONT nearest = Create(strike.height, 0, request.weight, realised.metrics.tmCharSet, realised.face);
     if (!nearest) return font;
     DeleteObject(font);
     return nearest;
+}
+
+}  // namespace
+
+HFONT CreateProofFont(const FontRequest& request) {
+    const std::wstring face = Widen(request.face ? request.face : "");
+    HFONT font = Create(request.height, request.height, request.weight, ANSI_CHARSET, face);
+    if (!font) return nullptr;
+    WindowDc screen(nullptr);
+    if (!screen.Get()) return font;
+    return KeepRasterUnscaled(screen.Get(), font, request);
+}
+
+bool FontHasGlyphs(HDC dc, const std::wstring& text) {
+    if (text.empty()) return true;
+    std::vector<WORD> glyphs(text.size());
+    if (GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return true;  // nothing known: leave the font alone
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Line breaks have no glyph in any font; controls never draw them.
+        if (glyphs[i] == 0xFFFF && text[i] != L'\r' && text[i] != L'\n') return false;
+    }
+    return true;
+}
+
+HFONT CreateCyrillicLike(HFONT font) {
+    LOGFONTW description = {};
+    if (!font || GetObjectW(font, sizeof(description), &description) != sizeof(description)) return nullptr;
+    description.lfCharSet = RUSSIAN_CHARSET;
+    description.lfWidth = 0;
+    return CreateFontIndirectW(&description);
 }

@@ -11,7 +11,25 @@ SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours
       dialog_(dialog),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
 
+namespace {
+
+// The web address (1005) and the available-space line (1003) share a corner; the not-found
+// layout shows the line empty over the field. The field goes just above the line, and the line
+// is clipped by it, so the address stays readable. Neither is a tab stop between them, so the
+// tab order stays the template's.
+void KeepWebAddressVisible(HWND dialog) {
+    HWND field = GetDlgItem(dialog, IDC_WEB_ADDRESS);
+    HWND line = GetDlgItem(dialog, IDC_AVAILABLE_LABEL);
+    HWND above = GetWindow(line, GW_HWNDPREV);
+    if (!field || !line || !above) return;
+    SetWindowPos(field, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(line, GWL_STYLE, GetWindowLongPtrW(line, GWL_STYLE) | WS_CLIPSIBLINGS);
+}
+
+}  // namespace
+
 bool SetupDialogHost::OnInitDialog() {
+    KeepWebAddressVisible(Window());
     window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours());
     graphics_ = std::make_unique<GdiGraphics>(Window());
     dialog_.Attach(*window_, *graphics_);
