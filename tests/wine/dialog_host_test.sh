@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows dialog host under Wine: the About box from the button and from the system menu
-# (its size, places, centring and colours), the ways of closing the main dialog, and the error
-# box when a full disk stops the run, after which Exit still ends the program.
+# (its size, places, centring and colours), the ways of closing the main dialog, Russian texts
+# and the not-found layout drawn readably, and the error box when a full disk stops the run,
+# after which Exit still ends the program.
 set -euo pipefail
 : "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
 out=${TEST_OUTPUT_DIR:-$(mktemp -d)}/dialog_host
@@ -32,8 +33,9 @@ main_caption="The additional pictures Tamo King Setup"
 about_caption="About Ondrel"
 white="srgb(255,255,255)"
 sc_close=61536
-cancelled=5      # the exit codes of app/ExitCode.h
+no_game=1        # the exit codes of app/ExitCode.h
 write_failed=3
+cancelled=5
 
 start_setup() {
   wine "$exe" >>"$out/setup.log" 2>&1 &
@@ -87,6 +89,47 @@ expect_exit "close box" "$cancelled"
 start_setup
 drive wait-window "$main_caption" 60 key escape wait-gone 10 || fail "Escape left the dialog open"
 expect_exit "escape" "$cancelled"
+
+# expect_ink IMAGE X Y WIDTH HEIGHT WHAT: something dark is drawn there.
+expect_ink() {
+  local least
+  least=$(convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format '%[fx:minima]' info:)
+  awk -v v="$least" 'BEGIN { exit !(v < 0.5) }' || fail "$1: nothing drawn for $6 in $4 x $5 at ($2, $3)"
+}
+
+# distinct_ink_rows IMAGE X Y WIDTH HEIGHT: how many different shares of dark pixels the rows
+# with ink have. Letters give many; a font without them draws boxes, every row alike.
+distinct_ink_rows() {
+  local row
+  for row in $(seq "$3" $(($3 + $5 - 1))); do
+    convert "$1" -crop "$4x1+$2+$row" +repage -colorspace Gray -threshold 50% -format '%[fx:mean]\n' info:
+  done | grep -vx 1 | sort -u | wc -l
+}
+
+# --- Russian: the painted title and count line and the controls show their letters.
+wine reg delete 'HKCU\Software\Tolvaren' /f >/dev/null 2>&1
+demo_game_install "$WINEPREFIX" 4
+russian_title="hex:$(printf '%s' 'Установка дополнительных картинок для игры' | od -An -tx1 | tr -d ' \n')"
+start_setup
+drive wait-window "$russian_title" 60 dump capture "$(wine_path_of "$out/russian.bmp")" >"$out/russian.txt"
+expect_line "$out/russian.txt" "control	2	Button	1	1	411	301	75	22	Отмена"
+expect_ink "$out/russian.bmp" 290 112 300 23 "the painted title"
+rows=$(distinct_ink_rows "$out/russian.bmp" 290 112 300 23)
+[ "$rows" -ge 5 ] || fail "the painted Russian title looks like boxes ($rows kinds of ink row)"
+drive wait-window "$russian_title" 5 key escape wait-gone 10 || fail "Escape left the Russian dialog open"
+expect_exit "russian" "$cancelled"
+
+# --- No game: the not-found layout keeps the web address above the empty space line.
+wine reg delete 'HKCU\Software\Tolvaren' /f >/dev/null 2>&1
+start_setup
+drive wait-window "$main_caption" 60 dump capture "$(wine_path_of "$out/notfound.bmp")" >"$out/notfound.txt"
+expect_line "$out/notfound.txt" "focus	2"
+order=$(awk -F'\t' '$1 == "control" && ($2 == 1003 || $2 == 1005) { printf "%s ", $2 }' "$out/notfound.txt")
+[ "$order" = "1005 1003 " ] || fail "stacking of the web address and the space line is '$order', want 1005 above 1003"
+expect_ink "$out/notfound.bmp" 294 258 110 12 "the web address"
+drive wait-window "$main_caption" 5 key enter wait-gone 10 || fail "Enter left the not-found dialog open"
+expect_exit "no game" "$no_game"
+demo_game_install "$WINEPREFIX" 1
 
 # --- A full disk stops the run: the error box names the file and the reason; Exit still ends it.
 full_disk="$WINE_LIB_ROOT/full"
