@@ -12,11 +12,19 @@
 //   wait-gone <seconds>                    until the dialog no longer exists
 //   capture <file.bmp>                     the client area as a 24-bit BMP, once painted
 //
+// Two commands need no dialog; they draw what a test expects with the system's own drawing:
+//   stretch <module> <bitmap-id> <src-width> <src-height> <width> <height> <file.bmp>
+//                                          the top-left part of a bitmap resource, stretched as a
+//                                          fresh drawing context does by default (no mode set)
+//   icon <module> <icon-id> <size> <rrggbb> <file.bmp>
+//                                          an icon resource of the standard size drawn at size
+//                                          by size over a background of the colour
+//
 // Texts in and out are UTF-8; a text argument may also be given as hex:<UTF-8 bytes in hex>,
 // which no command-line conversion can change. dump prints tab-separated lines:
 //   caption <text> / style <style> <extended style> (hex) /
 //   frame <x> <y> <width> <height> (on the screen) / client <width> <height> /
-//   focus <id, 0 the dialog, -1 none> /
+//   focus <id, 0 the dialog, -1 none> / state <minimised 0|1> <enabled 0|1> /
 //   control <id> <class> <visible 0|1> <enabled 0|1> <x> <y> <width> <height> <text>
 // with tabs, CR and LF inside texts written as \t, \r and \n.
 #include <windows.h>
@@ -199,6 +207,7 @@ bool Dump(HWND dialog) {
     GetClientRect(dialog, &client);
     PrintLine("client\t" + std::to_string(client.right) + "\t" + std::to_string(client.bottom));
     PrintLine("focus\t" + std::to_string(FocusId(dialog)));
+    PrintLine(std::string("state\t") + (IsIconic(dialog) ? "1" : "0") + "\t" + (IsWindowEnabled(dialog) ? "1" : "0"));
     ControlLine dump{dialog, {}};
     EnumChildWindows(dialog, &DescribeControl, reinterpret_cast<LPARAM>(&dump));
     for (const std::string& line : dump.lines) PrintLine(line);
@@ -266,6 +275,99 @@ bool Capture(HWND dialog, const std::wstring& path) {
     return written;
 }
 
+// Saves a picture as a BMP file: the file header, the picture header as given, its pixel rows.
+bool WriteBmpFile(const std::wstring& path, const BITMAPINFOHEADER& header, const void* bits) {
+    BITMAPFILEHEADER fileHeader = {};
+    fileHeader.bfType = 0x4D42;  // "BM"
+    fileHeader.bfOffBits = sizeof(fileHeader) + sizeof(header);
+    fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
+    FILE* file = _wfopen(path.c_str(), L"wb");
+    if (!file) return false;
+    const bool written = WriteAll(file, &fileHeader, sizeof(fileHeader)) && WriteAll(file, &header, sizeof(header)) &&
+                         WriteAll(file, bits, header.biSizeImage);
+    return std::fclose(file) == 0 && written;
+}
+
+// Runs draw on a fresh memory drawing context holding a 24-bit picture of width x height,
+// then saves the picture.
+template <typename Draw>
+bool RenderToFile(const std::wstring& path, int width, int height, Draw draw) {
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof(header);
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = ((static_cast<DWORD>(width) * 3 + 3) & ~3u) * static_cast<DWORD>(height);
+    HDC screen = GetDC(nullptr);
+    HDC memoryDc = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
+                                      nullptr, 0);
+    bool written = false;
+    if (memoryDc && bitmap) {
+        HGDIOBJ initial = SelectObject(memoryDc, bitmap);
+        const bool drawn = draw(memoryDc, screen);
+        GdiFlush();
+        SelectObject(memoryDc, initial);
+        written = drawn && WriteBmpFile(path, header, bits);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    if (memoryDc) DeleteDC(memoryDc);
+    ReleaseDC(nullptr, screen);
+    return written;
+}
+
+// The module's resources without running it.
+HMODULE LoadResourceModule(const std::wstring& path) {
+    return LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+}
+
+// The bitmap is loaded as a program loads its own (compatible with the screen) and copied
+// through a second memory context, as from a program's off-screen surface.
+bool RenderStretch(const std::wstring& path, const std::wstring& modulePath, int id, int sourceWidth,
+                   int sourceHeight, int width, int height) {
+    HMODULE module = LoadResourceModule(modulePath);
+    if (!module) return false;
+    auto bitmap = static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0));
+    bool written = false;
+    if (bitmap) {
+        written = RenderToFile(path, width, height, [&](HDC target, HDC screen) {
+            HDC source = CreateCompatibleDC(screen);
+            if (!source) return false;
+            HGDIOBJ initial = SelectObject(source, bitmap);
+            const bool copied =
+                StretchBlt(target, 0, 0, width, height, source, 0, 0, sourceWidth, sourceHeight, SRCCOPY) != FALSE;
+            SelectObject(source, initial);
+            DeleteDC(source);
+            return copied;
+        });
+        DeleteObject(bitmap);
+    }
+    FreeLibrary(module);
+    return written;
+}
+
+bool RenderIcon(const std::wstring& path, const std::wstring& modulePath, int id, int size, COLORREF background) {
+    HMODULE module = LoadResourceModule(modulePath);
+    if (!module) return false;
+    auto icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    bool written = false;
+    if (icon) {
+        written = RenderToFile(path, size, size, [&](HDC target, HDC) {
+            HBRUSH brush = CreateSolidBrush(background);
+            RECT all = {0, 0, size, size};
+            FillRect(target, &all, brush);
+            DeleteObject(brush);
+            return DrawIconEx(target, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL) != FALSE;
+        });
+        DestroyIcon(icon);
+    }
+    FreeLibrary(module);
+    return written;
+}
+
 bool PostKey(HWND dialog, const std::wstring& name) {
     WPARAM key = 0;
     LPARAM scan = 0;
@@ -308,6 +410,8 @@ private:
     // 0 when done, 1 when it failed, 2 for a malformed command line.
     int Execute(const std::wstring& command) {
         if (command == L"wait-window") return WaitWindow();
+        if (command == L"stretch") return StretchTo();
+        if (command == L"icon") return IconTo();
         if (!dialog_) {
             Fail("no window: start with wait-window");
             return 2;
@@ -434,6 +538,37 @@ private:
         if (!Take(path)) return Usage("capture <file.bmp>");
         if (!Capture(dialog_, path)) {
             Fail("capture to " + ToUtf8(path) + " failed");
+            return 1;
+        }
+        return 0;
+    }
+
+    int StretchTo() {
+        std::wstring module, path;
+        long id = 0, sourceWidth = 0, sourceHeight = 0, width = 0, height = 0;
+        if (!Take(module) || !TakeInt(id) || !TakeInt(sourceWidth) || !TakeInt(sourceHeight) || !TakeInt(width) ||
+            !TakeInt(height) || !Take(path) || width <= 0 || height <= 0) {
+            return Usage("stretch <module> <bitmap-id> <src-width> <src-height> <width> <height> <file.bmp>");
+        }
+        if (!RenderStretch(path, module, static_cast<int>(id), static_cast<int>(sourceWidth),
+                           static_cast<int>(sourceHeight), static_cast<int>(width), static_cast<int>(height))) {
+            Fail("could not draw bitmap " + std::to_string(id) + " of " + ToUtf8(module));
+            return 1;
+        }
+        return 0;
+    }
+
+    int IconTo() {
+        std::wstring module, colour, path;
+        long id = 0, size = 0;
+        if (!Take(module) || !TakeInt(id) || !TakeInt(size) || !Take(colour) || !Take(path) || size <= 0 ||
+            colour.size() != 6) {
+            return Usage("icon <module> <icon-id> <size> <rrggbb> <file.bmp>");
+        }
+        const unsigned long rgb = std::wcstoul(colour.c_str(), nullptr, 16);
+        const COLORREF background = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        if (!RenderIcon(path, module, static_cast<int>(id), static_cast<int>(size), background)) {
+            Fail("could not draw icon " + std::to_string(id) + " of " + ToUtf8(module));
             return 1;
         }
         return 0;
