@@ -81,8 +81,10 @@ void SetupDialogHost::RunOkCommand() {
 // Erasing comes first, so that the background cannot cover what the dialog draws; a
 // minimised dialog paints its icon by itself.
 void SetupDialogHost::Paint() {
-    const bool minimised = IsIconic(Window()) != FALSE;
-    if (!minimised) window_->OpenPaintRequest();
+    struct CloseRequest {  // also when the handler throws
+        DialogWindowWin& window;
+        ~CloseRequest() { window.ClosePaintRequest(); }
+    } closer{*window_};
+    if (!IsIconic(Window())) window_->OpenPaintRequest();
     dialog_.OnPaint();
-    window_->ClosePaintRequest();
 }
