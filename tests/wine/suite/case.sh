@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# One case of the suite, in a process of its own so that the suite can bound its time. Lays out
+# the case's world, runs its scenario, and ends with 0 (passed), 1 (failed) or 77 (skipped).
+# Arguments: CASE_DIR WORLD SCENARIO [ARGUMENTS...]; the suite exports the SUITE_* settings, the
+# Wine prefix and the display.
+set -uo pipefail
+CASE_DIR=$1
+world=$2
+shift 2
+
+source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tools/demo-game.sh"
+source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
+for part in texts world steps scenarios; do
+  source "$SOURCE_ROOT/tests/wine/suite/$part.sh"
+done
+
+skip() {
+  echo "SKIP: $*" >&2
+  exit 77
+}
+
+# A failed case leaves what the screen showed and what the dialog on top held.
+leave_evidence() {
+  import -window root "$CASE_DIR/screen.png" 2>/dev/null
+  timeout 10 wine "$SUITE_DRIVER" wait-window "" 0 dump >"$CASE_DIR/top-dialog.txt" 2>/dev/null
+}
+
+finish() {
+  local status=$?
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then leave_evidence; fi
+  stop_setup
+  exit "$status"
+}
+trap finish EXIT
+trap 'fail "the case ran out of time"; exit 1' TERM
+
+# shellcheck disable=SC2086  # the world is a list of words
+world_build $world
+[ "$DIALOG_CHECK_FAILURES" -eq 0 ] || exit 1
+"scenario_$1" "${@:2}"
+[ "$DIALOG_CHECK_FAILURES" -eq 0 ]

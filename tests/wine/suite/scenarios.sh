@@ -1,0 +1,189 @@
+# Sourced by a suite case: what one case does with the program, after its world was laid out.
+# Each is named in the case table's last column, with its arguments.
+
+# not_found LANG HOW CODE: the dialog that finds no game (LANG: the language of the loaded texts,
+# - for none), then HOW closes it with exit code CODE, having written nothing.
+scenario_not_found() {
+  local before
+  before=$(files_state)
+  start_setup
+  look "$T_FIXED_TITLE" not-found
+  expect_not_found_layout "$CASE_DIR/not-found.txt" "$1"
+  expect_decorations "$CASE_DIR/not-found.bmp" "$([ "$1" = - ] && echo blank || echo painted)"
+  expect_glyphs "$CASE_DIR/not-found.bmp" 327x14+291+197 "Russian sentence"
+  expect_side_picture "$CASE_DIR/not-found.bmp"
+  # The web address stays readable over the empty line beside it.
+  [ "$(ink "$CASE_DIR/not-found.bmp" 119x14+294+258 black)" != none ] || fail "the web address cannot be seen"
+  close "$T_FIXED_TITLE" "$2" "$3"
+  expect_nothing_written "$before"
+}
+
+# ready LANG HOW CODE: the dialog offering the installation in LANG; HOW closes it unused.
+scenario_ready() {
+  local before
+  before=$(files_state)
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  expect_normal_layout "$CASE_DIR/ready.txt" "$1"
+  expect_line "$CASE_DIR/ready.txt" "focus	1"
+  expect_decorations "$CASE_DIR/ready.bmp" painted
+  expect_texts_drawn "$CASE_DIR/ready.bmp"
+  expect_side_picture "$CASE_DIR/ready.bmp"
+  close "$T_TITLE" "$2" "$3"
+  expect_nothing_written "$before"
+}
+
+# install LANG HOW FILES END: HOW starts the run; it completes, and END closes the finished
+# dialog. FILES: all (exit code 0), kept:NNNN (that picture could not be written; code 2) or
+# none (the folder is missing; code 2).
+scenario_install() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  expect_normal_layout "$CASE_DIR/ready.txt" "$1"
+  expect_line "$CASE_DIR/ready.txt" "focus	1"
+  expect_texts_drawn "$CASE_DIR/ready.bmp"
+  press "$T_TITLE" "$2"
+  drive wait-window "$(hex "$T_TITLE")" 5 wait-text 2 "$(hex "$T_EXIT")" 50 || fail "no $T_EXIT button after the run"
+  look "$T_TITLE" done
+  expect_done_layout "$CASE_DIR/done.txt" "$1"
+  expect_decorations "$CASE_DIR/done.bmp" painted
+  expect_thumbnails "$CASE_DIR/done.bmp"
+  expect_bar_white "$CASE_DIR/done.bmp"
+  local code=2
+  case $3 in
+    all) expect_pictures_installed; code=0 ;;
+    kept:*) expect_pictures_installed "${3#kept:}" ;;
+    none) [ ! -e "$PICTURES_DIR" ] || fail "the missing pictures folder was made" ;;
+  esac
+  close "$T_TITLE" "$4" "$code"
+}
+
+# enter_again LANG: Enter starts the run and is pressed again at once; the About box asked for
+# from the system menu after them opens when both were handled. The dialog is still there,
+# finished, and Escape ends it.
+scenario_enter_again() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  drive wait-window "$(hex "$T_TITLE")" 5 key enter key enter syscommand 16 || fail "could not press Enter twice"
+  look "$T_ABOUT_CAPTION" about
+  look "$T_TITLE" behind-about
+  expect_line "$CASE_DIR/behind-about.txt" "state	0	0"
+  expect_text "$CASE_DIR/behind-about.txt" 2 "$T_EXIT"
+  expect_text "$CASE_DIR/behind-about.txt" 1000 "$T_DONE"
+  press "$T_ABOUT_CAPTION" key:escape
+  wait_gone "$T_ABOUT_CAPTION" "Escape left the About box open"
+  look "$T_TITLE" done
+  expect_done_layout "$CASE_DIR/done.txt" "$1"
+  expect_decorations "$CASE_DIR/done.bmp" painted
+  expect_bar_white "$CASE_DIR/done.bmp"
+  expect_pictures_installed
+  close "$T_TITLE" key:escape 0
+}
+
+# full_disk LANG: the pictures folder's drive fills during the run. The error box names the
+# file; the dialog then shows the error text and its Exit still ends the program (code 3). The
+# pictures before it are whole, the one being written is gone, nothing after it was written.
+scenario_full_disk() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  press "$T_TITLE" click:1
+  look TamoPicturesSetup error-box
+  expect_line "$CASE_DIR/error-box.txt" "focus	1"
+  local whole=0 strip number group first_missing=""
+  while read -r strip number group; do
+    if [ -z "$first_missing" ] && cmp -s "$SUITE_EXPECTED/$strip.rgb" "$PICTURES_DIR/pi${number}tamo"; then
+      whole=$((whole + 1))
+    elif [ -z "$first_missing" ]; then
+      first_missing=$number
+    fi
+  done < <(plan)
+  [ "$whole" -gt 0 ] && [ "$whole" -lt 21 ] || fail "$whole whole pictures before the disk was full"
+  local named
+  named=$(dump_escaped "$PICTURES_WIN\\\\pi${first_missing}tamo")
+  grep -qF -- "$named" "$CASE_DIR/error-box.txt" || fail "the error box does not name $PICTURES_WIN\\\\pi${first_missing}tamo"
+  look "$T_TITLE" behind-error-box
+  expect_line "$CASE_DIR/behind-error-box.txt" "state	0	0"
+  press TamoPicturesSetup click:1
+  drive wait-window "$(hex "$T_TITLE")" 10 wait-text 1000 "$(hex "$T_ERROR")" 10 || fail "no '$T_ERROR' after the error box"
+  look "$T_TITLE" stopped
+  expect_line "$CASE_DIR/stopped.txt" "focus	2"
+  expect_controls "$CASE_DIR/stopped.txt" <<<'2 1 1 411 301 75 22
+1 1 0 323 301 75 22
+1007 1 0 500 301 75 22'
+  expect_text "$CASE_DIR/stopped.txt" 2 "$T_EXIT"
+  local count
+  count=$(find "$PICTURES_DIR" -mindepth 1 | wc -l)
+  [ "$count" -eq "$whole" ] || fail "$count files on the full disk, want only the $whole whole pictures"
+  close "$T_TITLE" click:2 3
+}
+
+# about LANG FROM: the About box from the button or the system menu (the X keyboard: Alt+Space,
+# the last entry), English whatever the language, centred over the dialog and modal; closing it
+# leaves the dialog as it was, and Alt+F4 then closes that (code 5).
+scenario_about() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  case $2 in
+    button) press "$T_TITLE" click:1007 ;;
+    system-menu) press "$T_TITLE" "x:alt+space Up Return" ;;
+  esac
+  look "$T_ABOUT_CAPTION" about
+  look "$T_TITLE" behind-about
+  local about="$CASE_DIR/about.txt"
+  expect_line "$about" "caption	$T_ABOUT_CAPTION"
+  expect_line "$about" "client	380	107"
+  expect_line "$about" "focus	1"
+  expect_text "$about" 1 "OK"
+  awk -F'\t' -v text="$T_ABOUT_PRODUCT" '$1 == "control" && $3 == "Static" && $4 == 1 && $10 == text { found = 1 }
+    END { exit !found }' "$about" || fail "the About box does not read '$T_ABOUT_PRODUCT'"
+  expect_centred "$about" "$CASE_DIR/behind-about.txt"
+  expect_line "$CASE_DIR/behind-about.txt" "state	0	0"
+  expect_region_white "$CASE_DIR/about.bmp" 300 60 75 40
+  case $2 in
+    button) press "$T_ABOUT_CAPTION" click:1 ;;
+    system-menu) press "$T_ABOUT_CAPTION" key:escape ;;
+  esac
+  wait_gone "$T_ABOUT_CAPTION" "the About box did not close"
+  look "$T_TITLE" after-about
+  expect_normal_layout "$CASE_DIR/after-about.txt" "$1"
+  # The focus is back where it was: on the About button that was clicked, or still on OK.
+  expect_line "$CASE_DIR/after-about.txt" "focus	$([ "$2" = button ] && echo 1007 || echo 1)"
+  close "$T_TITLE" "x:alt+F4" 5
+}
+
+# is_minimised CAPTION 0|1: the dialog's minimised state is as given.
+is_minimised() { drive wait-window "$(hex "$1")" 1 dump 2>/dev/null | grep -q "^state	$2	"; }
+
+# minimised LANG: the minimised dialog shows its icon; restored, it is whole again (code 5 after
+# Escape).
+scenario_minimised() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  press "$T_TITLE" syscommand:61472   # SC_MINIMIZE, as a task bar sends it
+  wait_for 10 is_minimised "$T_TITLE" 1 || fail "the dialog did not minimise"
+  drive wait-window "$(hex "$T_TITLE")" 1 dump >"$CASE_DIR/minimised.txt"
+  local x y
+  read -r x y < <(awk -F'\t' '$1 == "frame" { print $2, $3; exit }' "$CASE_DIR/minimised.txt")
+  import -window root "$CASE_DIR/minimised-screen.png"
+  # The caption's icon: 16 x 16, 5 to the right and 4 down from the minimised frame's corner. Its
+  # opaque pixels are those the system draws alike over black and over white.
+  local icon="$SUITE_EXPECTED/icon16"
+  convert "$CASE_DIR/minimised-screen.png" -crop "16x16+$((x + 5))+$((y + 4))" +repage "$icon-mask.png" \
+    -compose multiply -composite "$CASE_DIR/minimised-icon.png"
+  local differing
+  differing=$(compare -metric AE "$CASE_DIR/minimised-icon.png" "$icon-opaque.png" null: 2>&1)
+  [ "$differing" = 0 ] || fail "the minimised dialog's icon differs from icon 128 in $differing pixels"
+  press "$T_TITLE" syscommand:61728   # SC_RESTORE
+  wait_for 10 is_minimised "$T_TITLE" 0 || fail "the dialog was not restored"
+  look "$T_TITLE" restored
+  expect_normal_layout "$CASE_DIR/restored.txt" "$1"
+  expect_decorations "$CASE_DIR/restored.bmp" painted
+  expect_side_picture "$CASE_DIR/restored.bmp"
+  close "$T_TITLE" key:escape 5
+}

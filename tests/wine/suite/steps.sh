@@ -1,0 +1,354 @@
+# Sourced by a suite case: driving the real program through dialog_driver and the X keyboard,
+# and the checks of what it shows and writes. A case's files go to CASE_DIR; every failed check
+# goes through fail (tests/wine/dialog-checks.sh).
+
+SETUP_PID=""
+SCREEN_WIDTH=1024
+SCREEN_HEIGHT=768
+
+drive() { wine "$SUITE_DRIVER" "$@"; }
+
+# hex TEXT: the text as dialog_driver takes it whatever the command line's code page.
+hex() { printf 'hex:%s' "$(printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n')"; }
+
+# dump_escaped TEXT: the text as the dump writes it (a backslash doubled).
+dump_escaped() { printf '%s' "$1" | sed 's/\\/\\\\/g'; }
+
+start_setup() {
+  LC_ALL=$SETUP_LOCALE wine "$SUITE_EXE" >>"$CASE_DIR/setup.log" 2>&1 &
+  SETUP_PID=$!
+}
+
+stop_setup() {
+  if [ -n "$SETUP_PID" ]; then kill "$SETUP_PID" 2>/dev/null || true; fi
+  SETUP_PID=""
+}
+
+# look CAPTION NAME: waits for the dialog, saves its dump as NAME.txt and its client area as
+# NAME.bmp in the case folder.
+look() {
+  drive wait-window "$(hex "$1")" 30 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt" ||
+    fail "no dialog '$1' to look at ($2)"
+}
+
+# press CAPTION HOW: one user action on the dialog. HOW is click:ID (the button), key:enter or
+# key:escape (to the focused control), command:ID (the command itself, as from a hidden
+# button), syscommand:N, or x:KEYS for the X keyboard (xdotool key KEYS, to the focused window).
+press() {
+  local target
+  target=$(hex "$1")
+  case $2 in
+    click:*) drive wait-window "$target" 10 click "${2#*:}" ;;
+    key:*) drive wait-window "$target" 10 key "${2#*:}" ;;
+    command:*) drive wait-window "$target" 10 command "${2#*:}" ;;
+    syscommand:*) drive wait-window "$target" 10 syscommand "${2#*:}" ;;
+    x:*) drive wait-window "$target" 10 && xdotool key ${2#x:} ;;
+    *) false ;;
+  esac || fail "could not press $2 in '$1'"
+}
+
+# gone CAPTION: no dialog with that caption is on the screen.
+gone() { ! drive wait-window "$(hex "$1")" 0 2>/dev/null; }
+
+# wait_gone CAPTION WHAT: the dialog goes within 10 s, else WHAT failed.
+wait_gone() { wait_for 10 gone "$1" || fail "$2"; }
+
+# close CAPTION HOW CODE: the action ends the program, with the exit code CODE.
+close() {
+  press "$1" "$2"
+  wait_exit "$SETUP_PID" 30
+  SETUP_PID=""
+  [ "$EXIT_CODE" = "$3" ] || fail "after $2 the program ended with code $EXIT_CODE, want $3"
+}
+
+# --- Dumps.
+
+control_field() { awk -F'\t' -v id="$2" -v n="$3" '$1 == "control" && $2 == id { print $n; exit }' "$1"; }
+
+# expect_text DUMP ID TEXT: the control reads exactly TEXT (as the dump escapes it).
+expect_text() {
+  local got
+  got=$(control_field "$1" "$2" 10)
+  [ "$got" = "$3" ] || fail "$(basename "$1"): control $2 reads '$got', want '$3'"
+}
+
+# expect_centred INNER OUTER: the frames of two dumps share their centre, to a pixel; OUTER
+# may be "screen".
+expect_centred() {
+  local ix iy ox oy
+  read -r ix iy < <(awk -F'\t' '$1 == "frame" { print 2 * $2 + $4, 2 * $3 + $5; exit }' "$1")
+  if [ "$2" = screen ]; then
+    ox=$SCREEN_WIDTH oy=$SCREEN_HEIGHT
+  else
+    read -r ox oy < <(awk -F'\t' '$1 == "frame" { print 2 * $2 + $4, 2 * $3 + $5; exit }' "$2")
+  fi
+  if [ -z "$ix" ] || [ -z "$ox" ] || [ $((ix - ox)) -lt -2 ] || [ $((ix - ox)) -gt 2 ] ||
+    [ $((iy - oy)) -lt -2 ] || [ $((iy - oy)) -gt 2 ]; then
+    fail "$(basename "$1") is not centred on $(basename "$2") (doubled centres $ix,$iy and $ox,$oy)"
+  fi
+}
+
+# Places of the controls: id, visible, enabled, x, y, width, height.
+NORMAL_PLACES='
+1 1 1 323 301 75 22
+2 1 1 411 301 75 22
+1000 1 1 291 158 327 40
+1001 1 1 291 197 327 14
+1002 1 1 291 226 315 15
+1003 1 1 291 255 120 15
+1004 1 1 438 197 180 39
+1005 0 1 291 255 125 20
+1006 1 1 5 5 259 444
+1007 1 1 500 301 75 22
+1008 1 1 290 44 147 65'
+NOT_FOUND_PLACES='
+1 0 1 323 301 75 22
+2 1 1 375 302 75 22
+1000 1 1 291 166 327 40
+1001 1 1 291 197 327 14
+1002 1 1 291 226 315 15
+1003 1 1 291 255 120 15
+1004 0 1 438 197 180 39
+1005 1 1 291 255 125 20
+1006 1 1 5 5 259 444
+1007 1 1 465 302 75 22
+1008 1 1 290 44 147 65'
+DONE_PLACES='
+1 0 0 323 301 75 22
+2 1 1 410 200 75 22
+1000 1 1 291 158 327 40
+1001 0 1 291 197 327 14
+1002 0 1 291 226 315 15
+1003 0 1 291 255 120 15
+1004 0 1 438 197 180 39
+1005 0 1 291 255 125 20
+1006 1 1 5 5 259 444
+1007 0 0 500 301 75 22
+1008 1 1 290 44 147 65'
+
+# expect_normal_layout DUMP LANG: the dialog offering the installation, in that language (the
+# focus is the caller's to check: OK at the start, the About button after its box).
+expect_normal_layout() {
+  texts_for "$2"
+  expect_line "$1" "caption	$T_TITLE"
+  expect_line "$1" "client	629	453"
+  expect_line "$1" "state	0	1"
+  expect_centred "$1" screen
+  expect_controls "$1" <<<"$NORMAL_PLACES"
+  expect_text "$1" 1 "$T_OK"
+  expect_text "$1" 2 "$T_CANCEL"
+  expect_text "$1" 1007 "$T_ABOUT"
+  expect_text "$1" 1000 "$T_INTRO"
+  expect_text "$1" 1001 "$T_FOLDER"
+  expect_text "$1" 1004 "$(dump_escaped "$PICTURES_WIN")"
+  expect_text "$1" 1008 "$T_GAMES"
+  expect_text "$1" 1002 "$T_REQUIRED$T_REQUIRED_FIGURE"
+  expect_available_line "$1"
+}
+
+# The available line names the free space of the game's drive in units of 1000 bytes; others
+# use the disk meanwhile, so it is compared with what the file system says within 2 %.
+expect_available_line() {
+  local text figure free
+  text=$(control_field "$1" 1003 10)
+  figure=${text#"$T_AVAILABLE  "}
+  figure=${figure%" Kb"}
+  if [ "$text" != "$T_AVAILABLE  $figure Kb" ] || ! [[ $figure =~ ^[0-9]+$ ]]; then
+    fail "$(basename "$1"): the available line reads '$text', want '$T_AVAILABLE  <figure> Kb'"
+    return
+  fi
+  free=$(($(stat -f -c '%a * %S' "$GAMES_DIR") / 1000))
+  if [ $((figure - free)) -gt $((free / 50)) ] || [ $((free - figure)) -gt $((free / 50)) ]; then
+    fail "$(basename "$1"): the available line says $figure Kb, the drive has $free Kb free"
+  fi
+}
+
+# expect_not_found_layout DUMP LANG: the dialog telling that no game is installed; LANG is the
+# language of the loaded texts, "-" when none were loaded.
+expect_not_found_layout() {
+  expect_line "$1" "caption	$T_FIXED_TITLE"
+  expect_line "$1" "focus	2"
+  expect_line "$1" "state	0	1"
+  expect_controls "$1" <<<"$NOT_FOUND_PLACES"
+  expect_text "$1" 2 "OK"
+  expect_text "$1" 1000 "$T_NOT_FOUND_EN"
+  expect_text "$1" 1001 "$T_NOT_FOUND_RU"
+  expect_text "$1" 1002 "$T_DOWNLOAD"
+  expect_text "$1" 1003 ""
+  expect_text "$1" 1008 ""
+  if [ "$2" = - ]; then
+    expect_text "$1" 1007 "About"
+  else
+    texts_for "$2"
+    expect_text "$1" 1007 "$T_ABOUT"
+  fi
+  local address
+  address=$(control_field "$1" 1005 10)
+  [[ $address =~ ^https?://[^[:space:]]+\.[^[:space:]]+$ ]] || fail "$(basename "$1"): the web address reads '$address'"
+}
+
+# expect_done_layout DUMP LANG: the dialog after a completed run.
+expect_done_layout() {
+  texts_for "$2"
+  expect_line "$1" "caption	$T_TITLE"
+  expect_line "$1" "focus	2"
+  expect_controls "$1" <<<"$DONE_PLACES"
+  expect_text "$1" 2 "$T_EXIT"
+  expect_text "$1" 1000 "$T_DONE"
+  expect_text "$1" 1008 "$T_GAMES"
+}
+
+# --- Captures.
+
+# ink IMAGE GEOMETRY COLOUR: "left top right bottom" of the pixels of exactly that colour inside
+# the area (client coordinates, edges included), or "none".
+ink() {
+  local only geometry
+  only=(convert "$1" -crop "$2" +repage -fill white +opaque "$3")
+  if [ "$("${only[@]}" -format '%[fx:minima]' info:)" = 1 ]; then
+    echo none
+    return
+  fi
+  geometry=$("${only[@]}" -format '%@' info:)
+  local x0=${2#*+} y0=${2##*+}
+  x0=${x0%%+*}
+  local size=${geometry%%+*} offset=${geometry#*+}
+  local w=${size%x*} h=${size#*x} x=${offset%+*} y=${offset#*+}
+  echo "$((x0 + x)) $((y0 + y)) $((x0 + x + w - 1)) $((y0 + y + h - 1))"
+}
+
+# expect_ink_centred IMAGE GEOMETRY COLOUR WHAT X TOP: some ink, centred on X to a pixel and a
+# half, not above TOP.
+expect_ink_centred() {
+  local box
+  box=$(ink "$1" "$2" "$3")
+  if [ "$box" = none ]; then
+    fail "$(basename "$1"): no $4 in $2"
+    return
+  fi
+  read -r left top right bottom <<<"$box"
+  local twice=$((left + right))
+  if [ $((twice - 2 * $5)) -lt -3 ] || [ $((twice - 2 * $5)) -gt 3 ] || [ "$top" -lt "$6" ]; then
+    fail "$(basename "$1"): the $4 spans ($left, $top) to ($right, $bottom), want it centred on x = $5 below y = $6"
+  fi
+}
+
+# expect_decorations IMAGE painted|blank: the frame and the badge; the title and count line
+# painted, or (no texts loaded) blank.
+expect_decorations() {
+  local black="srgb(0,0,0)" white="srgb(255,255,255)"
+  expect_pixel "$1" 400 7 "$black"     # the frame's top,
+  expect_pixel "$1" 623 200 "$black"   # right
+  expect_pixel "$1" 400 448 "$black"   # and bottom side;
+  expect_pixel "$1" 266 200 "$white"   # its left side is open
+  if [ "$2" = painted ]; then
+    expect_ink_centred "$1" 352x16+268+114 black "painted title" 440 115
+    expect_ink_centred "$1" 352x16+268+131 black "count line" 445 132
+  else
+    [ "$(ink "$1" 352x33+268+114 black)" = none ] || fail "$(basename "$1"): a title or count line is painted"
+  fi
+  local circle
+  circle=$(ink "$1" 80x80+535+35 red)
+  read -r left top right bottom <<<"$circle"
+  if [ "$circle" = none ] || [ $((left - 550)) -lt -1 ] || [ $((left - 550)) -gt 1 ] ||
+    [ $((top - 50)) -lt -1 ] || [ $((top - 50)) -gt 1 ] || [ $((right - 599)) -lt -1 ] ||
+    [ $((right - 599)) -gt 1 ] || [ $((bottom - 99)) -lt -1 ] || [ $((bottom - 99)) -gt 1 ]; then
+    fail "$(basename "$1"): the badge's circle spans '$circle', want (550, 50) to (599, 99)"
+  fi
+  expect_ink_centred "$1" 20x36+565+56 red "badge's 9" 575 58
+}
+
+# expect_glyphs IMAGE GEOMETRY WHAT: the text drawn there is made of letters, not of the boxes a
+# font draws for letters it lacks: its columns of ink take at least 20 different shapes.
+expect_glyphs() {
+  local shapes
+  shapes=$(convert "$1" -crop "$2" +repage -colorspace gray -threshold 50% -depth 8 txt:- |
+    awk -F'[,: ]+' 'NR > 1 { column[$1] = column[$1] ($0 ~ /#000000/ ? 1 : 0) }
+      END { for (x in column) if (column[x] ~ /1/) shape[column[x]] = 1; for (s in shape) n++; print n + 0 }')
+  [ "$shapes" -ge 20 ] || fail "$(basename "$1"): the $3 is drawn with missing letters (ink of $shapes shapes)"
+}
+
+# expect_texts_drawn IMAGE: the introduction, the games list and the painted title show their
+# letters.
+expect_texts_drawn() {
+  expect_glyphs "$1" 327x40+291+158 introduction
+  expect_glyphs "$1" 147x65+290+44 "games list"
+  expect_glyphs "$1" 352x16+268+114 "painted title"
+}
+
+# expect_same_image IMAGE GEOMETRY EXPECTED WHAT: the area equals the expected picture exactly.
+expect_same_image() {
+  local differing
+  differing=$(convert "$1" -crop "$2" +repage "$3" -compose difference -composite -threshold 0 \
+    -format '%[fx:round(mean * w * h)]' info: 2>&1)
+  [ "$differing" = 0 ] || fail "$(basename "$1"): $4 differs from $(basename "$3") in $differing pixels"
+}
+
+expect_side_picture() { expect_same_image "$1" 259x444+5+5 "$SUITE_EXPECTED/side.bmp" "the side picture"; }
+
+# Each of the 84 thumbnails, drawn by the system from its strip, in its cell over the side picture.
+expect_thumbnails() {
+  local differing
+  differing=$(convert "$1" -crop 259x444+5+5 +repage "$SUITE_EXPECTED/thumbnails.bmp" -compose difference \
+    -composite -threshold 0 -format '%[fx:round(mean * w * h)]' info: 2>&1)
+  [ "$differing" = 0 ] && return
+  local cells="" n
+  for n in $(seq 0 83); do
+    if [ "$(convert "$1" -crop "37x37+$((5 + 37 * (n % 7)))+$((5 + 37 * (n / 7)))" +repage \
+      "$SUITE_EXPECTED/thumb$n.bmp" -compose difference -composite -threshold 0 -format '%[fx:maxima]' info:)" != 0 ]; then
+      cells="$cells $n"
+    fi
+  done
+  fail "$(basename "$1"): the thumbnails differ in $differing pixels, in the cells$cells"
+}
+
+expect_bar_white() { expect_region_white "$1" 291 280 320 10; }
+
+# --- Files.
+
+# plan: the 84 pictures in the order they are installed, "strip number group" each.
+plan() {
+  local strip step=0 number group
+  for strip in 664 665 666 667 668 669 670 671 678 $(seq 673 677) $(seq 679 748); do
+    group=$((step / 21))
+    number=$((849 + 100 * group + step % 21))
+    echo "$strip $(printf '%04d' $number) $group"
+    step=$((step + 1))
+  done
+}
+
+# list_of GROUP: the group's list file as it must be: its 21 numbers, then o up to 336 bytes.
+list_of() {
+  local i
+  for i in $(seq 0 20); do printf '%04d' $((849 + 100 * $1 + i)); done
+  printf 'o%.0s' $(seq 1 252)
+}
+
+# expect_pictures_installed [KEPT]: all 84 pictures and 4 lists in the pictures folder and
+# nothing else; the picture KEPT (a number) is the older file that was there before.
+expect_pictures_installed() {
+  local strip number group wrong=""
+  while read -r strip number group; do
+    if [ "$number" = "${1:-}" ]; then
+      [ "$(cat "$PICTURES_DIR/pi${number}tamo")" = "an older picture that stays" ] ||
+        fail "pi${number}tamo, which could not be written, was changed"
+    elif ! cmp -s "$SUITE_EXPECTED/$strip.rgb" "$PICTURES_DIR/pi${number}tamo"; then
+      wrong="$wrong pi${number}tamo"
+    fi
+  done < <(plan)
+  [ -z "$wrong" ] || fail "pictures missing or not as their strips say:$wrong"
+  for group in 0 1 2 3; do
+    local list
+    list=$(printf 'c%02d08.txt' $((8 + group)))
+    [ "$(cat "$PICTURES_DIR/$list" 2>/dev/null)" = "$(list_of $group)" ] || fail "$list does not hold group $group's list"
+  done
+  local count
+  count=$(find "$PICTURES_DIR" -mindepth 1 | wc -l)
+  [ "$count" -eq 88 ] || fail "$count files in the pictures folder, want 88"
+}
+
+expect_nothing_written() {
+  files_state >"$CASE_DIR/files-after.txt"
+  printf '%s\n' "$1" | cmp -s - "$CASE_DIR/files-after.txt" ||
+    fail "files changed: $(printf '%s\n' "$1" | diff - "$CASE_DIR/files-after.txt" | grep '^[<>]' | head -3 | tr '\n' ' ')"
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The end-to-end suite: the real program under Wine in every layout, language and fault, as a
+# user sees it. One prefix, virtual desktop and server serve all cases; each case lays out its
+# own registry keys and folders (tests/wine/suite/world.sh), drives the dialog with
+# dialog_driver and the X keyboard, and checks texts, places, pixels, files and the exit code
+# (scenarios.sh, steps.sh). A failed case leaves its log, dumps and captures in its folder.
+set -euo pipefail
+: "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
+SUITE_OUT=${TEST_OUTPUT_DIR:-$(mktemp -d)}/suite
+rm -rf "$SUITE_OUT"
+mkdir -p "$SUITE_OUT"
+export SOURCE_ROOT SUITE_OUT
+
+source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/suite/harness.sh"
+trap suite_cleanup EXIT
+
+suite_began=$SECONDS
+suite_start
+set +e
+
+# Exit codes: 0 all files written, 1 no game found, 2 files skipped, 3 a write error stopped the
+# run, 5 cancelled before the run. Languages: en ru eo uk be; "-" for no texts loaded.
+run_cases <<'EOF'
+# case                          | world                              | scenario and arguments
+no-maker-key                    | no-maker-key                       | not_found - command:1 1
+maker-key-with-only-commonfiles | commonfiles-only                   | not_found - click:2 1
+exe-missing-in-game-folder      | lang-file=5 exe-elsewhere locale=uk_UA.UTF-8 | not_found uk key:enter 1
+english-install                 | lang-file=2                        | install en click:1 all click:2
+russian-from-language-file      | lang-file=4                        | ready ru click:2 5
+russian-from-lang-number        | lang-number=1 locale=ru_RU.UTF-8   | ready ru key:escape 5
+esperanto-from-language-file    | lang-file=3                        | ready eo click:2 5
+esperanto-from-lang-number      | lang-number=2                      | ready eo key:escape 5
+ukrainian-file-before-lang      | lang-file=5 lang-number=4          | ready uk click:2 5
+ukrainian-from-lang-number      | lang-number=3 locale=uk_UA.UTF-8   | ready uk x:Escape 5
+belarusian-from-language-file   | lang-file=8                        | ready be click:2 5
+belarusian-from-lang-low-byte   | lang-number=260 locale=be_BY.UTF-8 | ready be syscommand:61536 5
+good-key-after-passed-over-ones | decoys                             | ready en click:2 5
+enter-again-right-after-ok      | lang-file=6 locale=ru_RU.UTF-8     | enter_again ru
+read-only-picture-file          | lang-number=4 readonly-picture=0860 locale=be_BY.UTF-8 | install be key:enter kept:0860 command:1
+pictures-folder-missing         | lang-file=5 pictures=missing       | install uk click:1 none key:escape
+full-disk                       | lang-file=3 pictures=full-disk     | full_disk eo
+about-from-button               | -                                  | about en button
+about-from-system-menu          | lang-file=4 locale=ru_RU.UTF-8     | about ru system-menu
+minimised                       | lang-number=2                      | minimised eo
+EOF
+status=$?
+echo "suite wall time: $((SECONDS - suite_began)) s"
+exit $status
