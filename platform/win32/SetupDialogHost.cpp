@@ -47,6 +47,9 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
         case WM_PAINT:
             Paint();
             return true;
+        case WM_WINDOWPOSCHANGED:
+            PaintOnFirstShow(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            return false;
         case WM_QUERYDRAGICON:
             result = reinterpret_cast<INT_PTR>(icon_);
             return true;
@@ -67,6 +70,15 @@ bool SetupDialogHost::OnCommand(int id, int code) {
         case IDC_ABOUT_BUTTON: dialog_.OnAboutButton(); return true;
         default: return false;
     }
+}
+
+// The run draws its thumbnails over the side picture and nothing redraws them, so the picture
+// must be painted before any command can start: input typed ahead (Enter at once) is otherwise
+// handled first, and the picture's pending paint covers the thumbnails after the run.
+void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
+    if (shown_ || !(position.flags & SWP_SHOWWINDOW)) return;
+    shown_ = true;
+    RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void SetupDialogHost::RunOkCommand() {

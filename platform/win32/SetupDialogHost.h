@@ -18,6 +18,7 @@ protected:
 
 private:
     bool OnCommand(int id, int code);
+    void PaintOnFirstShow(const WINDOWPOS& position);
     void RunOkCommand();
     void Paint();
 
@@ -25,4 +26,5 @@ private:
     HICON icon_;
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
+    bool shown_ = false;
 };

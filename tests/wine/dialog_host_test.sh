@@ -90,6 +90,18 @@ start_setup
 drive wait-window "$main_caption" 60 key escape wait-gone 10 || fail "Escape left the dialog open"
 expect_exit "escape" "$cancelled"
 
+# --- OK the moment the dialog shows, before it could paint: the side picture is painted before
+# the run starts, so the thumbnails stay (index 0 at (5, 5) is strip 664's top-left corner).
+start_setup
+drive wait-window "$main_caption" 60 click 1 wait-text 2 Exit 600 capture "$(wine_path_of "$out/ahead.bmp")" ||
+  fail "OK at once did not run the installation"
+for strip in 664 665; do wrestool -x -t 2 -n "$strip" "$exe" -o "$out/strip$strip.bmp"; done
+expect_pixel "$out/ahead.bmp" 5 5 "$(pixel "$out/strip664.bmp" 0 0)"
+expect_pixel "$out/ahead.bmp" 42 5 "$(pixel "$out/strip665.bmp" 0 0)"
+drive wait-window "$main_caption" 5 click 2 wait-gone 10 || fail "Exit left the dialog open"
+expect_exit "OK at once" 0
+rm -f "$pictures"/*
+
 # expect_ink IMAGE X Y WIDTH HEIGHT WHAT: something dark is drawn there.
 expect_ink() {
   local least
