@@ -15,7 +15,6 @@ source "$SOURCE_ROOT/tools/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/suite/harness.sh"
 trap suite_cleanup EXIT
 
-suite_began=$SECONDS
 suite_start
 set +e
 
@@ -44,6 +43,3 @@ about-from-button               | -                                  | about en 
 about-from-system-menu          | lang-file=4 locale=ru_RU.UTF-8     | about ru system-menu
 minimised                       | lang-number=2                      | minimised eo
 EOF
-status=$?
-echo "suite wall time: $((SECONDS - suite_began)) s"
-exit $status

@@ -27,6 +27,7 @@ server_restart() {
 }
 
 suite_start() {
+  SUITE_BEGAN=$SECONDS
   wine_prefix_create
   # A virtual desktop draws the frames and captions and keeps a minimised window's caption bar
   # on the screen, as a user sees them.
@@ -96,7 +97,7 @@ run_cases() {
   done
   local summary="$SUITE_PASSED passed, $SUITE_FAILED failed"
   [ "$SUITE_SKIPPED" -eq 0 ] || summary="$summary, $SUITE_SKIPPED skipped"
-  echo "$summary"
+  echo "$summary ($((SECONDS - SUITE_BEGAN)) s with the set-up)"
   [ "$SUITE_FAILED" -eq 0 ]
 }
 

@@ -11,6 +11,7 @@ scenario_not_found() {
   expect_not_found_layout "$CASE_DIR/not-found.txt" "$1"
   expect_decorations "$CASE_DIR/not-found.bmp" "$([ "$1" = - ] && echo blank || echo painted)"
   expect_glyphs "$CASE_DIR/not-found.bmp" 327x14+291+197 "Russian sentence"
+  [ "$1" = - ] || expect_glyphs "$CASE_DIR/not-found.bmp" 352x16+268+114 "painted title"
   expect_side_picture "$CASE_DIR/not-found.bmp"
   # The web address stays readable over the empty line beside it.
   [ "$(ink "$CASE_DIR/not-found.bmp" 119x14+294+258 black)" != none ] || fail "the web address cannot be seen"
@@ -45,7 +46,7 @@ scenario_install() {
   expect_line "$CASE_DIR/ready.txt" "focus	1"
   expect_texts_drawn "$CASE_DIR/ready.bmp"
   press "$T_TITLE" "$2"
-  drive wait-window "$(hex "$T_TITLE")" 5 wait-text 2 "$(hex "$T_EXIT")" 50 || fail "no $T_EXIT button after the run"
+  drive wait-window "$(hex "$T_TITLE")" 5 wait-text 2 "$(hex "$T_EXIT")" 30 || fail "no $T_EXIT button after the run"
   look "$T_TITLE" done
   expect_done_layout "$CASE_DIR/done.txt" "$1"
   expect_decorations "$CASE_DIR/done.bmp" painted
@@ -60,14 +61,15 @@ scenario_install() {
   close "$T_TITLE" "$4" "$code"
 }
 
-# enter_again LANG: Enter starts the run and is pressed again at once; the About box asked for
-# from the system menu after them opens when both were handled. The dialog is still there,
-# finished, and Escape ends it.
+# enter_again LANG: Enter starts the run and is pressed again at once, then Escape; the About
+# box asked for from the system menu after them opens when all were handled. The dialog is
+# still there, finished, and Escape ends it now.
 scenario_enter_again() {
   start_setup
   texts_for "$1"
   look "$T_TITLE" ready
-  drive wait-window "$(hex "$T_TITLE")" 5 key enter key enter syscommand 16 || fail "could not press Enter twice"
+  drive wait-window "$(hex "$T_TITLE")" 5 key enter key enter key escape syscommand 16 ||
+    fail "could not press Enter twice and Escape"
   look "$T_ABOUT_CAPTION" about
   look "$T_TITLE" behind-about
   expect_line "$CASE_DIR/behind-about.txt" "state	0	0"

@@ -24,11 +24,15 @@ stop_setup() {
   SETUP_PID=""
 }
 
-# look CAPTION NAME: waits for the dialog, saves its dump as NAME.txt and its client area as
-# NAME.bmp in the case folder.
+# shown_or_ended CAPTION: the dialog is on the screen, or the program has ended.
+shown_or_ended() { drive wait-window "$(hex "$1")" 0 2>/dev/null || ! kill -0 "$SETUP_PID" 2>/dev/null; }
+
+# look CAPTION NAME: waits for the dialog (30 s, less if the program ends), saves its dump as
+# NAME.txt and its client area as NAME.bmp in the case folder.
 look() {
-  drive wait-window "$(hex "$1")" 30 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt" ||
-    fail "no dialog '$1' to look at ($2)"
+  wait_for 30 shown_or_ended "$1"
+  drive wait-window "$(hex "$1")" 0 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt" ||
+    fail "no dialog '$1' to look at ($2)$(kill -0 "$SETUP_PID" 2>/dev/null || echo ': the program has ended')"
 }
 
 # press CAPTION HOW: one user action on the dialog. HOW is click:ID (the button), key:enter or
@@ -37,12 +41,13 @@ look() {
 press() {
   local target
   target=$(hex "$1")
+  wait_for 10 shown_or_ended "$1"
   case $2 in
-    click:*) drive wait-window "$target" 10 click "${2#*:}" ;;
-    key:*) drive wait-window "$target" 10 key "${2#*:}" ;;
-    command:*) drive wait-window "$target" 10 command "${2#*:}" ;;
-    syscommand:*) drive wait-window "$target" 10 syscommand "${2#*:}" ;;
-    x:*) drive wait-window "$target" 10 && xdotool key ${2#x:} ;;
+    click:*) drive wait-window "$target" 0 click "${2#*:}" ;;
+    key:*) drive wait-window "$target" 0 key "${2#*:}" ;;
+    command:*) drive wait-window "$target" 0 command "${2#*:}" ;;
+    syscommand:*) drive wait-window "$target" 0 syscommand "${2#*:}" ;;
+    x:*) drive wait-window "$target" 0 && xdotool key ${2#x:} ;;
     *) false ;;
   esac || fail "could not press $2 in '$1'"
 }
