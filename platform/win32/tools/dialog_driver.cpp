@@ -386,7 +386,9 @@ bool PostKey(HWND dialog, const std::wstring& name) {
     if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus) target = info.hwndFocus;
     const LPARAM down = 1 | (scan << 16);
     const LPARAM up = down | (1L << 30) | (1L << 31);
-    return PostMessageW(target, WM_KEYDOWN, key, down) && PostMessageW(target, WM_KEYUP, key, up);
+    if (!PostMessageW(target, WM_KEYDOWN, key, down)) return false;
+    PostMessageW(target, WM_KEYUP, key, up);  // fails when the key down has closed the window already
+    return true;
 }
 
 class Driver {
@@ -502,7 +504,11 @@ private:
     int Key() {
         std::wstring name;
         if (!Take(name)) return Usage("key enter|escape");
-        if (!PostKey(dialog_, name)) return Usage("key enter|escape");
+        if (name != L"enter" && name != L"escape") return Usage("key enter|escape");
+        if (!PostKey(dialog_, name)) {
+            Fail("could not post the key " + ToUtf8(name));
+            return 1;
+        }
         return 0;
     }
 
