@@ -1,5 +1,7 @@
 #include "texts/Cp1251.h"
 
+#include "texts/Utf8.h"
+
 #include <cstdint>
 
 namespace {
@@ -42,20 +44,6 @@ bool ToCp1251(char16_t unit, unsigned char& byte) {
     return false;
 }
 
-void AppendUtf8(std::string& out, char16_t unit) {
-    const std::uint32_t c = unit;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::u16string Cp1251ToUtf16(const std::string& bytes) {
@@ -65,13 +53,7 @@ std::u16string Cp1251ToUtf16(const std::string& bytes) {
     return out;
 }
 
-// Every Windows-1251 character lies in the Basic Multilingual Plane: at most three UTF-8 bytes.
-std::string Cp1251ToUtf8(const std::string& bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char b : bytes) AppendUtf8(out, ToUtf16(static_cast<unsigned char>(b)));
-    return out;
-}
+std::string Cp1251ToUtf8(const std::string& bytes) { return Utf16ToUtf8(Cp1251ToUtf16(bytes)); }
 
 bool Utf16ToCp1251(const std::u16string& text, std::string& out) {
     std::string bytes;
