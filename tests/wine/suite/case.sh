@@ -35,6 +35,12 @@ finish() {
 trap finish EXIT
 trap 'fail "the case ran out of time"; exit 1' TERM
 
+# Every Wine program of the case runs in the case's locale: a program that starts in another
+# code page than the last one rewrites the prefix's font settings, under the feet of one that
+# is choosing its fonts.
+for word in $world; do
+  case $word in locale=*) export LC_ALL=${word#locale=} ;; esac
+done
 # shellcheck disable=SC2086  # the world is a list of words
 world_build $world
 [ "$DIALOG_CHECK_FAILURES" -eq 0 ] || exit 1

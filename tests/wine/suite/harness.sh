@@ -28,6 +28,7 @@ server_restart() {
 
 suite_start() {
   SUITE_BEGAN=$SECONDS
+  export LC_ALL=C.UTF-8   # an English system, whatever the caller's; a case may ask for another
   wine_prefix_create
   # A virtual desktop draws the frames and captions and keeps a minimised window's caption bar
   # on the screen, as a user sees them.

@@ -15,7 +15,7 @@ hex() { printf 'hex:%s' "$(printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n')"; }
 dump_escaped() { printf '%s' "$1" | sed 's/\\/\\\\/g'; }
 
 start_setup() {
-  LC_ALL=$SETUP_LOCALE wine "$SUITE_EXE" >>"$CASE_DIR/setup.log" 2>&1 &
+  wine "$SUITE_EXE" >>"$CASE_DIR/setup.log" 2>&1 &
   SETUP_PID=$!
 }
 

@@ -12,8 +12,8 @@
 #   readonly-picture=NNNN an existing picture file piNNNNtamo that cannot be written
 #   pictures=missing      "Pictures" names a folder that does not exist
 #   pictures=full-disk    "Pictures" is T:\Pictures, on a full 1 MiB drive (SUITE_FULL_DISK)
-#   locale=NAME           the program runs with that system locale (LC_ALL), such as
-#                         ru_RU.UTF-8 for a Russian Windows; otherwise the suite's, English
+#   locale=NAME           the case runs with that system locale (LC_ALL, set by case.sh), such
+#                         as ru_RU.UTF-8 for a Russian Windows; otherwise the suite's, English
 # After world_build: GAMES_DIR (the Unix folder holding every game file), PICTURES_DIR (the
 # pictures folder's Unix path) and PICTURES_WIN (as the registry names it).
 
@@ -44,7 +44,6 @@ world_reset() {
 
 world_build() {
   world_reset
-  SETUP_LOCALE=${LC_ALL:-C}
   demo_game_install "$WINEPREFIX"
   GAMES_DIR="$WINEPREFIX/drive_c/Games"
   PICTURES_DIR=$DEMO_GAME_PICTURES_DIR
@@ -83,7 +82,7 @@ world_build() {
         mkdir -p "$PICTURES_DIR"
         reg_set "$MAKER_KEY\\CommonFiles" Pictures REG_SZ "$PICTURES_WIN"
         ;;
-      locale=*) SETUP_LOCALE=${word#*=} ;;
+      locale=*) ;;
       *) fail "unknown world word '$word'" ;;
     esac
   done
