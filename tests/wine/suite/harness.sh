@@ -53,7 +53,7 @@ suite_start() {
 
 # What the program's own resources say it must show and write, decoded without it: each strip
 # as a planar picture (wrestool and ImageMagick), the side picture, the 84 thumbnails as the
-# system stretches them by default, and the icon's opaque pixels at 16 x 16.
+# system stretches them by default, and the icon's opaque pixels at 16 and 32 pixels square.
 suite_expectations() {
   local dir=$SUITE_EXPECTED exe_win
   exe_win=$(wine_path_of "$SUITE_EXE")
@@ -68,8 +68,11 @@ suite_expectations() {
     commands+=(stretch "$exe_win" "$strip" 48 48 37 37 "$(wine_path_of "$dir/thumb$n.bmp")")
     n=$((n + 1))
   done < <(source "$SUITE_DIR/steps.sh" && plan)
-  commands+=(icon "$exe_win" 128 16 000000 "$(wine_path_of "$dir/icon-black.bmp")")
-  commands+=(icon "$exe_win" 128 16 ffffff "$(wine_path_of "$dir/icon-white.bmp")")
+  local size
+  for size in 16 32; do
+    commands+=(icon "$exe_win" 128 $size 000000 "$(wine_path_of "$dir/icon$size-black.bmp")")
+    commands+=(icon "$exe_win" 128 $size ffffff "$(wine_path_of "$dir/icon$size-white.bmp")")
+  done
   wine "$SUITE_DRIVER" "${commands[@]}"
   local rows=() row
   for row in $(seq 0 11); do
@@ -77,9 +80,13 @@ suite_expectations() {
     rows+=("$dir/row$row.bmp")
   done
   convert "${rows[@]}" -append "$dir/thumbnails.bmp"
-  convert "$dir/icon-black.bmp" "$dir/icon-white.bmp" -compose difference -composite -threshold 0 -negate \
-    "$dir/icon16-mask.png"
-  convert "$dir/icon-black.bmp" "$dir/icon16-mask.png" -compose multiply -composite "$dir/icon16-opaque.png"
+  # An icon's opaque pixels are those drawn alike over black and over white.
+  for size in 16 32; do
+    convert "$dir/icon$size-black.bmp" "$dir/icon$size-white.bmp" -compose difference -composite -threshold 0 \
+      -negate "$dir/icon$size-mask.png"
+    convert "$dir/icon$size-black.bmp" "$dir/icon$size-mask.png" -compose multiply -composite \
+      "$dir/icon$size-opaque.png"
+  done
 }
 
 # run_cases < TABLE: each row "name | world words | scenario and its arguments"; # comments.

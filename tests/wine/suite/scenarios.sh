@@ -5,7 +5,7 @@
 # - for none), then HOW closes it with exit code CODE, having written nothing.
 scenario_not_found() {
   local before
-  before=$(files_state)
+  before=$(world_state)
   start_setup
   look "$T_FIXED_TITLE" not-found
   expect_not_found_layout "$CASE_DIR/not-found.txt" "$1"
@@ -22,7 +22,7 @@ scenario_not_found() {
 # ready LANG HOW CODE: the dialog offering the installation in LANG; HOW closes it unused.
 scenario_ready() {
   local before
-  before=$(files_state)
+  before=$(world_state)
   start_setup
   texts_for "$1"
   look "$T_TITLE" ready
@@ -86,8 +86,9 @@ scenario_enter_again() {
 }
 
 # full_disk LANG: the pictures folder's drive fills during the run. The error box names the
-# file; the dialog then shows the error text and its Exit still ends the program (code 3). The
-# pictures before it are whole, the one being written is gone, nothing after it was written.
+# file, over the dialog showing the progress so far; the dialog then shows the error text and
+# its Exit still ends the program (code 3). The pictures before it are whole, the one being
+# written is gone, nothing after it was written.
 scenario_full_disk() {
   start_setup
   texts_for "$1"
@@ -109,6 +110,7 @@ scenario_full_disk() {
   grep -qF -- "$named" "$CASE_DIR/error-box.txt" || fail "the error box does not name $PICTURES_WIN\\\\pi${first_missing}tamo"
   look "$T_TITLE" behind-error-box
   expect_line "$CASE_DIR/behind-error-box.txt" "state	0	0"
+  expect_progress "$CASE_DIR/behind-error-box.bmp" "$whole"
   press TamoPicturesSetup click:1
   drive wait-window "$(hex "$T_TITLE")" 10 wait-text 1000 "$(hex "$T_ERROR")" 10 || fail "no '$T_ERROR' after the error box"
   look "$T_TITLE" stopped
@@ -146,6 +148,7 @@ scenario_about() {
   expect_centred "$about" "$CASE_DIR/behind-about.txt"
   expect_line "$CASE_DIR/behind-about.txt" "state	0	0"
   expect_region_white "$CASE_DIR/about.bmp" 300 60 75 40
+  expect_icon "$CASE_DIR/about.bmp" 17 28 32 "the About box's icon"
   case $2 in
     button) press "$T_ABOUT_CAPTION" click:1 ;;
     system-menu) press "$T_ABOUT_CAPTION" key:escape ;;
@@ -173,14 +176,8 @@ scenario_minimised() {
   local x y
   read -r x y < <(awk -F'\t' '$1 == "frame" { print $2, $3; exit }' "$CASE_DIR/minimised.txt")
   import -window root "$CASE_DIR/minimised-screen.png"
-  # The caption's icon: 16 x 16, 5 to the right and 4 down from the minimised frame's corner. Its
-  # opaque pixels are those the system draws alike over black and over white.
-  local icon="$SUITE_EXPECTED/icon16"
-  convert "$CASE_DIR/minimised-screen.png" -crop "16x16+$((x + 5))+$((y + 4))" +repage "$icon-mask.png" \
-    -compose multiply -composite "$CASE_DIR/minimised-icon.png"
-  local differing
-  differing=$(compare -metric AE "$CASE_DIR/minimised-icon.png" "$icon-opaque.png" null: 2>&1)
-  [ "$differing" = 0 ] || fail "the minimised dialog's icon differs from icon 128 in $differing pixels"
+  # The caption's icon: 16 x 16, 5 to the right and 4 down from the minimised frame's corner.
+  expect_icon "$CASE_DIR/minimised-screen.png" $((x + 5)) $((y + 4)) 16 "the minimised dialog's icon"
   press "$T_TITLE" syscommand:61728   # SC_RESTORE
   wait_for 10 is_minimised "$T_TITLE" 0 || fail "the dialog was not restored"
   look "$T_TITLE" restored

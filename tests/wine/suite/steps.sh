@@ -309,6 +309,27 @@ expect_thumbnails() {
 
 expect_bar_white() { expect_region_white "$1" 291 280 320 10; }
 
+# expect_progress IMAGE DRAWN: a run stopped after DRAWN pictures (1 to 81): their thumbnails in
+# their cells, the next cell still the side picture, and the red bar as long as the last one made it.
+expect_progress() {
+  local n cell
+  for n in $(seq 0 $(($2 - 1))); do
+    expect_same_image "$1" "37x37+$((5 + 37 * (n % 7)))+$((5 + 37 * (n / 7)))" "$SUITE_EXPECTED/thumb$n.bmp" "thumbnail $n"
+  done
+  n=$2
+  cell="37x37+$((37 * (n % 7)))+$((37 * (n / 7)))"
+  convert "$SUITE_EXPECTED/side.bmp" -crop "$cell" +repage "$1.next-cell.bmp"
+  expect_same_image "$1" "37x37+$((5 + 37 * (n % 7)))+$((5 + 37 * (n / 7)))" "$1.next-cell.bmp" "the cell after the last thumbnail"
+  local length
+  length=$(awk -v n=$(($2 - 1)) 'BEGIN { print int(310 * n * 0.011904762) }')
+  if [ "$length" -gt 0 ] &&
+    [ "$(convert "$1" -crop "${length}x10+291+280" +repage -fill black +opaque red -channel R -separate \
+      -format '%[fx:minima]' info:)" != 1 ]; then
+    fail "$(basename "$1"): the bar is not red from x = 291 to $((290 + length))"
+  fi
+  expect_region_white "$1" $((291 + length)) 280 $((320 - length)) 10
+}
+
 # --- Files.
 
 # plan: the 84 pictures in the order they are installed, "strip number group" each.
@@ -352,8 +373,20 @@ expect_pictures_installed() {
   [ "$count" -eq 88 ] || fail "$count files in the pictures folder, want 88"
 }
 
+# expect_nothing_written BEFORE: the files and keys are as world_state found them before.
 expect_nothing_written() {
-  files_state >"$CASE_DIR/files-after.txt"
-  printf '%s\n' "$1" | cmp -s - "$CASE_DIR/files-after.txt" ||
-    fail "files changed: $(printf '%s\n' "$1" | diff - "$CASE_DIR/files-after.txt" | grep '^[<>]' | head -3 | tr '\n' ' ')"
+  local after
+  after=$(world_state)
+  printf '%s\n' "$after" >"$CASE_DIR/world-after.txt"
+  [ "$1" = "$after" ] ||
+    fail "files or keys changed: $(printf '%s\n' "$1" | diff - "$CASE_DIR/world-after.txt" | grep '^[<>]' | head -3 | tr '\n' ' ')"
+}
+
+# expect_icon IMAGE X Y SIZE WHAT: icon 128 at (X, Y), as the system draws it at that size, in
+# the pixels it covers.
+expect_icon() {
+  local icon="$SUITE_EXPECTED/icon$4" differing
+  convert "$1" -crop "$4x$4+$2+$3" +repage "$icon-mask.png" -compose multiply -composite "$1.icon.png"
+  differing=$(compare -metric AE "$1.icon.png" "$icon-opaque.png" null: 2>&1)
+  [ "$differing" = 0 ] || fail "$(basename "$1"): $5 differs from icon 128 in $differing pixels"
 }

@@ -88,9 +88,10 @@ world_build() {
   done
 }
 
-# files_state: every file and folder the case laid out, with sizes and times, to tell whether
-# the program wrote anything.
-files_state() {
+# world_state: every file and folder the case laid out, with sizes and times, and the maker's
+# registry keys, to tell whether the program wrote anything.
+world_state() {
   { find "$GAMES_DIR" -printf '%P %s %T@\n'; [ -z "${SUITE_FULL_DISK:-}" ] || find "$SUITE_FULL_DISK" -printf 'T:%P %s %T@\n'; } |
     sort
+  wine reg query "$MAKER_KEY" /s 2>/dev/null | tr -d '\r'
 }
