@@ -19,27 +19,28 @@ suite_start
 set +e
 
 # Exit codes: 0 all files written, 1 no game found, 2 files skipped, 3 a write error stopped the
-# run, 5 cancelled before the run. Languages: en ru eo uk be; "-" for no texts loaded.
+# run, 5 cancelled before the run. Languages: en ru eo uk be; "-" for no texts loaded. Actions
+# as press in steps.sh takes them; syscommand:61536 is the system menu's Close.
 run_cases <<'EOF'
-# case                          | world                              | scenario and arguments
-no-maker-key                    | no-maker-key                       | not_found - command:1 1
-maker-key-with-only-commonfiles | commonfiles-only                   | not_found - click:2 1
-exe-missing-in-game-folder      | lang-file=5 exe-elsewhere locale=uk_UA.UTF-8 | not_found uk key:enter 1
-english-install                 | lang-file=2                        | install en click:1 all click:2
-russian-from-language-file      | lang-file=4                        | ready ru click:2 5
-russian-from-lang-number        | lang-number=1 locale=ru_RU.UTF-8   | ready ru key:escape 5
-esperanto-from-language-file    | lang-file=3                        | ready eo click:2 5
-esperanto-from-lang-number      | lang-number=2                      | ready eo key:escape 5
-ukrainian-file-before-lang      | lang-file=5 lang-number=4          | ready uk click:2 5
-ukrainian-from-lang-number      | lang-number=3 locale=uk_UA.UTF-8   | ready uk x:Escape 5
-belarusian-from-language-file   | lang-file=8                        | ready be click:2 5
-belarusian-from-lang-low-byte   | lang-number=260 locale=be_BY.UTF-8 | ready be syscommand:61536 5
-good-key-after-passed-over-ones | decoys                             | ready en click:2 5
-enter-again-right-after-ok      | lang-file=6 locale=ru_RU.UTF-8     | enter_again ru
+# case                          | world                                                  | scenario and arguments
+no-maker-key                    | no-maker-key                                           | not_found - command:1 1
+maker-key-with-only-commonfiles | commonfiles-only                                       | not_found - click:2 1
+exe-missing-in-game-folder      | lang-file=5 exe-elsewhere locale=uk_UA.UTF-8           | not_found uk key:enter 1
+english-install                 | lang-file=2                                            | install en click:1 all click:2
+russian-from-language-file      | lang-file=4                                            | ready ru click:2 5
+russian-from-lang-number        | lang-number=1 locale=ru_RU.UTF-8                       | ready ru key:escape 5
+esperanto-from-language-file    | lang-file=3                                            | ready eo click:2 5
+esperanto-from-lang-number      | lang-number=2                                          | ready eo key:escape 5
+ukrainian-file-before-lang      | lang-file=5 lang-number=4                              | ready uk click:2 5
+ukrainian-from-lang-number      | lang-number=3 locale=uk_UA.UTF-8                       | ready uk x:Escape 5
+belarusian-from-language-file   | lang-file=8                                            | ready be click:2 5
+belarusian-from-lang-low-byte   | lang-number=260 locale=be_BY.UTF-8                     | ready be syscommand:61536 5
+good-key-after-passed-over-ones | decoys                                                 | ready en click:2 5
+enter-again-right-after-ok      | lang-file=6 locale=ru_RU.UTF-8                         | enter_again ru
 read-only-picture-file          | lang-number=4 readonly-picture=0860 locale=be_BY.UTF-8 | install be key:enter kept:0860 command:1
-pictures-folder-missing         | lang-file=5 pictures=missing       | install uk click:1 none key:escape
-full-disk                       | lang-file=3 pictures=full-disk     | full_disk eo
-about-from-button               | -                                  | about en button
-about-from-system-menu          | lang-file=4 locale=ru_RU.UTF-8     | about ru system-menu
-minimised                       | lang-number=2                      | minimised eo
+pictures-folder-missing         | lang-file=5 pictures=missing                           | install uk click:1 none key:escape
+full-disk                       | lang-file=3 pictures=full-disk                         | full_disk eo
+about-from-button               | -                                                      | about en button
+about-from-system-menu          | lang-file=4 locale=ru_RU.UTF-8                         | about ru system-menu
+minimised                       | lang-number=2                                          | minimised eo
 EOF
