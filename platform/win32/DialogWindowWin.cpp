@@ -38,7 +38,11 @@ void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control
 
 void DialogWindowWin::FocusDialog() { SetFocus(window_); }
 
-void DialogWindowWin::FocusControl(int id) { SetFocus(Control(id)); }
+// Through the dialog manager, so that a focused push button also becomes the default one:
+// Enter then presses the button the user sees focused (Exit after the run), not a hidden OK.
+void DialogWindowWin::FocusControl(int id) {
+    SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+}
 
 void DialogWindowWin::EndDialog(int result) { ::EndDialog(window_, result); }
 

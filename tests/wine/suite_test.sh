@@ -27,6 +27,7 @@ no-maker-key                    | no-maker-key                                  
 maker-key-with-only-commonfiles | commonfiles-only                                       | not_found - click:2 1
 exe-missing-in-game-folder      | lang-file=5 exe-elsewhere locale=uk_UA.UTF-8           | not_found uk key:enter 1
 english-install                 | lang-file=2                                            | install en click:1 all click:2
+enter-on-exit                   | lang-file=7                                            | install en key:enter all key:enter
 russian-from-language-file      | lang-file=4                                            | ready ru click:2 5
 russian-from-lang-number        | lang-number=1 locale=ru_RU.UTF-8                       | ready ru key:escape 5
 esperanto-from-language-file    | lang-file=3                                            | ready eo click:2 5
