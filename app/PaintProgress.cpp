@@ -8,8 +8,6 @@ constexpr int kThumbSize = 37;
 constexpr int kThumbColumns = 7;
 constexpr IntRect kThumbSource = {0, 0, 48, 48};
 constexpr int kClearBarExtra = 10;  // the white area reaches past a full bar
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kRed = 0x000000FF;
 constexpr int kBadgeNumber = 9;
 constexpr IntRect kBadgeCircle = {550, 50, 600, 100};
 

@@ -2,14 +2,6 @@
 
 #include "app/SetupDlg.h"
 
-namespace {
-
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kRed = 0x000000FF;
-constexpr Colour kWhite = 0x00FFFFFF;
-
-}  // namespace
-
 CSetupApp::CSetupApp(SetupStateRecord& state, Services& services, AppHost& host)
     : state_(state), services_(services), host_(host) {}
 

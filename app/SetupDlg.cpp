@@ -7,8 +7,6 @@ namespace {
 constexpr int kTitleFontSize = 10;
 constexpr int kBadgeFontSize = 40;
 constexpr int kBoldWeight = 700;
-constexpr Colour kRed = 0x000000FF;
-constexpr Colour kWhite = 0x00FFFFFF;
 
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {

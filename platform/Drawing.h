@@ -5,6 +5,11 @@
 
 using Colour = std::uint32_t;  // 0x00BBGGRR, red in the low byte
 
+// The program's colours: black text and frame, the red badge and bar, the white background.
+constexpr Colour kBlack = 0x00000000;
+constexpr Colour kRed = 0x000000FF;
+constexpr Colour kWhite = 0x00FFFFFF;
+
 // Rectangles include their left and top edges and exclude their right and bottom edges.
 struct IntRect {
     int left = 0;
