@@ -1,8 +1,8 @@
 #include "app/InstallLog.h"
 
-#include <cstring>
 #include <iterator>
 
+#include "probe/JoinText.h"
 #include "texts/Cp1251.h"
 
 namespace {
@@ -12,9 +12,7 @@ constexpr const char* kLanguageNames[] = {"English", "Russian", "Esperanto", "Uk
 // A text of the record's fixed buffers, up to its NUL or the buffer's end.
 template <std::size_t N>
 std::string Utf8(const char (&cp1251)[N]) {
-    const void* end = std::memchr(cp1251, '\0', N);
-    const std::size_t length = end ? static_cast<const char*>(end) - cp1251 : N;
-    return Cp1251ToUtf8(std::string(cp1251, length));
+    return Cp1251ToUtf8(std::string(cp1251, TextLength(cp1251, N)));
 }
 
 std::string LanguageName(LanguageIndex index) {

@@ -8,16 +8,12 @@
 #include "install/NumberText.h"
 #include "install/PicturesFolderFile.h"
 #include "install/ProgressFraction.h"
+#include "probe/JoinText.h"
 
 namespace {
 
 constexpr std::size_t kGroupListSize = 336;  // room for 84 number texts
 constexpr char kGroupListFiller = 'o';
-
-std::size_t TextLength(const char* buffer, std::size_t size) {
-    const void* end = std::memchr(buffer, '\0', size);
-    return end ? static_cast<std::size_t>(static_cast<const char*>(end) - buffer) : size;
-}
 
 // Appends text when it fits with its terminator; otherwise leaves the buffer as it was.
 void AppendWithin(std::array<char, kGroupNamesSize>& buffer, const std::string& text) {

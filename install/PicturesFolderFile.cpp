@@ -1,8 +1,7 @@
 #include "install/PicturesFolderFile.h"
 
-#include <cstring>
-
 #include "install/FileError.h"
+#include "probe/JoinText.h"
 
 namespace {
 
@@ -36,20 +35,17 @@ OpenedForWrite OpenForWrite(Files& files, const char* path) {
 }  // namespace
 
 std::string PicturesFolderPath(const SetupStateRecord& state, const char* name) {
-    const char* folder = state.picturesFolder;
-    const void* end = std::memchr(folder, '\0', sizeof state.picturesFolder);
-    const std::size_t length = end ? static_cast<const char*>(end) - folder : sizeof state.picturesFolder;
-    return std::string(folder, length) + "\\" + name;
+    const std::size_t length = TextLength(state.picturesFolder, sizeof state.picturesFolder);
+    return std::string(state.picturesFolder, length) + "\\" + name;
 }
 
 bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view) {
     const std::string path = PicturesFolderPath(state, name);
-    if (path.size() >= sizeof state.pathBuffer) {
+    if (!CopyText(path, state.pathBuffer, sizeof state.pathBuffer)) {
         view.FileAttempted(path, WriteOutcome::Skipped, kPathTooLongError);
         return false;
     }
-    std::memcpy(state.pathBuffer, path.c_str(), path.size() + 1);
 
     OpenedForWrite target = OpenForWrite(files, state.pathBuffer);
     if (!target.opened.file) {

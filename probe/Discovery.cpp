@@ -1,6 +1,6 @@
 #include "probe/Discovery.h"
 
-#include <cstring>
+#include "probe/JoinText.h"
 
 namespace {
 
@@ -13,13 +13,6 @@ constexpr const char* kExcludedVersion = "1.1";
 bool PassesNameFilter(const std::string& name) {
     if (name.size() < kGamePrefixLength || name.compare(0, kGamePrefixLength, kGamePrefix) != 0) return false;
     return name.compare(kGamePrefixLength, 3, kExcludedVersion) != 0;
-}
-
-// source into destination (size bytes with the NUL); false, destination unchanged, when it does not fit.
-bool CopyText(const std::string& source, char* destination, std::size_t size) {
-    if (source.size() >= size) return false;
-    std::memcpy(destination, source.c_str(), source.size() + 1);
-    return true;
 }
 
 }  // namespace
