@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Utf8Wide.h"
+
 namespace {
 
 constexpr wchar_t kDialogClass[] = L"#32770";
@@ -50,14 +52,6 @@ std::string ToUtf8(const std::wstring& wide) {
     std::string out(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size, nullptr,
                         nullptr);
-    return out;
-}
-
-std::wstring FromUtf8(const std::string& bytes) {
-    if (bytes.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), size);
     return out;
 }
 
@@ -84,7 +78,7 @@ bool TextArgument(const std::wstring& argument, std::wstring& text) {
         if (high < 0 || low < 0) return false;
         bytes += static_cast<char>(high * 16 + low);
     }
-    text = FromUtf8(bytes);
+    text = WidenUtf8(bytes);
     return true;
 }
 
