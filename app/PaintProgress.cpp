@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "install/PictureStrip.h"
+
 namespace {
 
 constexpr int kThumbSize = 37;
 constexpr int kThumbColumns = 7;
-constexpr IntRect kThumbSource = {0, 0, 48, 48};
+constexpr IntRect kThumbSource = {0, 0, kFrameSize, kFrameSize};  // the strip's first frame
 constexpr int kClearBarExtra = 10;  // the white area reaches past a full bar
 constexpr int kBadgeNumber = 9;
 constexpr IntRect kBadgeCircle = {550, 50, 600, 100};
