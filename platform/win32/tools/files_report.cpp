@@ -14,6 +14,7 @@
 #include "platform/win32/DiskWin.h"
 #include "platform/win32/FilesWin.h"
 #include "platform/win32/Wide.h"
+#include "platform/win32/tools/HexText.h"
 #include "probe/SpaceText.h"
 #include "texts/Cp1251.h"
 
@@ -27,16 +28,6 @@ int Write(const OpenedFile& opened, const std::string& bytes) {
     PrintCode("write", opened.file->Write(bytes.data(), bytes.size()));
     PrintCode("close", opened.file->Close());
     return 0;
-}
-
-std::string Hex(const std::string& bytes) {
-    std::string hex;
-    char digits[3];
-    for (unsigned char b : bytes) {
-        std::snprintf(digits, sizeof digits, "%02x", b);
-        hex += digits;
-    }
-    return hex;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/win32/FilesWin.h"
 #include "platform/win32/RegistryWin.h"
 #include "platform/win32/Wide.h"
+#include "platform/win32/tools/HexText.h"
 #include "probe/Discovery.h"
 #include "probe/SpaceText.h"
 #include "texts/Cp1251.h"
@@ -34,16 +35,6 @@ void Print(const char* key, const std::string& cp1251) {
     std::printf("%s=%s\n", key, Cp1251ToUtf8(cp1251).c_str());
 }
 void Print(const char* key, long long number) { std::printf("%s=%lld\n", key, number); }
-
-std::string Hex(const std::string& bytes) {
-    std::string hex;
-    char digits[3];
-    for (unsigned char b : bytes) {
-        std::snprintf(digits, sizeof digits, "%02x", b);
-        hex += digits;
-    }
-    return hex;
-}
 
 int ReportStartProbe() {
     RegistryWin registry;
