@@ -1,7 +1,7 @@
 #include "platform/win32/Console.h"
 
+#include "platform/win32/Handles.h"
 #include "platform/win32/Utf8Wide.h"
-#include "platform/win32/Win32.h"
 
 namespace {
 
@@ -18,12 +18,11 @@ bool AttachParentConsole() {
 }
 
 void WriteToConsole(const std::wstring& text) {
-    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                       nullptr, OPEN_EXISTING, 0, nullptr);
-    if (console == INVALID_HANDLE_VALUE) return;
+    const FileHandle console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                         nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!console.Valid()) return;
     DWORD written = 0;
-    WriteConsoleW(console, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(console);
+    WriteConsoleW(console.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
 }  // namespace

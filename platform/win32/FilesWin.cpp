@@ -1,41 +1,13 @@
 #include "platform/win32/FilesWin.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
+#include "platform/win32/Handles.h"
 #include "platform/win32/Wide.h"
 
 namespace {
 
 constexpr DWORD kLargestChunk = 1u << 30;
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() { Close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    HANDLE Get() const { return handle_; }
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    // 0 or the system's error code; the handle is gone afterwards either way.
-    DWORD Close() {
-        if (!Valid()) return 0;
-        const HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return CloseHandle(handle) ? 0 : GetLastError();
-    }
-
-private:
-    HANDLE handle_;
-};
-
-// The last error, never 0 for a call that failed.
-DWORD FailureCode() {
-    const DWORD error = GetLastError();
-    return error != 0 ? error : ERROR_GEN_FAILURE;
-}
 
 class WritableFileWin : public WritableFile {
 public:

@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "platform/win32/Win32.h"
 
 // Small owners of system handles: one handle each, released once, never copied.
@@ -36,6 +38,42 @@ using OwnedBrush = Owned<HBRUSH, DeleteGdiObject>;
 using OwnedFont = Owned<HFONT, DeleteGdiObject>;
 using OwnedBitmap = Owned<HBITMAP, DeleteGdiObject>;
 using OwnedMemoryDc = Owned<HDC, DeleteMemoryDc>;
+
+// A handle from CreateFileW, which marks failure with INVALID_HANDLE_VALUE rather than null.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() { Close(); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle(FileHandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept {
+        if (this != &other) {
+            Close();
+            handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
+        }
+        return *this;
+    }
+
+    HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    // 0 or the system's error code; the handle is gone afterwards either way.
+    DWORD Close() {
+        if (!Valid()) return 0;
+        const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+        return CloseHandle(handle) ? 0 : GetLastError();
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+// The last error, never 0 for a call that failed.
+inline DWORD FailureCode() {
+    const DWORD error = GetLastError();
+    return error != 0 ? error : ERROR_GEN_FAILURE;
+}
 
 // The common drawing context of a window's client area (the screen's for no window).
 class WindowDc {

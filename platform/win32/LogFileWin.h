@@ -3,21 +3,16 @@
 #include <string>
 
 #include "app/InstallLog.h"
-#include "platform/win32/Win32.h"
+#include "platform/win32/Handles.h"
 
 // The /LOG file: a plain file, created or emptied, which others may only read while it is open.
 // Each line goes out at once, UTF-8 with CR LF.
 class LogFileWin : public LogSink {
 public:
-    LogFileWin() = default;
-    ~LogFileWin() override;
-    LogFileWin(const LogFileWin&) = delete;
-    LogFileWin& operator=(const LogFileWin&) = delete;
-
     // 0, or the system's error code; a path that names no disk file (a device, a pipe) is refused.
     std::uint32_t Create(const std::u16string& path);
     void WriteLine(const std::string& utf8) override;
 
 private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    FileHandle file_;
 };
