@@ -210,6 +210,32 @@ bool Dump(HWND dialog) {
 
 bool WriteAll(FILE* file, const void* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; }
 
+// The header of a 24-bit picture of width x height, bottom row first, as BMP files keep it.
+BITMAPINFOHEADER Bmp24Header(int width, int height) {
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof(header);
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = ((static_cast<DWORD>(width) * 3 + 3) & ~3u) * static_cast<DWORD>(height);
+    return header;
+}
+
+// Saves a picture as a BMP file: the file header, the picture header as given, its pixel rows.
+bool WriteBmpFile(const std::wstring& path, const BITMAPINFOHEADER& header, const void* bits) {
+    BITMAPFILEHEADER fileHeader = {};
+    fileHeader.bfType = 0x4D42;  // "BM"
+    fileHeader.bfOffBits = sizeof(fileHeader) + sizeof(header);
+    fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
+    FILE* file = _wfopen(path.c_str(), L"wb");
+    if (!file) return false;
+    const bool written = WriteAll(file, &fileHeader, sizeof(fileHeader)) && WriteAll(file, &header, sizeof(header)) &&
+                         WriteAll(file, bits, header.biSizeImage);
+    return std::fclose(file) == 0 && written;
+}
+
 // Lets an idle dialog finish the painting it owes, so that a capture shows its settled state.
 // A busy one (inside a long command) is left alone: the request would wait for it.
 void SettlePainting(HWND dialog) {
@@ -227,15 +253,7 @@ bool Capture(HWND dialog, const std::wstring& path) {
     const int height = client.bottom;
     if (width <= 0 || height <= 0) return false;
 
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof(header);
-    header.biWidth = width;
-    header.biHeight = height;  // bottom row first, as BMP files keep it
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
-    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    header.biSizeImage = stride * static_cast<DWORD>(height);
+    BITMAPINFOHEADER header = Bmp24Header(width, height);
 
     HDC windowDc = GetDC(dialog);
     if (!windowDc) return false;
@@ -250,50 +268,18 @@ bool Capture(HWND dialog, const std::wstring& path) {
         GdiFlush();
         SelectObject(memoryDc, initial);
     }
-    bool written = false;
-    if (copied) {
-        BITMAPFILEHEADER fileHeader = {};
-        fileHeader.bfType = 0x4D42;  // "BM"
-        fileHeader.bfOffBits = sizeof(fileHeader) + sizeof(header);
-        fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
-        FILE* file = _wfopen(path.c_str(), L"wb");
-        if (file) {
-            written = WriteAll(file, &fileHeader, sizeof(fileHeader)) && WriteAll(file, &header, sizeof(header)) &&
-                      WriteAll(file, bits, header.biSizeImage);
-            written = std::fclose(file) == 0 && written;
-        }
-    }
+    const bool written = copied && WriteBmpFile(path, header, bits);
     if (bitmap) DeleteObject(bitmap);
     if (memoryDc) DeleteDC(memoryDc);
     ReleaseDC(dialog, windowDc);
     return written;
 }
 
-// Saves a picture as a BMP file: the file header, the picture header as given, its pixel rows.
-bool WriteBmpFile(const std::wstring& path, const BITMAPINFOHEADER& header, const void* bits) {
-    BITMAPFILEHEADER fileHeader = {};
-    fileHeader.bfType = 0x4D42;  // "BM"
-    fileHeader.bfOffBits = sizeof(fileHeader) + sizeof(header);
-    fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
-    FILE* file = _wfopen(path.c_str(), L"wb");
-    if (!file) return false;
-    const bool written = WriteAll(file, &fileHeader, sizeof(fileHeader)) && WriteAll(file, &header, sizeof(header)) &&
-                         WriteAll(file, bits, header.biSizeImage);
-    return std::fclose(file) == 0 && written;
-}
-
 // Runs draw on a fresh memory drawing context holding a 24-bit picture of width x height,
 // then saves the picture.
 template <typename Draw>
 bool RenderToFile(const std::wstring& path, int width, int height, Draw draw) {
-    BITMAPINFOHEADER header = {};
-    header.biSize = sizeof(header);
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    header.biCompression = BI_RGB;
-    header.biSizeImage = ((static_cast<DWORD>(width) * 3 + 3) & ~3u) * static_cast<DWORD>(height);
+    BITMAPINFOHEADER header = Bmp24Header(width, height);
     HDC screen = GetDC(nullptr);
     HDC memoryDc = CreateCompatibleDC(screen);
     void* bits = nullptr;
