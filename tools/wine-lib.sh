@@ -22,6 +22,14 @@ wine_prefix_create() {
   wineserver -w || true
 }
 
+# require_files FILE...: ends the run when a file the test needs has not been built.
+require_files() {
+  local file
+  for file in "$@"; do
+    [ -f "$file" ] || { echo "missing $file (cross build first)" >&2; exit 1; }
+  done
+}
+
 # wine_path_of UNIXPATH: the same place as the prefix's Windows sees it (drive Z: is /).
 wine_path_of() {
   printf 'Z:%s' "$(printf '%s' "$1" | sed 's#/#\\#g')"

@@ -7,9 +7,7 @@ source "$SOURCE_ROOT/tools/wine-lib.sh"
 
 report_exe="$WIN_BUILD_DIR/files_report.exe"
 holder="$WIN_BUILD_DIR/hold_file.exe"
-for exe in "$report_exe" "$holder"; do
-  [ -f "$exe" ] || { echo "missing $exe (cross build first)" >&2; exit 1; }
-done
+require_files "$report_exe" "$holder"
 
 small_drive=""
 mounted=""

@@ -9,9 +9,7 @@ trap wine_cleanup EXIT
 
 probe="$WIN_BUILD_DIR/probe_report.exe"
 holder="$WIN_BUILD_DIR/hold_file.exe"
-for exe in "$probe" "$holder"; do
-  [ -f "$exe" ] || { echo "missing $exe (cross build first)" >&2; exit 1; }
-done
+require_files "$probe" "$holder"
 out_dir="${TEST_OUTPUT_DIR:-/tmp}/probe"
 mkdir -p "$out_dir"
 

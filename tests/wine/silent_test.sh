@@ -9,12 +9,10 @@ rm -rf "$out"
 mkdir -p "$out"
 exe=$WIN_BUILD_DIR/TamoPicturesSetup.exe
 driver=$WIN_BUILD_DIR/dialog_driver.exe
-for file in "$exe" "$driver"; do
-  [ -f "$file" ] || { echo "missing $file (cross build first)" >&2; exit 1; }
-done
 
 source "$SOURCE_ROOT/tools/wine-lib.sh"
 source "$SOURCE_ROOT/tools/demo-game.sh"
+require_files "$exe" "$driver"
 
 frozen=()       # files made immutable, made mutable again on exit
 small_drive=""
