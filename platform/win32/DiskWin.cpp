@@ -1,6 +1,6 @@
 #include "platform/win32/DiskWin.h"
 
-#include <windows.h>
+#include "platform/win32/Win32.h"
 
 #include "platform/win32/Wide.h"
 

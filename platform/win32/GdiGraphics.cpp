@@ -3,7 +3,6 @@
 #include "platform/win32/GdiCanvas.h"
 #include "platform/win32/GdiFonts.h"
 #include "platform/win32/GdiObjects.h"
-#include "platform/win32/Wide.h"
 
 std::unique_ptr<Pen> GdiGraphics::CreatePen(int width, Colour colour) {
     HPEN pen = ::CreatePen(PS_SOLID, width, colour);

@@ -32,12 +32,16 @@ struct DeleteGdiObject {
 struct DeleteMemoryDc {
     void operator()(HDC dc) const { DeleteDC(dc); }
 };
+struct CloseRegistryKey {
+    void operator()(HKEY key) const { RegCloseKey(key); }
+};
 
 using OwnedPen = Owned<HPEN, DeleteGdiObject>;
 using OwnedBrush = Owned<HBRUSH, DeleteGdiObject>;
 using OwnedFont = Owned<HFONT, DeleteGdiObject>;
 using OwnedBitmap = Owned<HBITMAP, DeleteGdiObject>;
 using OwnedMemoryDc = Owned<HDC, DeleteMemoryDc>;
+using OwnedKey = Owned<HKEY, CloseRegistryKey>;
 
 // A handle from CreateFileW, which marks failure with INVALID_HANDLE_VALUE rather than null.
 class FileHandle {

@@ -1,25 +1,12 @@
 #include "platform/win32/RegistryWin.h"
 
-#include <windows.h>
-
 #include <cstring>
 
+#include "platform/win32/Handles.h"
 #include "platform/win32/Wide.h"
 #include "texts/Cp1251.h"
 
 namespace {
-
-class KeyOwner {
-public:
-    explicit KeyOwner(HKEY key) : key_(key) {}
-    ~KeyOwner() { RegCloseKey(key_); }
-    KeyOwner(const KeyOwner&) = delete;
-    KeyOwner& operator=(const KeyOwner&) = delete;
-    HKEY Get() const { return key_; }
-
-private:
-    HKEY key_;
-};
 
 bool IsStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
@@ -84,7 +71,7 @@ public:
     }
 
 private:
-    KeyOwner key_;
+    OwnedKey key_;
 };
 
 }  // namespace
