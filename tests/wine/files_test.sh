@@ -4,6 +4,7 @@
 # the system's error texts, and the drive figures of a small drive of known size.
 set -euo pipefail
 source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/report-checks.sh"
 
 report_exe="$WIN_BUILD_DIR/files_report.exe"
 holder="$WIN_BUILD_DIR/hold_file.exe"
@@ -32,12 +33,6 @@ failures=0
 case_name=""
 
 run() { case_name=$1; shift; wine "$report_exe" "$@" 2>/dev/null | tr -d '\r' >"$report"; }
-expect() {
-  if ! grep -qxF -- "$1=$2" "$report"; then
-    echo "FAIL [$case_name] $1: want '$2', got '$(grep -m1 "^$1=" "$report" || true)'"
-    failures=$((failures + 1))
-  fi
-}
 expect_content() {
   local got; got=$(cat "$1")
   [ "$got" = "$2" ] || { echo "FAIL [$case_name] content '$got', want '$2'"; failures=$((failures + 1)); }

@@ -5,6 +5,7 @@
 # below rely on that order.
 set -euo pipefail
 source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/report-checks.sh"
 trap wine_cleanup EXIT
 
 probe="$WIN_BUILD_DIR/probe_report.exe"
@@ -40,14 +41,6 @@ load_keys() {
 run_probe() {
   wine "$probe" "$@" 2>/dev/null | tr -d '\r' >"$report"
   cp "$report" "$out_dir/$case_name.txt"
-}
-
-expect() {
-  local key=$1 want=$2
-  if ! grep -qxF -- "$key=$want" "$report"; then
-    echo "FAIL [$case_name] $key: want '$want', got '$(grep -m1 "^$key=" "$report" || true)'"
-    failures=$((failures + 1))
-  fi
 }
 
 expect_flags() {  # pictures, game folder, executable, normal layout
