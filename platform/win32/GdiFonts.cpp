@@ -64,29 +64,28 @@ Strike NearestStrike(HDC dc, const Realised& realised, int height) {
 // Proof quality promises that a raster face is not scaled: the nearest size it really has is
 // used instead. Some systems (Wine) scale it anyway, spacing the glyphs for the scaled size
 // while drawing them unscaled; then the nearest real size is asked for by name.
-HFONT KeepRasterUnscaled(HDC dc, HFONT font, const FontRequest& request) {
-    const Realised realised = Realise(dc, font);
-    if (realised.metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return font;
+void KeepRasterUnscaled(HDC dc, OwnedFont& font, const FontRequest& request) {
+    const Realised realised = Realise(dc, font.Get());
+    if (realised.metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return;
     const Strike strike = NearestStrike(dc, realised, request.height);
-    if (strike.height == 0) return font;
+    if (strike.height == 0) return;
     const bool unscaled = realised.metrics.tmHeight == strike.height &&
                           realised.metrics.tmAveCharWidth <= strike.averageWidth + 1;  // bold adds one
-    if (unscaled) return font;
+    if (unscaled) return;
     HFONT nearest = Create(strike.height, 0, request.weight, realised.metrics.tmCharSet, realised.face);
-    if (!nearest) return font;
-    DeleteObject(font);
-    return nearest;
+    if (nearest) font.Reset(nearest);
 }
 
 }  // namespace
 
 HFONT CreateProofFont(const FontRequest& request) {
     const std::wstring face = Widen(request.face ? request.face : "");
-    HFONT font = Create(request.height, request.height, request.weight, ANSI_CHARSET, face);
+    // Owned meanwhile: looking for the face's sizes allocates and may throw.
+    OwnedFont font(Create(request.height, request.height, request.weight, ANSI_CHARSET, face));
     if (!font) return nullptr;
     WindowDc screen(nullptr);
-    if (!screen.Get()) return font;
-    return KeepRasterUnscaled(screen.Get(), font, request);
+    if (screen.Get()) KeepRasterUnscaled(screen.Get(), font, request);
+    return font.Take();
 }
 
 bool FontHasGlyphs(HDC dc, const std::wstring& text) {

@@ -21,6 +21,12 @@ public:
         if (handle_) Release{}(handle_);
         handle_ = handle;
     }
+    // Hands the handle on to an owner of another kind; this one then holds none.
+    Handle Take() {
+        const Handle handle = handle_;
+        handle_ = nullptr;
+        return handle;
+    }
 
 private:
     Handle handle_ = nullptr;
