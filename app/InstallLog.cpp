@@ -35,7 +35,7 @@ std::string FreeSpaceLine(const SetupStateRecord& state) {
 }
 
 std::string WithReason(const std::string& path, std::uint32_t error, const std::string& reason) {
-    return Cp1251ToUtf8(path) + " (error " + std::to_string(error) + ": " + Cp1251ToUtf8(reason) + ")";
+    return Cp1251ToUtf8(path) + ErrorNote(error, reason);
 }
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
@@ -86,6 +86,10 @@ std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_
 
 std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason) {
     return "failed: " + WithReason(path, error, reason);
+}
+
+std::string ErrorNote(std::uint32_t error, const std::string& reason) {
+    return " (error " + std::to_string(error) + ": " + Cp1251ToUtf8(reason) + ")";
 }
 
 std::string OutcomeLine(ExitCode code, const SetupStateRecord& state) {

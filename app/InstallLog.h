@@ -30,6 +30,8 @@ std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_
                      const std::string& reason);
 // "failed: <path> (error <n>: <reason>)": the error that stopped the run.
 std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason);
+// " (error <n>: <reason>)": how every line names a system error; reason is the system's text.
+std::string ErrorNote(std::uint32_t error, const std::string& reason);
 // "outcome: <what happened> (exit code <n>)".
 std::string OutcomeLine(ExitCode code, const SetupStateRecord& state);
 

@@ -5,7 +5,6 @@
 #include "app/UnattendedInstall.h"
 #include "platform/win32/Console.h"
 #include "platform/win32/LogFileWin.h"
-#include "texts/Cp1251.h"
 #include "texts/Utf8.h"
 
 namespace {
@@ -24,9 +23,8 @@ int RunUnattended(const CommandLine& line, SetupStateRecord& state, Services& se
     LogSink* log = &noLog;
     if (!line.logPath.empty()) {
         if (const std::uint32_t error = logFile.Create(line.logPath)) {
-            const std::string reason = Cp1251ToUtf8(services.files.DescribeError(error));
             return Finish(ExitCode::LogNotCreated, state,
-                          Utf16ToUtf8(line.logPath) + " (error " + std::to_string(error) + ": " + reason + ")");
+                          Utf16ToUtf8(line.logPath) + ErrorNote(error, services.files.DescribeError(error)));
         }
         log = &logFile;
     }
