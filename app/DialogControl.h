@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/DialogWindow.h"
+#include "seams/DialogWindow.h"
 
 // One control of the dialog, named by its id and bound to the dialog's window once.
 class DialogControl {

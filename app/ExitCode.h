@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 #include "install/InstallPlan.h"
 #include "install/InstallRun.h"
 

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "probe/JoinText.h"
-#include "texts/Cp1251.h"
+#include "core/FixedText.h"
+#include "core/Cp1251.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ExitCode.h"
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 #include "install/InstallRun.h"
 
 // Where the unattended install reports: one UTF-8 line per call, without a line end.

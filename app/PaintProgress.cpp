@@ -15,11 +15,11 @@ constexpr IntRect kBadgeCircle = {550, 50, 600, 100};
 
 // Three sides; the left one stays open towards the side picture.
 void DrawFrame(const SetupStateRecord& state, Canvas& canvas) {
-    if (state.framePen) canvas.SelectPen(*state.framePen);
-    canvas.MoveTo(266, 7);
-    canvas.LineTo(623, 7);
-    canvas.LineTo(623, 448);
-    canvas.LineTo(266, 448);
+    if (state.framePen) canvas.UsePen(*state.framePen);
+    canvas.MovePenTo(266, 7);
+    canvas.DrawLineTo(623, 7);
+    canvas.DrawLineTo(623, 448);
+    canvas.DrawLineTo(266, 448);
 }
 
 // The row offset follows the calls: each index divisible by 7 starts a new row.
@@ -32,21 +32,21 @@ void DrawThumbnail(SetupStateRecord& state, Canvas& canvas, int index) {
     }
     const float filled = static_cast<float>(state.barLength) * state.progressFraction;
     state.progressRect.right = state.barLeft + static_cast<int>(filled);
-    if (state.redBrush) canvas.FillRect(state.progressRect, *state.redBrush);
+    if (state.redBrush) canvas.Fill(state.progressRect, *state.redBrush);
 }
 
 void ClearBar(SetupStateRecord& state, Canvas& canvas) {
     state.progressRect.right = state.progressRect.left + state.barLength + kClearBarExtra;
-    if (state.whiteBrush) canvas.FillRect(state.progressRect, *state.whiteBrush);
+    if (state.whiteBrush) canvas.Fill(state.progressRect, *state.whiteBrush);
 }
 
 void DrawTextLine(Canvas& canvas, int x, int y, const std::string& text) {
-    if (!text.empty()) canvas.TextOut(x, y, text);
+    if (!text.empty()) canvas.PutText(x, y, text);
 }
 
 // A missing font leaves the context's current one in place.
 void SelectFontIfAny(Canvas& canvas, const std::unique_ptr<Font>& font) {
-    if (font) canvas.SelectFont(*font);
+    if (font) canvas.UseFont(*font);
 }
 
 void DrawDecorations(const SetupStateRecord& state, Canvas& canvas) {
@@ -59,10 +59,10 @@ void DrawDecorations(const SetupStateRecord& state, Canvas& canvas) {
 
     canvas.SetTextColour(kRed);
     SelectFontIfAny(canvas, state.badgeFont);
-    canvas.TextOut(575, 58, std::to_string(kBadgeNumber));
-    if (state.badgePen) canvas.SelectPen(*state.badgePen);
-    canvas.SelectHollowBrush();
-    canvas.Ellipse(kBadgeCircle);
+    canvas.PutText(575, 58, std::to_string(kBadgeNumber));
+    if (state.badgePen) canvas.UsePen(*state.badgePen);
+    canvas.UseHollowBrush();
+    canvas.DrawOval(kBadgeCircle);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/SetupState.h"
-#include "platform/Drawing.h"
+#include "core/SetupState.h"
+#include "seams/Drawing.h"
 
 // The frame, then what mode asks for: a thumbnail with the bar, the cleared bar, or the painted
 // title, count line and badge. index counts only for a thumbnail.

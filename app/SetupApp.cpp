@@ -7,8 +7,8 @@ CSetupApp::CSetupApp(SetupStateRecord& state, Services& services, AppHost& host)
 
 bool CSetupApp::InitInstance() {
     Graphics& graphics = host_.ProgramGraphics();
-    state_.framePen = graphics.CreatePen(2, kBlack);
-    state_.badgePen = graphics.CreatePen(3, kRed);
+    state_.framePen = graphics.MakePen(2, kBlack);
+    state_.badgePen = graphics.MakePen(3, kRed);
 
     CSetupDlg dialog(state_, services_);
     host_.SetDialogColours(kWhite, kBlack);

@@ -1,7 +1,7 @@
 #pragma once
-#include "app/Services.h"
-#include "app/SetupState.h"
-#include "platform/Drawing.h"
+#include "core/Services.h"
+#include "core/SetupState.h"
+#include "seams/Drawing.h"
 
 class CSetupDlg;
 

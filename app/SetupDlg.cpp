@@ -1,6 +1,10 @@
 #include "app/SetupDlg.h"
 
+#include "app/ExitCode.h"
+#include "app/PaintProgress.h"
 #include "app/StartSequence.h"
+#include "probe/SpaceText.h"
+#include "texts/TextTable.h"
 
 namespace {
 
@@ -10,8 +14,8 @@ constexpr int kBoldWeight = 700;
 
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
-    std::unique_ptr<Font> font = graphics.CreateFont({size, kBoldWeight, "MS Sans Serif"});
-    if (!font) font = graphics.CreateFont({size, kBoldWeight, "Helv"});
+    std::unique_ptr<Font> font = graphics.MakeFont({size, kBoldWeight, "MS Sans Serif"});
+    if (!font) font = graphics.MakeFont({size, kBoldWeight, "Helv"});
     return font;
 }
 
@@ -19,15 +23,33 @@ std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
 class DialogStartResources : public StartResources {
 public:
     DialogStartResources(SetupStateRecord& state, Graphics& graphics) : state_(state), graphics_(graphics) {}
-    void CreateMemorySurface() override { state_.memorySurface = graphics_.CreateMemorySurface(); }
+    void MakeSurface() override { state_.memorySurface = graphics_.MakeSurface(); }
     void CreateBrushes() override {
-        state_.redBrush = graphics_.CreateSolidBrush(kRed);
-        state_.whiteBrush = graphics_.CreateSolidBrush(kWhite);
+        state_.redBrush = graphics_.MakeBrush(kRed);
+        state_.whiteBrush = graphics_.MakeBrush(kWhite);
     }
 
 private:
     SetupStateRecord& state_;
     Graphics& graphics_;
+};
+
+// Stands in when the platform gives no drawing context, so the row offset and the bar still
+// advance with the run.
+class NoCanvas : public Canvas {
+public:
+    void UsePen(const Pen&) override {}
+    void UseFont(const Font&) override {}
+    void UseHollowBrush() override {}
+    void MovePenTo(int, int) override {}
+    void DrawLineTo(int, int) override {}
+    void StretchFrom(const Surface&, const IntRect&, const IntRect&) override {}
+    void Fill(const IntRect&, const Brush&) override {}
+    void SetTransparentBackground() override {}
+    void SetTextAlignCentreTop() override {}
+    void SetTextColour(Colour) override {}
+    void PutText(int, int, const std::string&) override {}
+    void DrawOval(const IntRect&) override {}
 };
 
 }  // namespace
@@ -79,15 +101,116 @@ void CSetupDlg::CreateFonts() {
     state_.badgeFont = CreateBoldFont(*graphics_, kBadgeFontSize);
 }
 
-void CSetupDlg::OnSysCommand(unsigned commandId, std::intptr_t param) {
-    if ((commandId & ~0xFu) == IDM_ABOUTBOX) {
-        window_->RunAboutBox();
-    } else {
-        window_->DefaultSysCommand(commandId, param);
-    }
+void CSetupDlg::ArrangeNormalLayout() {
+    m_gamesLabel.SetText(state_.Text(TextId::ForGamesText));
+    window_->SetCaption(state_.Text(TextId::TitleText));
+    m_okButton.SetText(state_.Text(TextId::InstallText));
+    m_cancelButton.SetText(state_.Text(TextId::CancelText));
+    m_messageLabel.SetText(state_.Text(TextId::IntroText));
+    m_folderLabel.SetText(state_.Text(TextId::FolderLabelText));
+    m_folderValue.SetText(state_.picturesFolder);
+    m_requiredLabel.SetText(RequiredSpaceLine(state_));
+    m_availableLabel.SetText(AvailableSpaceLine(state_));
+    m_webAddressField.Hide();
 }
 
-void CSetupDlg::OnAboutButton() { window_->RunAboutBox(); }
+// Fixed texts in every language: the game is missing, whatever the texts loaded.
+void CSetupDlg::ArrangeNotFoundLayout() {
+    state_.normalLayout = false;
+    window_->SetCaption(kNotFoundTitle);
+    m_messageLabel.SetText(kNotFoundEnglish);
+    m_folderLabel.SetText(kNotFoundRussian);
+    m_cancelButton.SetText(kNotFoundButton);
+    m_webAddressField.SetText(kMakerWebAddress);
+    m_requiredLabel.SetText(kDownloadSentence);
+    m_cancelButton.Move(375, 302);
+    m_cancelButton.Show();
+    m_aboutButton.Move(465, 302);
+    m_aboutButton.Show();
+    m_messageLabel.Move(291, 166);
+    m_messageLabel.Show();
+    m_folderValue.Hide();
+    m_availableLabel.Show();
+    m_okButton.Hide();
+}
+
+// Only the side picture with its thumbnails, the games list, the done sentence and Exit stay.
+void CSetupDlg::ArrangeAfterRun() {
+    m_messageLabel.SetText(state_.Text(TextId::DoneText));
+    for (const DialogControl* control :
+         {&m_folderLabel, &m_folderValue, &m_requiredLabel, &m_availableLabel, &m_okButton, &m_aboutButton}) {
+        control->Hide();
+    }
+    m_cancelButton.Enable();
+    m_cancelButton.Move(410, 200);
+    m_cancelButton.Show();
+    m_cancelButton.SetText(state_.Text(TextId::ExitText));
+    window_->FocusDialog();
+    m_cancelButton.Focus();
+}
+
+// Input given while the run kept the thread busy arrives afterwards with installing still set;
+// it does nothing until the first paint after the run.
+void CSetupDlg::OnOK() {
+    if (state_.runStopped) {
+        window_->CloseWith(kOkButtonId);
+        return;
+    }
+    if (state_.installing) return;
+    if (!state_.normalLayout || state_.finished) {
+        window_->CloseWith(kOkButtonId);
+        return;
+    }
+    if (!state_.picturesFolderFound) return;
+    RunInstallCommand();
+}
+
+void CSetupDlg::OnCancel() {
+    if (state_.installing && !state_.runStopped) return;
+    window_->CloseWith(kCancelButtonId);
+}
+
+void CSetupDlg::OnPaint() {
+    if (window_->IsMinimised()) {
+        window_->PaintMinimised();
+        return;
+    }
+    PaintProgress(1, PaintMode::Decorations);
+    if (state_.finished) state_.installing = false;
+}
+
+// A FileError from the run leaves here for the host; the steps after the run are then skipped.
+void CSetupDlg::RunInstallCommand() {
+    state_.savedCursor = window_->SwapCursor(state_.waitCursor);
+    m_okButton.Disable();
+    m_cancelButton.Disable();
+    m_aboutButton.Disable();
+    InstallAllPictures();
+    PaintProgress(1, PaintMode::ClearBar);
+    ArrangeAfterRun();
+    state_.finished = true;
+    window_->SwapCursor(state_.savedCursor);
+}
+
+// The files written so far stay; the user can only close the dialog now.
+void CSetupDlg::OnRunStopped() {
+    state_.runStopped = true;
+    m_messageLabel.SetText(state_.Text(TextId::ErrorText));
+    m_cancelButton.SetText(state_.Text(TextId::ExitText));
+    m_cancelButton.Enable();
+    m_cancelButton.Show();
+    window_->FocusDialog();
+    m_cancelButton.Focus();
+    window_->SwapCursor(state_.savedCursor);
+}
+
+bool CSetupDlg::OnSysCommand(unsigned commandId) {
+    if ((commandId & ~0xFu) != IDM_ABOUTBOX) return false;
+    window_->ShowAbout();
+    return true;
+}
+
+void CSetupDlg::OnAboutButton() { window_->ShowAbout(); }
 
 // Each resource once, the surface before the picture it may still hold. Those of the game
 // folder exist only when the folders were found; releasing an empty one does nothing.
@@ -100,4 +223,31 @@ void CSetupDlg::OnDestroy() {
     state_.badgeFont.reset();
     state_.badgePen.reset();
     state_.framePen.reset();
+}
+
+void CSetupDlg::PaintProgress(int index, PaintMode mode) {
+    std::unique_ptr<Canvas> canvas = graphics_->ClientCanvas();
+    if (!canvas) canvas = std::make_unique<NoCanvas>();
+    PaintProgressOn(state_, *canvas, index, mode);
+}
+
+bool CSetupDlg::InstallAllPictures() {
+    InstallContext context{services_.files, services_.resources, *this};
+    return ::InstallAllPictures(state_, context);
+}
+
+// The new strip goes in first; only then is the displaced one out of the surface and released.
+// A strip that does not load leaves the previous one selected.
+void CSetupDlg::SelectStrip(int stripNumber) {
+    std::unique_ptr<Bitmap> strip = graphics_->LoadPicture(stripNumber);
+    if (!strip) return;
+    if (state_.memorySurface) state_.memorySurface->Select(*strip);
+    state_.pictureBitmap = std::move(strip);
+}
+
+void CSetupDlg::PaintThumbnail(int index) { PaintProgress(index, PaintMode::Thumbnail); }
+
+// Counted for the program's exit code.
+void CSetupDlg::FileAttempted(const std::string&, WriteOutcome outcome, std::uint32_t) {
+    CountFileAttempt(state_, outcome);
 }

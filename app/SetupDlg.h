@@ -2,11 +2,11 @@
 #include <cstdint>
 
 #include "app/DialogControl.h"
-#include "app/Services.h"
-#include "app/SetupState.h"
+#include "core/Services.h"
+#include "core/SetupState.h"
 #include "install/InstallRun.h"
-#include "platform/DialogWindow.h"
-#include "platform/Drawing.h"
+#include "seams/DialogWindow.h"
+#include "seams/Drawing.h"
 #include "res/resource.h"
 
 constexpr int kOkButtonId = 1;       // the platform's OK and Cancel ids, also the end results
@@ -24,8 +24,9 @@ public:
     bool OnInitDialog();
     void OnOK();
     void OnCancel();
-    void OnPaint();
-    void OnSysCommand(unsigned commandId, std::intptr_t param);
+    void OnPaint();  // inside the host's paint request, after the background was erased
+    // True when the command was the dialog's own (About); any other gets the system's handling.
+    bool OnSysCommand(unsigned commandId);
     void OnAboutButton();
     void OnDestroy();
     // The host calls this after it has shown the error box for an error (a FileError, say)

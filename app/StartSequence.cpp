@@ -3,7 +3,8 @@
 #include <string>
 
 #include "probe/Discovery.h"
-#include "probe/JoinText.h"
+#include "probe/ReadOperations.h"
+#include "core/FixedText.h"
 #include "probe/SpaceText.h"
 #include "texts/Language.h"
 #include "texts/TextTable.h"
@@ -35,7 +36,7 @@ bool ExeInGameFolder(SetupStateRecord& state, Files& files) {
 void ProbeGameFolder(SetupStateRecord& state, Services& services, StartResources& resources) {
     state.exeFound = ExeInGameFolder(state, services.files);
     if (state.exeFound) ComputeSpaceText(state, services.disk, std::string(state.pathBuffer));
-    resources.CreateMemorySurface();
+    resources.MakeSurface();
     SelectLanguage(state, services.registry, services.files);
     state.progressRect = {state.barLeft, state.barTop, state.barLeft, state.barTop + kBarHeight};
     resources.CreateBrushes();

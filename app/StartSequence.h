@@ -1,13 +1,13 @@
 #pragma once
-#include "app/Services.h"
-#include "app/SetupState.h"
+#include "core/Services.h"
+#include "core/SetupState.h"
 
 // The drawing resources the start sequence creates between its probe steps; an unattended run
 // creates none.
 class StartResources {
 public:
     virtual ~StartResources() = default;
-    virtual void CreateMemorySurface() = 0;
+    virtual void MakeSurface() = 0;
     virtual void CreateBrushes() = 0;
 };
 

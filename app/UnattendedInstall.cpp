@@ -11,7 +11,7 @@ namespace {
 // Nothing is drawn, so the surface and the brushes are not needed.
 class NoStartResources : public StartResources {
 public:
-    void CreateMemorySurface() override {}
+    void MakeSurface() override {}
     void CreateBrushes() override {}
 };
 

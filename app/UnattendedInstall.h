@@ -1,8 +1,8 @@
 #pragma once
 #include "app/ExitCode.h"
 #include "app/InstallLog.h"
-#include "app/Services.h"
-#include "app/SetupState.h"
+#include "core/Services.h"
+#include "core/SetupState.h"
 
 // The install without a window: the dialog's start probe and, where the dialog would show its
 // normal layout, the same installation run with nothing drawn. Tells log what was found, each

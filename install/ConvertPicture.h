@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 #include "install/InstallRun.h"
 #include "install/PictureStrip.h"
-#include "platform/Resources.h"
+#include "seams/Resources.h"
 
 // The game's picture file: red, green and blue planes of 48 rows of 912 bytes, top row first.
 constexpr std::size_t kPicturePlaneSize = kStripPixelsSize;

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 
 // One picture of the run: which embedded strip becomes which numbered picture of which group.
 struct PlanStep {

@@ -8,7 +8,7 @@
 #include "install/NumberText.h"
 #include "install/PicturesFolderFile.h"
 #include "install/ProgressFraction.h"
-#include "probe/JoinText.h"
+#include "core/FixedText.h"
 
 namespace {
 

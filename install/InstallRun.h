@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/SetupState.h"
-#include "platform/Files.h"
-#include "platform/Resources.h"
+#include "core/SetupState.h"
+#include "seams/Files.h"
+#include "seams/Resources.h"
 
 // What a file write came to, for whoever keeps a record of the run.
 enum class WriteOutcome : std::uint8_t { Written, Skipped };  // Skipped: neither open worked

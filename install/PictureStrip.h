@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Resources.h"
+#include "seams/Resources.h"
 
 // The one form of an embedded picture strip: a 40-byte information header, a 256-entry palette
 // of blue, green, red, 0, and 48 rows of 912 palette indexes, bottom row first.

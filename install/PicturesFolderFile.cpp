@@ -1,7 +1,7 @@
 #include "install/PicturesFolderFile.h"
 
 #include "install/FileError.h"
-#include "probe/JoinText.h"
+#include "core/FixedText.h"
 
 namespace {
 

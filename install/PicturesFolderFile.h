@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <string>
 
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 #include "install/InstallRun.h"
-#include "platform/Files.h"
+#include "seams/Files.h"
 
 // The pictures folder, one backslash and name: the path the writer uses.
 std::string PicturesFolderPath(const SetupStateRecord& state, const char* name);

@@ -1,6 +1,7 @@
 #include "probe/Discovery.h"
+#include "probe/ReadOperations.h"
 
-#include "probe/JoinText.h"
+#include "core/FixedText.h"
 
 namespace {
 

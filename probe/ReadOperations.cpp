@@ -1,8 +1,10 @@
+#include "probe/ReadOperations.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "probe/Discovery.h"
+#include "core/SetupState.h"
 
 namespace {
 constexpr std::size_t kMaxValueBytes = 1024;

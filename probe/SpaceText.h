@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "app/SetupState.h"
-#include "platform/Disk.h"
+#include "core/SetupState.h"
+#include "seams/Disk.h"
 
 // Sets state.spaceText to the free space of path's drive in units of 1000 bytes, "0" when none.
 void ComputeSpaceText(SetupStateRecord& state, Disk& disk, const std::string& path);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
-#include "texts/Utf8.h"
+#include "core/Utf8.h"
 
 TEST(CommandLine, SwitchesAreReadWithoutRegardToCase) {
     struct Case {

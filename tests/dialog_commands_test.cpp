@@ -96,7 +96,7 @@ TEST(DialogPhases, OkWithoutPicturesFolderDoesNothing) {
     EXPECT_EQ(rig.state.picturesDone, 0);
 }
 
-TEST(DialogPhases, PaintDrawsDecorationsBeforeDefaultPaintAndEndsOnlyTheSettlingPhase) {
+TEST(DialogPhases, PaintDrawsDecorationsAndEndsOnlyTheSettlingPhase) {
     for (const Phase& phase : {kNotFound, kInstalling, kSettling, kDone, kStopped}) {
         SCOPED_TRACE(phase.name);
         DialogRig rig;
@@ -105,10 +105,7 @@ TEST(DialogPhases, PaintDrawsDecorationsBeforeDefaultPaintAndEndsOnlyTheSettling
         rig.window.log->entries.clear();
         rig.dialog.OnPaint();
 
-        const std::vector<std::string>& log = rig.window.log->entries;
-        const auto circle = std::find(log.begin(), log.end(), "ellipse 550,50,600,100");
-        const auto paint = std::find(log.begin(), log.end(), "default paint");
-        EXPECT_TRUE(circle < paint && paint != log.end());
+        EXPECT_TRUE(rig.window.log->Has("ellipse 550,50,600,100"));
         EXPECT_EQ(rig.state.installing, phase.installing && !phase.finished);
     }
 }
@@ -230,9 +227,12 @@ TEST(DialogCommands, SystemMenuIdsSixteenToThirtyOneOpenAbout) {
                           Case{0xF060, false}}) {
         DialogRig rig;
         rig.Start();
-        rig.dialog.OnSysCommand(c.id, 0);
+        rig.window.log->entries.clear();
+        // Any other command is answered "not handled" and touches nothing, so that the
+        // system's processing runs exactly once (a move loop started twice otherwise).
+        EXPECT_EQ(rig.dialog.OnSysCommand(c.id), c.about) << c.id;
         EXPECT_EQ(rig.window.aboutBoxes, c.about ? 1 : 0) << c.id;
-        EXPECT_EQ(rig.window.log->Has("default sys command " + std::to_string(c.id)), !c.about) << c.id;
+        if (!c.about) EXPECT_TRUE(rig.window.log->entries.empty()) << c.id;
     }
 }
 

@@ -17,13 +17,13 @@ const std::vector<std::string> kFrame = {
 class Painter : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.framePen = graphics.CreatePen(2, 0x000000);
-        state.badgePen = graphics.CreatePen(3, 0x0000FF);
-        state.titleFont = graphics.CreateFont({10, 700, "MS Sans Serif"});
-        state.badgeFont = graphics.CreateFont({40, 700, "MS Sans Serif"});
-        state.memorySurface = graphics.CreateMemorySurface();
-        state.redBrush = graphics.CreateSolidBrush(0x0000FF);
-        state.whiteBrush = graphics.CreateSolidBrush(0xFFFFFF);
+        state.framePen = graphics.MakePen(2, 0x000000);
+        state.badgePen = graphics.MakePen(3, 0x0000FF);
+        state.titleFont = graphics.MakeFont({10, 700, "MS Sans Serif"});
+        state.badgeFont = graphics.MakeFont({40, 700, "MS Sans Serif"});
+        state.memorySurface = graphics.MakeSurface();
+        state.redBrush = graphics.MakeBrush(0x0000FF);
+        state.whiteBrush = graphics.MakeBrush(0xFFFFFF);
         state.progressRect = {291, 280, 291, 290};
     }
 

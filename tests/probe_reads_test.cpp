@@ -8,6 +8,7 @@
 #include "doubles/PosixFiles.h"
 #include "doubles/TempFolder.h"
 #include "probe/Discovery.h"
+#include "probe/ReadOperations.h"
 
 namespace {
 

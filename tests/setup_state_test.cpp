@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 
 TEST(SetupStateRecord, StartsWithTheInitialValues) {
     SetupStateRecord state;

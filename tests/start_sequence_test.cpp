@@ -223,7 +223,7 @@ TEST(RunStartProbe, AsksForSurfaceAndBrushesOnlyWhenBothFoldersWereFound) {
     struct CountingResources : StartResources {
         int surfaces = 0;
         int brushes = 0;
-        void CreateMemorySurface() override { ++surfaces; }
+        void MakeSurface() override { ++surfaces; }
         void CreateBrushes() override { ++brushes; }
     };
     struct Case {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "texts/Utf8.h"
+#include "core/Utf8.h"
 
 TEST(Utf16ToUtf8, EncodesEveryLengthAndReplacesLoneSurrogates) {
     struct Case {

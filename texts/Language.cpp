@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "probe/Discovery.h"
-#include "probe/JoinText.h"
+#include "probe/ReadOperations.h"
+#include "core/FixedText.h"
 
 namespace {
 

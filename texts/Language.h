@@ -1,7 +1,7 @@
 #pragma once
-#include "app/SetupState.h"
-#include "platform/Files.h"
-#include "platform/Registry.h"
+#include "core/SetupState.h"
+#include "seams/Files.h"
+#include "seams/Registry.h"
 
 // True when the first byte of the game's language file was read; it then set the language.
 bool ReadLanguageFile(SetupStateRecord& state, Files& files);

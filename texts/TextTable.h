@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "app/SetupState.h"
-#include "texts/TextId.h"
+#include "core/SetupState.h"
+#include "core/TextId.h"
 
 // All 17 texts of language into state.texts; any other number changes nothing.
 void LoadTexts(SetupStateRecord& state, unsigned language);

@@ -15,8 +15,8 @@ BUILD_DIR=$build "$root/tools/build.sh"
 exe=$build/win32/TamoPicturesSetup.exe
 driver=$build/win32/dialog_driver.exe
 caption="The additional pictures Tamo King Setup"
-source "$root/tools/wine-lib.sh"
-source "$root/tools/demo-game.sh"
+source "$root/tests/wine/lib/wine-lib.sh"
+source "$root/tests/wine/lib/demo-game.sh"
 
 setup_pid=""
 watcher_pid=""

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Disk.h"
+#include "seams/Disk.h"
 
 // Drive answers set by the test; every call is recorded.
 class FakeDisk : public Disk {

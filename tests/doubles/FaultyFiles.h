@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "seams/Files.h"
 
 // Files that pass every call on to other files, except the ones a test picks to fail: the Nth
 // write or close of all files (counting from 1), or both opens of files whose path ends with

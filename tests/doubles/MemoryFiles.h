@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "seams/Files.h"
 
 // Files held in memory, for tests that must not touch the disk. Paths match as Windows matches
 // them: ASCII letters in either case, and a run of backslashes or slashes as one separator.

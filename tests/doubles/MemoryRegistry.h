@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Registry.h"
+#include "seams/Registry.h"
 
 // An in-memory current-user hive: subkeys keep the order they were added in, values keep their
 // raw bytes. Key names match case-insensitively, as on Windows.

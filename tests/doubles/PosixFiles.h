@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Files.h"
+#include "seams/Files.h"
 
 // The files seam over plain POSIX calls, for tests and benchmarks on real temporary folders.
 // Backslashes in paths are taken as folder separators. Error codes are the Windows ones the program would see (2, 3, 5, 32, 112).

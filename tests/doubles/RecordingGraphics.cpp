@@ -69,22 +69,22 @@ public:
     }
     ~RecordingCanvas() override { Add("canvas released"); }
 
-    void SelectPen(const Pen& pen) override { Add("select " + tracker_->Use(&pen)); }
-    void SelectFont(const Font& font) override { Add("select " + tracker_->Use(&font)); }
-    void SelectHollowBrush() override { Add("select hollow brush"); }
-    void MoveTo(int x, int y) override { Add("move " + Point(x, y)); }
-    void LineTo(int x, int y) override { Add("line " + Point(x, y)); }
+    void UsePen(const Pen& pen) override { Add("select " + tracker_->Use(&pen)); }
+    void UseFont(const Font& font) override { Add("select " + tracker_->Use(&font)); }
+    void UseHollowBrush() override { Add("select hollow brush"); }
+    void MovePenTo(int x, int y) override { Add("move " + Point(x, y)); }
+    void DrawLineTo(int x, int y) override { Add("line " + Point(x, y)); }
     void StretchFrom(const Surface& source, const IntRect& from, const IntRect& to) override {
         Add("stretch " + tracker_->Use(&source) + " " + Rect(from) + " -> " + Rect(to));
     }
-    void FillRect(const IntRect& rect, const Brush& brush) override {
+    void Fill(const IntRect& rect, const Brush& brush) override {
         Add("fill " + Rect(rect) + " " + tracker_->Use(&brush));
     }
     void SetTransparentBackground() override { Add("transparent background"); }
     void SetTextAlignCentreTop() override { Add("align centre top"); }
     void SetTextColour(Colour colour) override { Add("text colour " + HexColour(colour)); }
-    void TextOut(int x, int y, const std::string& text) override { Add("text " + Point(x, y) + " " + text); }
-    void Ellipse(const IntRect& bounds) override { Add("ellipse " + Rect(bounds)); }
+    void PutText(int x, int y, const std::string& text) override { Add("text " + Point(x, y) + " " + text); }
+    void DrawOval(const IntRect& bounds) override { Add("ellipse " + Rect(bounds)); }
 
 private:
     void Add(std::string entry) { tracker_->log->Add(std::move(entry)); }
@@ -106,15 +106,15 @@ CallLog& RecordingGraphics::Log() const { return *tracker_->log; }
 void RecordingGraphics::ShareLog(std::shared_ptr<CallLog> log) { tracker_->log = std::move(log); }
 int RecordingGraphics::LiveObjects() const { return static_cast<int>(tracker_->live.size()); }
 
-std::unique_ptr<Pen> RecordingGraphics::CreatePen(int width, Colour colour) {
+std::unique_ptr<Pen> RecordingGraphics::MakePen(int width, Colour colour) {
     return std::make_unique<Tracked<Pen>>(tracker_, "pen " + std::to_string(width) + " " + HexColour(colour));
 }
 
-std::unique_ptr<Brush> RecordingGraphics::CreateSolidBrush(Colour colour) {
+std::unique_ptr<Brush> RecordingGraphics::MakeBrush(Colour colour) {
     return std::make_unique<Tracked<Brush>>(tracker_, "brush " + HexColour(colour));
 }
 
-std::unique_ptr<Font> RecordingGraphics::CreateFont(const FontRequest& request) {
+std::unique_ptr<Font> RecordingGraphics::MakeFont(const FontRequest& request) {
     const std::string face = request.face;
     const std::string name = "font " + std::to_string(request.height) + " " +
                              std::to_string(request.weight) + " " + face;
@@ -125,11 +125,11 @@ std::unique_ptr<Font> RecordingGraphics::CreateFont(const FontRequest& request) 
     return std::make_unique<Tracked<Font>>(tracker_, name);
 }
 
-std::unique_ptr<Surface> RecordingGraphics::CreateMemorySurface() {
+std::unique_ptr<Surface> RecordingGraphics::MakeSurface() {
     return std::make_unique<RecordingSurface>(tracker_, "surface");
 }
 
-std::unique_ptr<Bitmap> RecordingGraphics::LoadBitmap(int resourceNumber) {
+std::unique_ptr<Bitmap> RecordingGraphics::LoadPicture(int resourceNumber) {
     if (missingBitmaps.count(resourceNumber)) {
         Log().Add("no bitmap " + std::to_string(resourceNumber));
         return nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "doubles/CallLog.h"
-#include "platform/Drawing.h"
+#include "seams/Drawing.h"
 
 // Drawing objects and canvases that log what is done with them as readable entries, such as
 // "fill 291,280,446,290 brush 0000FF". A test fails when something selects, draws with or
@@ -22,16 +22,16 @@ public:
     void ShareLog(std::shared_ptr<CallLog> log);  // e.g. the window's, to see the interleaving
 
     std::set<std::string> refusedFaces;  // fonts of these faces are not given
-    std::set<int> missingBitmaps;        // resource numbers LoadBitmap does not find
+    std::set<int> missingBitmaps;        // resource numbers LoadPicture does not find
     bool givesCanvas = true;
 
     int LiveObjects() const;  // drawing objects created and not yet released
 
-    std::unique_ptr<Pen> CreatePen(int width, Colour colour) override;
-    std::unique_ptr<Brush> CreateSolidBrush(Colour colour) override;
-    std::unique_ptr<Font> CreateFont(const FontRequest& request) override;
-    std::unique_ptr<Surface> CreateMemorySurface() override;
-    std::unique_ptr<Bitmap> LoadBitmap(int resourceNumber) override;
+    std::unique_ptr<Pen> MakePen(int width, Colour colour) override;
+    std::unique_ptr<Brush> MakeBrush(Colour colour) override;
+    std::unique_ptr<Font> MakeFont(const FontRequest& request) override;
+    std::unique_ptr<Surface> MakeSurface() override;
+    std::unique_ptr<Bitmap> LoadPicture(int resourceNumber) override;
     std::unique_ptr<Canvas> ClientCanvas() override;
 
 private:

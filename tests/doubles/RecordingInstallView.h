@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 #include "install/InstallRun.h"
 
 // Keeps what the run showed, in order, with the run figures as they stood at each thumbnail.

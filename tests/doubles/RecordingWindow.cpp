@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DialogLayout.h"
+#include "win32/DialogLayout.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void RecordingWindow::FocusControl(int id) {
     focus = id;
 }
 
-void RecordingWindow::EndDialog(int result) {
+void RecordingWindow::CloseWith(int result) {
     log->Add("end " + std::to_string(result));
     if (endResult) ADD_FAILURE() << "the dialog ended twice";
     endResult = result;
@@ -103,7 +103,7 @@ CursorHandle RecordingWindow::LoadWaitCursor() {
     return WaitCursor();
 }
 
-CursorHandle RecordingWindow::SetCursor(CursorHandle next) {
+CursorHandle RecordingWindow::SwapCursor(CursorHandle next) {
     log->Add(next == WaitCursor() ? "cursor wait" : next == ArrowCursor() ? "cursor arrow" : "cursor other");
     CursorHandle previous = cursor;
     cursor = next;
@@ -114,13 +114,7 @@ bool RecordingWindow::IsMinimised() { return minimised; }
 
 void RecordingWindow::PaintMinimised() { log->Add("paint minimised"); }
 
-void RecordingWindow::DefaultPaint() { log->Add("default paint"); }
-
-void RecordingWindow::DefaultSysCommand(unsigned commandId, std::intptr_t) {
-    log->Add("default sys command " + std::to_string(commandId));
-}
-
-void RecordingWindow::RunAboutBox() {
+void RecordingWindow::ShowAbout() {
     log->Add("about box");
     ++aboutBoxes;
 }

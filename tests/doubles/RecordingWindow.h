@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "doubles/CallLog.h"
-#include "platform/DialogWindow.h"
+#include "seams/DialogWindow.h"
 
 // The main dialog's window as state a test can read: every control of template 102 starts with
 // its template text, place, and visible and enabled. Every call also goes to log.
@@ -52,16 +52,14 @@ public:
     void EnableControl(int id, bool enabled) override;
     void FocusDialog() override;
     void FocusControl(int id) override;
-    void EndDialog(int result) override;
+    void CloseWith(int result) override;
     bool AppendSystemMenuEntry(unsigned commandId, const std::string& text) override;
     void SetIcons() override;
     CursorHandle LoadWaitCursor() override;
-    CursorHandle SetCursor(CursorHandle cursor) override;
+    CursorHandle SwapCursor(CursorHandle cursor) override;
     bool IsMinimised() override;
     void PaintMinimised() override;
-    void DefaultPaint() override;
-    void DefaultSysCommand(unsigned commandId, std::intptr_t param) override;
-    void RunAboutBox() override;
+    void ShowAbout() override;
 
 private:
     Control& Known(int id);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "seams/Resources.h"
 
 // The embedded strips as the program holds them, read from the .bmp files of a folder
 // (strip<N>.bmp) without their 14-byte file header. A missing file is a missing resource.

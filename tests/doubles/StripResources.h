@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "seams/Resources.h"
 
 // The program's resources as a test needs them: every strip number of the run gives the same
 // valid strip (grey palette, pixel index = column mod 256), and the strings set by the test.

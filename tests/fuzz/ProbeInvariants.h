@@ -1,5 +1,5 @@
 #pragma once
-#include "app/SetupState.h"
+#include "core/SetupState.h"
 
 // How often the start probe asked for each drawing resource.
 struct ResourceCalls {

@@ -14,7 +14,7 @@ namespace {
 class CountingResources : public StartResources {
 public:
     ResourceCalls calls;
-    void CreateMemorySurface() override { ++calls.memorySurfaces; }
+    void MakeSurface() override { ++calls.memorySurfaces; }
     void CreateBrushes() override { ++calls.brushes; }
 };
 

@@ -11,8 +11,8 @@ mkdir -p "$out"
 exe=$WIN_BUILD_DIR/TamoPicturesSetup.exe
 driver=$WIN_BUILD_DIR/dialog_driver.exe
 
-source "$SOURCE_ROOT/tools/wine-lib.sh"
-source "$SOURCE_ROOT/tools/demo-game.sh"
+source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/lib/demo-game.sh"
 source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
 setup_pid=""
 full_disk=""

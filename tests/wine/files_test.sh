@@ -3,7 +3,7 @@
 # file or folder, a file another program holds, a full disk), reading a held file, removal,
 # the system's error texts, and the drive figures of a small drive of known size.
 set -euo pipefail
-source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/report-checks.sh"
 
 report_exe="$WIN_BUILD_DIR/files_report.exe"

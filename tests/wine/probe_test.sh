@@ -4,7 +4,7 @@
 # values reach the core. Wine lists subkeys sorted by name, case-insensitively; the layouts
 # below rely on that order.
 set -euo pipefail
-source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/report-checks.sh"
 trap wine_cleanup EXIT
 

@@ -11,7 +11,7 @@ rm -rf "$SUITE_OUT"
 mkdir -p "$SUITE_OUT"
 export SOURCE_ROOT SUITE_OUT
 
-source "$SOURCE_ROOT/tools/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/suite/harness.sh"
 trap suite_cleanup EXIT
 

@@ -8,8 +8,8 @@ CASE_DIR=$1
 world=$2
 shift 2
 
-source "$SOURCE_ROOT/tools/wine-lib.sh"
-source "$SOURCE_ROOT/tools/demo-game.sh"
+source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
+source "$SOURCE_ROOT/tests/wine/lib/demo-game.sh"
 source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
 for part in texts world steps scenarios; do
   source "$SOURCE_ROOT/tests/wine/suite/$part.sh"

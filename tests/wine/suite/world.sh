@@ -1,5 +1,5 @@
 # Sourced by a suite case: lays out what the case finds on the machine. world_build takes the
-# case's world words; with none it is the complete game Tamo King (tools/demo-game.sh) without a
+# case's world words; with none it is the complete game Tamo King (tests/wine/lib/demo-game.sh) without a
 # language file, so English. The words change that layout:
 #   no-maker-key          no Software\Tolvaren at all (the folders stay on the disk)
 #   commonfiles-only      only Software\Tolvaren\CommonFiles

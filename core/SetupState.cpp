@@ -1,0 +1,3 @@
+#include "core/SetupState.h"
+
+SetupStateRecord SetupState;

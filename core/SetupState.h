@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "seams/DialogWindow.h"
+#include "seams/Drawing.h"
+#include "core/TextId.h"
+
+enum class PaintMode : std::uint8_t { Thumbnail = 0, ClearBar = 1, Decorations = 2 };
+using PictureGroup = std::uint8_t;  // 0..3, 21 pictures each
+
+constexpr std::size_t kGameKeyNameCount = 48;
+constexpr std::size_t kPathSize = 260;
+constexpr std::size_t kShortNameSize = 48;
+constexpr std::size_t kGroupNamesSize = 338;
+
+// The program-wide setup record. Fixed arrays hold NUL-terminated Windows-1251 strings; their
+// size includes the NUL.
+struct SetupStateRecord {
+    // Layout figures, pixels of the client area.
+    std::int8_t originX = 5;
+    std::int8_t originY = 5;
+    int barLeft = 291;
+    int barTop = 280;
+    int barLength = 310;
+
+    // Outcome flags.
+    bool normalLayout = true;
+    bool picturesFolderFound = true;
+    bool exeFound = true;
+    bool gameFolderFound = true;
+
+    // Discovery and language data.
+    std::uint8_t gameKeyCount = 0;
+    std::array<std::string, kGameKeyNameCount> gameKeyNames;
+    char gameKeyName[kShortNameSize] = {};
+    char gameKeyPath[kPathSize] = {};
+    char gameFolder[kPathSize] = {};
+    char picturesFolder[kPathSize] = {};
+    char exeName[kShortNameSize] = "\\Tamo.exe";
+    char pathBuffer[kPathSize] = {};
+    std::string fileHead;
+    char langValue[4] = {};
+    LanguageIndex languageIndex = 0;
+    std::string spaceText = "11111";
+    std::array<std::string, kTextCount> texts;
+
+    // Run data.
+    bool installing = false;
+    bool finished = false;
+    bool runStopped = false;  // a file error ended the run; the dialog then only closes
+    int picturesDone = 0;
+    int filesWritten = 0;  // picture and list files the run wrote
+    int filesSkipped = 0;  // files the run could not open, or had no picture for
+    float progressFraction = 0.0f;
+    int thumbRowTop = 0;
+    IntRect progressRect;
+    std::array<std::array<char, kGroupNamesSize>, 4> groupNames = {};
+
+    // Drawing resources; empty until created, released by the dialog's destroy handler.
+    std::unique_ptr<Pen> framePen;
+    std::unique_ptr<Pen> badgePen;
+    std::unique_ptr<Font> titleFont;
+    std::unique_ptr<Font> badgeFont;
+    std::unique_ptr<Bitmap> pictureBitmap;    // declared first: the surface holding it goes first
+    std::unique_ptr<Surface> memorySurface;
+    std::unique_ptr<Brush> redBrush;
+    std::unique_ptr<Brush> whiteBrush;
+    CursorHandle waitCursor = nullptr;
+    CursorHandle savedCursor = nullptr;
+
+    const std::string& Text(TextId id) const { return texts[static_cast<std::size_t>(id)]; }
+};
+
+// The one program-wide instance. Core functions take the record as a parameter so that tests
+// can give each case a fresh one; only the program's entry point hands them this instance.
+extern SetupStateRecord SetupState;

@@ -1,8 +1,0 @@
-#include "platform/win32/AboutBox.h"
-
-#include <iterator>
-
-AboutBox::AboutBox(const DialogColours& colours)
-    : ModalDialog({IDD_ABOUTBOX, kAboutClientWidth, kAboutClientHeight, kAboutDialogPlaces,
-                   std::size(kAboutDialogPlaces)},
-                  colours) {}

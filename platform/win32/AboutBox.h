@@ -1,8 +1,0 @@
-#pragma once
-#include "platform/win32/ModalDialog.h"
-
-// Template 100: the program's name and the maker's notice; OK or Cancel closes it.
-class AboutBox : public ModalDialog {
-public:
-    explicit AboutBox(const DialogColours& colours);
-};

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+using CursorHandle = const void*;  // the platform's cursor; cursors are shared, never released
+
+// The main dialog's window as the portable dialog logic sees it. Texts are Windows-1251 bytes;
+// the platform side shows them through its Unicode interface.
+class DialogWindow {
+public:
+    virtual ~DialogWindow() = default;
+    virtual void SetCaption(const std::string& text) = 0;
+    virtual void SetControlText(int id, const std::string& text) = 0;
+    virtual void ShowControl(int id, bool visible) = 0;
+    virtual void MoveControl(int id, int x, int y) = 0;  // size and stacking place kept
+    virtual void EnableControl(int id, bool enabled) = 0;
+    virtual void FocusDialog() = 0;
+    virtual void FocusControl(int id) = 0;
+    virtual void CloseWith(int result) = 0;
+
+    // False when the dialog has no system menu; appends a separator, then the entry.
+    virtual bool AppendSystemMenuEntry(unsigned commandId, const std::string& text) = 0;
+    virtual void SetIcons() = 0;                 // large, then small, both the dialog's icon
+    virtual CursorHandle LoadWaitCursor() = 0;
+    virtual CursorHandle SwapCursor(CursorHandle cursor) = 0;  // returns the one it replaced
+
+    virtual bool IsMinimised() = 0;
+    virtual void PaintMinimised() = 0;           // the dialog's icon centred in the client area
+    virtual void ShowAbout() = 0;
+};

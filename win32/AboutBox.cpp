@@ -1,0 +1,8 @@
+#include "win32/AboutBox.h"
+
+#include <iterator>
+
+AboutBox::AboutBox(const DialogColours& colours)
+    : ModalDialog({IDD_ABOUTBOX, kAboutClientWidth, kAboutClientHeight, kAboutDialogPlaces,
+                   std::size(kAboutDialogPlaces)},
+                  colours) {}

@@ -1,0 +1,8 @@
+#include "win32/AppHostWin.h"
+
+#include "win32/SetupDialogHost.h"
+
+int AppHostWin::RunModal(CSetupDlg& dialog) {
+    SetupDialogHost host(dialog, colours_);
+    return static_cast<int>(host.Run(nullptr));
+}

@@ -1,0 +1,87 @@
+#include "win32/DialogWindowWin.h"
+
+#include "win32/AboutBox.h"
+#include "win32/GdiFonts.h"
+#include "win32/Wide.h"
+
+void DialogWindowWin::SetCaption(const std::string& text) { SetWindowTextW(window_, Widen(text).c_str()); }
+
+void DialogWindowWin::SetControlText(int id, const std::string& text) {
+    HWND control = Control(id);
+    const std::wstring wide = Widen(text);
+    FitFontTo(control, wide);
+    SetWindowTextW(control, wide.c_str());
+}
+
+void DialogWindowWin::FitFontTo(HWND control, const std::wstring& text) {
+    HFONT own = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (!control || !own || own == cyrillicFont_.Get()) return;
+    bool fits = true;
+    {
+        WindowDc dc(control);
+        HGDIOBJ original = SelectObject(dc.Get(), own);
+        fits = FontHasGlyphs(dc.Get(), text);
+        SelectObject(dc.Get(), original);
+    }
+    if (fits) return;
+    if (!cyrillicFont_) cyrillicFont_.Reset(CreateCyrillicLike(own));
+    if (cyrillicFont_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(cyrillicFont_.Get()), FALSE);
+}
+
+void DialogWindowWin::ShowControl(int id, bool visible) { ShowWindow(Control(id), visible ? SW_SHOW : SW_HIDE); }
+
+void DialogWindowWin::MoveControl(int id, int x, int y) {
+    SetWindowPos(Control(id), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control(id), enabled ? TRUE : FALSE); }
+
+void DialogWindowWin::FocusDialog() { SetFocus(window_); }
+
+// Through the dialog manager, so that a focused push button also becomes the default one:
+// Enter then presses the button the user sees focused (Exit after the run), not a hidden OK.
+void DialogWindowWin::FocusControl(int id) {
+    SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+}
+
+void DialogWindowWin::CloseWith(int result) { EndDialog(window_, result); }
+
+bool DialogWindowWin::AppendSystemMenuEntry(unsigned commandId, const std::string& text) {
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    if (!menu) return false;
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, commandId, Widen(text).c_str());
+    return true;
+}
+
+void DialogWindowWin::SetIcons() {
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+}
+
+// System cursors are shared: nothing to release.
+CursorHandle DialogWindowWin::LoadWaitCursor() { return LoadCursorW(nullptr, IDC_WAIT); }
+
+CursorHandle DialogWindowWin::SwapCursor(CursorHandle cursor) {
+    return SetCursor(static_cast<HCURSOR>(const_cast<void*>(cursor)));
+}
+
+bool DialogWindowWin::IsMinimised() { return IsIconic(window_) != FALSE; }
+
+// Called inside the host's paint request, so a window context draws over what it erased.
+void DialogWindowWin::PaintMinimised() {
+    WindowDc dc(window_);
+    SendMessageW(window_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    const int iconWidth = GetSystemMetrics(SM_CXICON);
+    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    RECT client = {};
+    GetClientRect(window_, &client);
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    DrawIcon(dc.Get(), x, y, icon_);
+}
+
+void DialogWindowWin::ShowAbout() {
+    AboutBox about(colours_);
+    about.Run(window_);
+}

@@ -1,0 +1,83 @@
+#include "win32/FilesWin.h"
+
+#include <algorithm>
+
+#include "win32/Handles.h"
+#include "win32/Wide.h"
+
+namespace {
+
+constexpr DWORD kLargestChunk = 1u << 30;
+
+class WritableFileWin : public WritableFile {
+public:
+    explicit WritableFileWin(HANDLE handle) : handle_(handle) {}
+
+    std::uint32_t Write(const void* data, std::size_t count) override {
+        const BYTE* bytes = static_cast<const BYTE*>(data);
+        while (count > 0) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, kLargestChunk));
+            DWORD written = 0;
+            if (!WriteFile(handle_.Get(), bytes, chunk, &written, nullptr)) return FailureCode();
+            if (written < chunk) return ERROR_DISK_FULL;
+            bytes += written;
+            count -= written;
+        }
+        return 0;
+    }
+
+    std::uint32_t Close() override { return handle_.Close(); }
+
+private:
+    FileHandle handle_;
+};
+
+OpenedFile OpenForWrite(const char* path, DWORD disposition) {
+    OpenedFile opened;
+    const HANDLE handle = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        opened.error = FailureCode();
+        return opened;
+    }
+    opened.file = std::make_unique<WritableFileWin>(handle);
+    return opened;
+}
+
+}  // namespace
+
+bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
+    // Others may read it meanwhile: a running game keeps its executable open for reading.
+    FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return false;
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, kLargestChunk));
+        DWORD read = 0;
+        // A read error after the open counts as a short read.
+        if (!ReadFile(file.Get(), &bytes[got], chunk, &read, nullptr) || read == 0) break;
+        got += read;
+    }
+    bytes.resize(got);
+    out = std::move(bytes);
+    return true;
+}
+
+OpenedFile FilesWin::OpenExistingForWrite(const char* path) { return OpenForWrite(path, OPEN_EXISTING); }
+
+OpenedFile FilesWin::CreateForWrite(const char* path) { return OpenForWrite(path, CREATE_ALWAYS); }
+
+bool FilesWin::Remove(const char* path) { return DeleteFileW(Widen(path).c_str()) != 0; }
+
+std::string FilesWin::DescribeError(std::uint32_t error) {
+    wchar_t text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                  text, static_cast<DWORD>(sizeof text / sizeof text[0]), nullptr);
+    if (length == 0) return "Error " + std::to_string(error) + ".";
+    while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' ')) {
+        --length;
+    }
+    return Narrow(std::wstring(text, length));
+}

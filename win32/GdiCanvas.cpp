@@ -1,0 +1,66 @@
+#include "win32/GdiCanvas.h"
+
+#include "win32/GdiFonts.h"
+#include "win32/GdiObjects.h"
+#include "win32/Wide.h"
+
+GdiCanvas::~GdiCanvas() {
+    for (HGDIOBJ original : {originalPen_, originalFont_, originalBrush_}) {
+        if (original) SelectObject(dc_.Get(), original);
+    }
+}
+
+void GdiCanvas::Select(HGDIOBJ object, HGDIOBJ& original) {
+    if (!object) return;
+    HGDIOBJ displaced = SelectObject(dc_.Get(), object);
+    if (!original) original = displaced;
+}
+
+void GdiCanvas::UsePen(const Pen& pen) {
+    Select(static_cast<const GdiPen&>(pen).Handle(), originalPen_);
+}
+
+void GdiCanvas::UseFont(const Font& font) {
+    Select(static_cast<const GdiFont&>(font).Handle(), originalFont_);
+}
+
+void GdiCanvas::UseHollowBrush() { Select(GetStockObject(HOLLOW_BRUSH), originalBrush_); }
+
+void GdiCanvas::MovePenTo(int x, int y) { MoveToEx(dc_.Get(), x, y, nullptr); }
+
+void GdiCanvas::DrawLineTo(int x, int y) { LineTo(dc_.Get(), x, y); }
+
+// The context's own stretching mode on purpose: a plain copy, no smoothing.
+void GdiCanvas::StretchFrom(const Surface& source, const IntRect& from, const IntRect& to) {
+    StretchBlt(dc_.Get(), to.left, to.top, to.right - to.left, to.bottom - to.top,
+               static_cast<const GdiSurface&>(source).Dc(), from.left, from.top,
+               from.right - from.left, from.bottom - from.top, SRCCOPY);
+}
+
+void GdiCanvas::Fill(const IntRect& rect, const Brush& brush) {
+    const RECT area = {rect.left, rect.top, rect.right, rect.bottom};
+    FillRect(dc_.Get(), &area, static_cast<const GdiBrush&>(brush).Handle());
+}
+
+void GdiCanvas::SetTransparentBackground() { SetBkMode(dc_.Get(), TRANSPARENT); }
+
+void GdiCanvas::SetTextAlignCentreTop() { SetTextAlign(dc_.Get(), TA_CENTER | TA_TOP); }
+
+void GdiCanvas::SetTextColour(Colour colour) { SetTextColor(dc_.Get(), colour); }
+
+// Letters the selected font lacks are drawn, for this text only, with a Cyrillic font like it.
+void GdiCanvas::PutText(int x, int y, const std::string& text) {
+    const std::wstring wide = Widen(text);
+    OwnedFont fallback;
+    HGDIOBJ selected = nullptr;
+    if (!FontHasGlyphs(dc_.Get(), wide)) {
+        fallback.Reset(CreateCyrillicLike(static_cast<HFONT>(GetCurrentObject(dc_.Get(), OBJ_FONT))));
+        if (fallback) selected = SelectObject(dc_.Get(), fallback.Get());
+    }
+    TextOutW(dc_.Get(), x, y, wide.c_str(), static_cast<int>(wide.size()));
+    if (selected) SelectObject(dc_.Get(), selected);
+}
+
+void GdiCanvas::DrawOval(const IntRect& bounds) {
+    Ellipse(dc_.Get(), bounds.left, bounds.top, bounds.right, bounds.bottom);
+}

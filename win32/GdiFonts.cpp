@@ -1,0 +1,111 @@
+#include "win32/GdiFonts.h"
+
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "win32/Handles.h"
+#include "win32/Wide.h"
+
+namespace {
+
+struct Strike {
+    int height;
+    int averageWidth;
+};
+
+HFONT Create(int height, int width, int weight, BYTE charset, const std::wstring& face) {
+    return CreateFontW(height, width, 0, 0, weight, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, face.c_str());
+}
+
+struct Realised {
+    TEXTMETRICW metrics = {};
+    std::wstring face;
+};
+
+Realised Realise(HDC dc, HFONT font) {
+    Realised realised;
+    HGDIOBJ original = SelectObject(dc, font);
+    GetTextMetricsW(dc, &realised.metrics);
+    wchar_t face[LF_FACESIZE] = {};
+    if (GetTextFaceW(dc, LF_FACESIZE, face) > 0) realised.face.assign(face, wcsnlen(face, LF_FACESIZE));
+    SelectObject(dc, original);
+    return realised;
+}
+
+int CALLBACK CollectStrike(const LOGFONTW*, const TEXTMETRICW* metrics, DWORD type, LPARAM context) {
+    if (type & RASTER_FONTTYPE) {
+        reinterpret_cast<std::vector<Strike>*>(context)->push_back(
+            {static_cast<int>(metrics->tmHeight), static_cast<int>(metrics->tmAveCharWidth)});
+    }
+    return TRUE;
+}
+
+// The face's own size nearest to height, the smaller one on a tie; height 0 when it has none.
+Strike NearestStrike(HDC dc, const Realised& realised, int height) {
+    LOGFONTW query = {};
+    query.lfCharSet = realised.metrics.tmCharSet;
+    realised.face.copy(query.lfFaceName, LF_FACESIZE - 1);
+    std::vector<Strike> strikes;
+    EnumFontFamiliesExW(dc, &query, &CollectStrike, reinterpret_cast<LPARAM>(&strikes), 0);
+    Strike nearest = {0, 0};
+    for (const Strike& strike : strikes) {
+        const int distance = std::abs(strike.height - height);
+        const int best = std::abs(nearest.height - height);
+        if (nearest.height == 0 || distance < best || (distance == best && strike.height < nearest.height)) {
+            nearest = strike;
+        }
+    }
+    return nearest;
+}
+
+// Proof quality promises that a raster face is not scaled: the nearest size it really has is
+// used instead. Some systems (Wine) scale it anyway, spacing the glyphs for the scaled size
+// while drawing them unscaled; then the nearest real size is asked for by name.
+void KeepRasterUnscaled(HDC dc, OwnedFont& font, const FontRequest& request) {
+    const Realised realised = Realise(dc, font.Get());
+    if (realised.metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return;
+    const Strike strike = NearestStrike(dc, realised, request.height);
+    if (strike.height == 0) return;
+    const bool unscaled = realised.metrics.tmHeight == strike.height &&
+                          realised.metrics.tmAveCharWidth <= strike.averageWidth + 1;  // bold adds one
+    if (unscaled) return;
+    HFONT nearest = Create(strike.height, 0, request.weight, realised.metrics.tmCharSet, realised.face);
+    if (nearest) font.Reset(nearest);
+}
+
+}  // namespace
+
+HFONT CreateProofFont(const FontRequest& request) {
+    const std::wstring face = Widen(request.face ? request.face : "");
+    // Owned meanwhile: looking for the face's sizes allocates and may throw.
+    OwnedFont font(Create(request.height, request.height, request.weight, ANSI_CHARSET, face));
+    if (!font) return nullptr;
+    WindowDc screen(nullptr);
+    if (screen.Get()) KeepRasterUnscaled(screen.Get(), font, request);
+    return font.Take();
+}
+
+bool FontHasGlyphs(HDC dc, const std::wstring& text) {
+    if (text.empty()) return true;
+    std::vector<WORD> glyphs(text.size());
+    if (GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return true;  // nothing known: leave the font alone
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Line breaks have no glyph in any font; controls never draw them.
+        if (glyphs[i] == 0xFFFF && text[i] != L'\r' && text[i] != L'\n') return false;
+    }
+    return true;
+}
+
+HFONT CreateCyrillicLike(HFONT font) {
+    LOGFONTW description = {};
+    if (!font || GetObjectW(font, sizeof(description), &description) != sizeof(description)) return nullptr;
+    description.lfCharSet = RUSSIAN_CHARSET;
+    description.lfWidth = 0;
+    return CreateFontIndirectW(&description);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+
+#include "win32/DialogLayout.h"
+#include "win32/Win32.h"
+
+// A dialog's size and the pixel place of each of its controls.
+struct DialogPlacement {
+    int templateId;
+    int clientWidth;
+    int clientHeight;
+    const ControlPlace* places;
+    std::size_t placeCount;
+};
+
+// The client area becomes exactly width x height pixels, whatever the frame's metrics.
+void SetClientSize(HWND window, int width, int height);
+// Every listed control to its place and size; stacking order kept.
+void PlaceControls(HWND window, const ControlPlace* places, std::size_t count);
+// Over the owner window, or on the work area when there is none; kept on the work area.
+void CentreWindow(HWND window, HWND over);

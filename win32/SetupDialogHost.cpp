@@ -1,0 +1,97 @@
+#include "win32/SetupDialogHost.h"
+
+#include <iterator>
+
+#include "win32/ErrorBox.h"
+
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours)
+    : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
+                   std::size(kMainDialogPlaces)},
+                  colours),
+      dialog_(dialog),
+      icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+
+namespace {
+
+// The web address (1005) and the available-space line (1003) share a corner; the not-found
+// layout shows the line empty over the field. The field goes just above the line, and the line
+// is clipped by it, so the address stays readable. Neither is a tab stop between them, so the
+// tab order stays the template's.
+void KeepWebAddressVisible(HWND dialog) {
+    HWND field = GetDlgItem(dialog, IDC_WEB_ADDRESS);
+    HWND line = GetDlgItem(dialog, IDC_AVAILABLE_LABEL);
+    HWND above = GetWindow(line, GW_HWNDPREV);
+    if (!field || !line || !above) return;
+    SetWindowPos(field, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(line, GWL_STYLE, GetWindowLongPtrW(line, GWL_STYLE) | WS_CLIPSIBLINGS);
+}
+
+}  // namespace
+
+bool SetupDialogHost::OnInitDialog() {
+    KeepWebAddressVisible(Window());
+    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours());
+    graphics_ = std::make_unique<GdiGraphics>(Window());
+    dialog_.Attach(*window_, *graphics_);
+    return dialog_.OnInitDialog();
+}
+
+bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    if (!window_) return false;
+    switch (message) {
+        case WM_COMMAND:
+            return OnCommand(LOWORD(wParam), HIWORD(wParam));
+        case WM_SYSCOMMAND:  // unhandled ones get the dialog manager's processing, once
+            return dialog_.OnSysCommand(static_cast<unsigned>(wParam));
+        case WM_PAINT:
+            Paint();
+            return true;
+        case WM_WINDOWPOSCHANGED:
+            PaintOnFirstShow(*reinterpret_cast<const WINDOWPOS*>(lParam));
+            return false;
+        case WM_QUERYDRAGICON:
+            result = reinterpret_cast<INT_PTR>(icon_);
+            return true;
+        case WM_DESTROY:
+            dialog_.OnDestroy();
+            return false;  // the system's own destroy processing still runs
+        default:
+            return false;
+    }
+}
+
+// The close box and Escape arrive as Cancel.
+bool SetupDialogHost::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return false;
+    switch (id) {
+        case IDOK: RunOkCommand(); return true;
+        case IDCANCEL: dialog_.OnCancel(); return true;
+        case IDC_ABOUT_BUTTON: dialog_.OnAboutButton(); return true;
+        default: return false;
+    }
+}
+
+// The run draws its thumbnails over the side picture and nothing redraws them, so the picture
+// must be painted before any command can start: input typed ahead (Enter at once) is otherwise
+// handled first, and the picture's pending paint covers the thumbnails after the run.
+void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
+    if (shown_ || !(position.flags & SWP_SHOWWINDOW)) return;
+    shown_ = true;
+    RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void SetupDialogHost::RunOkCommand() {
+    try {
+        dialog_.OnOK();
+    } catch (...) {
+        ShowErrorBox(Window(), std::current_exception());
+        dialog_.OnRunStopped();
+    }
+}
+
+// The host owns the paint request from begin to end, also when the handler throws. Opening it
+// erases first, so that the background cannot cover what the dialog draws.
+void SetupDialogHost::Paint() {
+    PaintRequest paint(Window());
+    dialog_.OnPaint();
+}

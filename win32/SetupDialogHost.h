@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "app/SetupDlg.h"
+#include "win32/DialogWindowWin.h"
+#include "win32/GdiGraphics.h"
+#include "win32/ModalDialog.h"
+
+// Template 102 run for the portable dialog: every message it handles goes to the handler of
+// the same name, and an error that stops the OK command is shown before the dialog hears of it.
+class SetupDialogHost : public ModalDialog {
+public:
+    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours);
+
+protected:
+    bool OnInitDialog() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+private:
+    bool OnCommand(int id, int code);
+    void PaintOnFirstShow(const WINDOWPOS& position);
+    void RunOkCommand();
+    void Paint();
+
+    CSetupDlg& dialog_;
+    HICON icon_;
+    std::unique_ptr<DialogWindowWin> window_;
+    std::unique_ptr<GdiGraphics> graphics_;
+    bool shown_ = false;
+};
