@@ -33,6 +33,10 @@ std::wstring Describe(std::exception_ptr error) {
 
 }  // namespace
 
+void ShowExclamationBox(HWND owner, const std::string& caption, const std::string& text) {
+    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
 void ShowErrorBox(HWND owner, std::exception_ptr error) {
     if (!error) return;
     std::wstring text;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "install/FileError.h"
 #include "win32/ErrorBox.h"
 
 SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours)
@@ -83,6 +84,10 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
 void SetupDialogHost::RunOkCommand() {
     try {
         dialog_.OnOK();
+    } catch (const FileError& error) {
+        const CSetupDlg::Notice notice = dialog_.OnWriteFailed(error);
+        ShowExclamationBox(Window(), notice.caption, notice.text);
+        dialog_.OnRunStopped();
     } catch (...) {
         ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped();
