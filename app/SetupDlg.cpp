@@ -144,7 +144,6 @@ void CSetupDlg::ArrangeNotFoundLayout() {
 // Only the side picture with its thumbnails, the games list, the outcome and Exit stay: the done
 // sentence with Exit under it, or what went wrong over the room the space lines left.
 void CSetupDlg::ArrangeAfterRun() {
-    for (const DialogControl* control : {&m_okButton, &m_aboutButton}) control->Hide();
     if (AllFilesWritten(state_)) {
         HideReadyDetails();
         m_messageLabel.SetText(state_.Text(TextId::DoneText));
@@ -157,7 +156,8 @@ void CSetupDlg::ArrangeAfterRun() {
 }
 
 void CSetupDlg::HideReadyDetails() {
-    for (const DialogControl* control : {&m_folderLabel, &m_folderValue, &m_requiredLabel, &m_availableLabel}) {
+    for (const DialogControl* control :
+         {&m_folderLabel, &m_folderValue, &m_requiredLabel, &m_availableLabel, &m_okButton, &m_aboutButton}) {
         control->Hide();
     }
 }

@@ -30,6 +30,7 @@ finish() {
   local status=$?
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then leave_evidence; fi
   stop_setup
+  [ -z "${HOLD_STOP:-}" ] || touch "$HOLD_STOP"   # lets go of a held picture
   exit "$status"
 }
 trap finish EXIT

@@ -10,8 +10,11 @@
 #   decoys                "Tamo 1.1" (Russian) and "Tamo Figures" (quoted "CommandLine",
 #                         Esperanto), complete otherwise, are listed before "Tamo King"
 #   readonly-picture=NNNN an existing picture file piNNNNtamo that cannot be written
+#   held-picture=NNNN     an existing picture file piNNNNtamo that another program holds open
+#                         for reading, sharing only reading, until the case ends
 #   pictures=missing      "Pictures" names a folder that does not exist
-#   pictures=full-disk    "Pictures" is T:\Pictures, on a full 1 MiB drive (SUITE_FULL_DISK)
+#   pictures=full-disk    "Pictures" is T:\Pictures, on a 1 MiB drive (SUITE_FULL_DISK) that a
+#                         run fills
 #   locale=NAME           the case runs with that system locale (LC_ALL, set by case.sh), such
 #                         as ru_RU.UTF-8 for a Russian Windows; otherwise the suite's, English
 # After world_build: GAMES_DIR (the Unix folder holding every game file), PICTURES_DIR (the
@@ -69,6 +72,14 @@ world_build() {
         local file="$PICTURES_DIR/pi${word#*=}tamo"
         printf 'an older picture that stays\n' >"$file"
         chattr +i "$file" || { skip "chattr +i is not supported here"; return; }
+        ;;
+      held-picture=*)
+        local held="$PICTURES_DIR/pi${word#*=}tamo"
+        printf 'an older picture that stays\n' >"$held"
+        HOLD_STOP="$CASE_DIR/hold.stop"
+        wine "$WIN_BUILD_DIR/hold_file.exe" "$(wine_path_of "$held")" "$(wine_path_of "$CASE_DIR/hold.ready")" \
+          "$(wine_path_of "$HOLD_STOP")" >>"$CASE_DIR/hold.log" 2>&1 &
+        wait_for 20 test -e "$CASE_DIR/hold.ready" || fail "hold_file did not open $held"
         ;;
       pictures=missing)
         PICTURES_WIN='C:\Games\Not There'
