@@ -1,16 +1,11 @@
 #include "app/RunOutcome.h"
 
 #include "app/ExitCode.h"
-#include "core/Cp1251.h"
-#include "core/Utf8.h"
 #include "probe/SpaceText.h"
 #include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 
 namespace {
-
-// The record's paths and the system's reasons, as UTF-8.
-std::string Utf8Of(const std::string& systemText) { return Cp1251ToUtf8(systemText); }
 
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.find_last_of("\\/");
@@ -35,15 +30,14 @@ std::string Sentence(const std::string& reason) {
 
 std::string Text(LanguageIndex language, OutcomeTextId id, const std::string& path, const std::string& reason,
                  int notWritten = 0) {
-    const std::string utf8Path = Utf8Of(path);
-    return FillIn(OutcomeText(language, id), {std::to_string(notWritten), NameOf(utf8Path),
-                                              Sentence(Utf8Of(reason)), DriveOf(utf8Path), ShownPath(utf8Path)});
+    return FillIn(OutcomeText(language, id),
+                  {std::to_string(notWritten), NameOf(path), Sentence(reason), DriveOf(path), ShownPath(path)});
 }
 
 }  // namespace
 
 std::string FinishedMessage(const SetupStateRecord& state, LanguageIndex language) {
-    if (AllFilesWritten(state)) return Cp1251ToUtf8(TableText(language, TextId::DoneText));
+    if (AllFilesWritten(state)) return TableText(language, TextId::DoneText);
     const OutcomeTextId id = state.filesWritten == 0 ? OutcomeTextId::NoneWritten : OutcomeTextId::FilesSkipped;
     return Text(language, id, state.firstSkippedPath, state.firstSkippedReason,
                 kInstalledFileCount - state.filesWritten);
@@ -60,12 +54,12 @@ std::string WriteErrorBoxText(const SetupStateRecord& state, LanguageIndex langu
 }
 
 std::string StoppedMessage(const SetupStateRecord& state, LanguageIndex language) {
-    if (state.stopPath.empty()) return Cp1251ToUtf8(TableText(language, TextId::ErrorText));
+    if (state.stopPath.empty()) return TableText(language, TextId::ErrorText);
     return Text(language, OutcomeTextId::WriteStopped, state.stopPath, state.stopReason);
 }
 
 std::string AvailableLineWithWarning(const SetupStateRecord& state, LanguageIndex language) {
-    const std::string line = Cp1251ToUtf8(AvailableSpaceLine(state));
+    const std::string line = AvailableSpaceLine(state);
     return SpaceBelowRequired(state) ? line + OutcomeText(language, OutcomeTextId::LowSpace) : line;
 }
 
@@ -74,15 +68,6 @@ std::string ShownPath(const std::string& path) {
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (i > 1 && path[i] == '\\' && out.back() == '\\') continue;
         out += path[i];
-    }
-    return out;
-}
-
-std::string ForWindow(const std::string& utf8) {
-    std::string out;
-    for (char16_t unit : Utf8ToUtf16(utf8)) {
-        std::string byte;
-        out += Utf16ToCp1251(std::u16string(1, unit), byte) ? byte : std::string("?");
     }
     return out;
 }

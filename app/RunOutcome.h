@@ -22,6 +22,3 @@ std::string AvailableLineWithWarning(const SetupStateRecord& state, LanguageInde
 
 // The path as a user reads it: each run of backslashes after the first character made one.
 std::string ShownPath(const std::string& path);
-
-// UTF-8 as the dialog window takes it, Windows-1251; a character it lacks becomes '?'.
-std::string ForWindow(const std::string& utf8);

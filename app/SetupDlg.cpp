@@ -117,19 +117,20 @@ void CSetupDlg::ArrangeNormalLayout() {
     m_folderLabel.SetText(state_.Text(TextId::FolderLabelText));
     m_folderValue.SetText(state_.picturesFolder);
     m_requiredLabel.SetText(RequiredSpaceLine(state_));
-    m_availableLabel.SetText(ForWindow(AvailableLineWithWarning(state_, state_.languageIndex)));
+    m_availableLabel.SetText(AvailableLineWithWarning(state_, state_.languageIndex));
     m_webAddressField.Hide();
 }
 
 // Fixed texts in every language: the game is missing, whatever the texts loaded.
 void CSetupDlg::ArrangeNotFoundLayout() {
     state_.normalLayout = false;
-    window_->SetCaption(kNotFoundTitle);
-    m_messageLabel.SetText(kNotFoundEnglish);
-    m_folderLabel.SetText(kNotFoundRussian);
-    m_cancelButton.SetText(kNotFoundButton);
-    m_webAddressField.SetText(kMakerWebAddress);
-    m_requiredLabel.SetText(kDownloadSentence);
+    const NotFoundTexts& texts = NotFoundLayoutTexts();
+    window_->SetCaption(texts.title);
+    m_messageLabel.SetText(texts.english);
+    m_folderLabel.SetText(texts.russian);
+    m_cancelButton.SetText(texts.button);
+    m_webAddressField.SetText(texts.webAddress);
+    m_requiredLabel.SetText(texts.downloadSentence);
     m_cancelButton.Move(375, 302);
     m_cancelButton.Show();
     m_aboutButton.Move(465, 302);
@@ -162,10 +163,10 @@ void CSetupDlg::HideReadyDetails() {
     }
 }
 
-void CSetupDlg::ShowLongMessage(const std::string& utf8) {
+void CSetupDlg::ShowLongMessage(const std::string& text) {
     HideReadyDetails();
     m_messageLabel.Place(291, 158, 327, kLongMessageHeight);
-    m_messageLabel.SetText(ForWindow(utf8));
+    m_messageLabel.SetText(text);
 }
 
 void CSetupDlg::ShowExit() {
@@ -229,7 +230,7 @@ void CSetupDlg::OnRunStopped() {
 
 CSetupDlg::Notice CSetupDlg::OnWriteFailed(const FileError& error) {
     NoteRunStopped(state_, error);
-    return {state_.Text(TextId::TitleText), ForWindow(WriteErrorBoxText(state_, state_.languageIndex))};
+    return {state_.Text(TextId::TitleText), WriteErrorBoxText(state_, state_.languageIndex)};
 }
 
 bool CSetupDlg::OnSysCommand(unsigned commandId) {

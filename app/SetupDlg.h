@@ -34,7 +34,7 @@ public:
     // The host calls this after it has shown the error box for an error (a FileError, say)
     // that left OnOK and stopped the run: the dialog must stay closable, saying what happened.
     void OnRunStopped();
-    // A box's caption and text, as the window takes texts.
+    // A box's caption and text.
     struct Notice {
         std::string caption;
         std::string text;
@@ -59,7 +59,7 @@ private:
     void RunInstallCommand();
     void ArrangeAfterRun();
     void HideReadyDetails();
-    void ShowLongMessage(const std::string& utf8);
+    void ShowLongMessage(const std::string& text);
     void ShowExit();
 
     SetupStateRecord& state_;

@@ -2,7 +2,6 @@
 
 #include "app/ExitCode.h"
 #include "app/RunOutcome.h"
-#include "core/Cp1251.h"
 #include "doubles/DialogRig.h"
 #include "doubles/FaultyFiles.h"
 #include "install/FileError.h"
@@ -182,9 +181,9 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
     rig.dialog.OnOK();
     EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::FilesSkipped);
     const RecordingWindow::Control& message = rig.window.At(IDC_MESSAGE_LABEL);
-    EXPECT_EQ(Cp1251ToUtf8(message.text),
+    EXPECT_EQ(message.text,
               "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось открыть: " +
-                  Cp1251ToUtf8(posix.DescribeError(5)) +
+                  posix.DescribeError(5) +
                   " Закройте программу, которая его использует, и запустите установку снова.");
     EXPECT_EQ(std::vector<int>({message.x, message.y, message.width, message.height}),
               std::vector<int>({291, 158, 327, 118}));
@@ -204,13 +203,13 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
         ADD_FAILURE() << "the full disk did not stop the run";
     } catch (const FileError& error) {
         const CSetupDlg::Notice notice = stopped.dialog.OnWriteFailed(error);
-        EXPECT_EQ(Cp1251ToUtf8(notice.caption), "Установка дополнительных картинок для игры");
-        EXPECT_EQ(Cp1251ToUtf8(notice.text).rfind("Не удалось записать файл\r\n" + stopped.PicturesFolder() +
+        EXPECT_EQ(notice.caption, "Установка дополнительных картинок для игры");
+        EXPECT_EQ(notice.text.rfind("Не удалось записать файл\r\n" + stopped.PicturesFolder() +
                                                       "\\pi0852tamo\r\n\r\n", 0),
                   0u);
     }
     stopped.dialog.OnRunStopped();
-    EXPECT_EQ(Cp1251ToUtf8(stopped.window.At(IDC_MESSAGE_LABEL).text).rfind(
+    EXPECT_EQ(stopped.window.At(IDC_MESSAGE_LABEL).text.rfind(
                   "Установка остановлена: файл pi0852tamo не записан. ", 0),
               0u);
     EXPECT_EQ(stopped.window.At(IDC_MESSAGE_LABEL).height, 118);

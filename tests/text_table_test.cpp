@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/Cp1251.h"
 #include "texts/TextTable.h"
 
 namespace {
 constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
 }
 
-TEST(TextTable, HoldsTheWindows1251BytesOfTheTexts) {
+TEST(TextTable, GivesEveryTextAsUtf8) {
     struct Case {
         LanguageIndex language;
         TextId id;
@@ -30,11 +29,8 @@ TEST(TextTable, HoldsTheWindows1251BytesOfTheTexts) {
         {kBelarusian, TextId::AboutText, "Аб праграме"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Cp1251ToUtf8(TableText(c.language, c.id)), c.utf8)
-            << int(c.language) << " " << int(c.id);
+        EXPECT_EQ(TableText(c.language, c.id), c.utf8) << int(c.language) << " " << int(c.id);
     }
-    // One byte per letter, whatever the alphabet.
-    EXPECT_EQ(TableText(kBelarusian, TextId::AboutText).size(), 11u);
 }
 
 TEST(TextTable, SpaceLabelsEndInExactlyOneSpace) {
@@ -63,7 +59,7 @@ TEST(TextTable, LoadTextsFillsAllSeventeenOfOneLanguage) {
         EXPECT_FALSE(state.texts[id].empty()) << id;
     }
     EXPECT_EQ(state.Text(TextId::TitleText), TableText(kUkrainian, TextId::TitleText));
-    EXPECT_EQ(Cp1251ToUtf8(state.Text(TextId::AboutText)), "Про програму");
+    EXPECT_EQ(state.Text(TextId::AboutText), "Про програму");
 }
 
 TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
@@ -77,10 +73,12 @@ TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
 }
 
 TEST(TextTable, NotFoundTextsAreFixed) {
-    EXPECT_EQ(Cp1251ToUtf8(kNotFoundRussian), "Игра Тамо Королева на вашем компьютере не обнаружена!");
-    EXPECT_EQ(kNotFoundRussian, TableText(kRussian, TextId::NoGameText));
-    EXPECT_EQ(kNotFoundEnglish, TableText(kEnglish, TextId::NoGameText));
-    EXPECT_EQ(kNotFoundTitle, TableText(kEnglish, TextId::TitleText));
-    EXPECT_STREQ(kNotFoundButton, "OK");
-    EXPECT_STREQ(kDownloadSentence, "Download the game Tamo for free right now from web:");
+    const NotFoundTexts& texts = NotFoundLayoutTexts();
+    EXPECT_EQ(texts.russian, "Игра Тамо Королева на вашем компьютере не обнаружена!");
+    EXPECT_EQ(texts.russian, TableText(kRussian, TextId::NoGameText));
+    EXPECT_EQ(texts.english, TableText(kEnglish, TextId::NoGameText));
+    EXPECT_EQ(texts.title, TableText(kEnglish, TextId::TitleText));
+    EXPECT_EQ(texts.button, "OK");
+    EXPECT_EQ(texts.downloadSentence, "Download the game Tamo for free right now from web:");
+    EXPECT_EQ(texts.webAddress, "http://www.tolvaren.example/");
 }

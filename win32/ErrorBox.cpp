@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "install/FileError.h"
 #include "win32/Wide.h"
 
 std::wstring ProgramName() {
@@ -21,9 +20,6 @@ namespace {
 std::wstring Describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const FileError& fileError) {
-        return L"An error occurred while writing the file\r\n" + Widen(fileError.path()) + L"\r\n\r\n" +
-               Widen(fileError.reason());
     } catch (const std::exception& other) {
         return Widen(other.what());
     } catch (...) {
