@@ -45,7 +45,8 @@ constexpr LanguageIndex kEnglish = 0;
 std::string OutcomeText(ExitCode code, const SetupStateRecord& state) {
     switch (code) {
         case ExitCode::Installed:
-        case ExitCode::FilesSkipped:
+            return "all " + std::to_string(kInstalledFileCount) + " files written";
+        case ExitCode::FilesSkipped:  // what the dialog says, in English
             return FinishedMessage(state, kEnglish);
         case ExitCode::NoGame:
             return "no complete game installation found";

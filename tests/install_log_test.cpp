@@ -99,8 +99,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
     };
     // The run's outcomes in the dialog's English words.
     const Case cases[] = {
-        {ExitCode::Installed, 88, 0,
-         "The additional pictures of the game Tamo setup has completed successfully (exit code 0)"},
+        {ExitCode::Installed, 88, 0, "all 88 files written (exit code 0)"},
         {ExitCode::NoGame, 0, 0, "no complete game installation found (exit code 1)"},
         {ExitCode::FilesSkipped, 86, 2,
          "Files not written: 2 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "

@@ -73,7 +73,7 @@ TEST(UnattendedInstall, FullRunLogsWhatWasFoundEveryFileAndTheOutcome) {
         "language: Belarusian",
     };
     for (const std::string& name : PlanFileNames()) want.push_back("written: " + pictures + "\\" + name);
-    want.push_back("outcome: The additional pictures of the game Tamo setup has completed successfully (exit code 0)");
+    want.push_back("outcome: all 88 files written (exit code 0)");
     EXPECT_EQ(log.lines, want);
     EXPECT_NE(rig.state.spaceText, SetupStateRecord{}.spaceText) << "the figure was computed";
     EXPECT_EQ(FilesIn(pictures), 88u);
