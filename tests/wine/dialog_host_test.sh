@@ -143,7 +143,8 @@ drive wait-window "$main_caption" 5 key enter wait-gone 10 || fail "Enter left t
 expect_exit "no game" "$no_game"
 demo_game_install "$WINEPREFIX" 1
 
-# --- A full disk stops the run: the error box names the file and the reason; Exit still ends it.
+# --- A full disk stops the run: the error box, captioned as the dialog, names the file and the
+# reason; Exit still ends it.
 full_disk="$WINE_LIB_ROOT/full"
 mkdir -p "$full_disk"
 if mount -t tmpfs -o size=1m,mode=0777 tamo-full "$full_disk" 2>/dev/null; then
@@ -151,11 +152,14 @@ if mount -t tmpfs -o size=1m,mode=0777 tamo-full "$full_disk" 2>/dev/null; then
   ln -sfn "$full_disk" "$WINEPREFIX/dosdevices/t:"
   wine reg add 'HKCU\Software\Tolvaren\CommonFiles' /v Pictures /d 'T:\Pictures' /f >/dev/null 2>&1
   start_setup
-  drive wait-window "$main_caption" 60 click 1 wait-window TamoPicturesSetup 300 dump >"$out/error.txt" ||
-    fail "no error box after the disk filled"
-  grep -qF 'T:\\Pictures\\\\pi0856tamo' "$out/error.txt" || fail "the error box does not name T:\\Pictures\\\\pi0856tamo"
-  grep -qE '\\r\\n\\r\\n[^\t]+$' "$out/error.txt" || fail "the error box does not give the system's reason"
-  drive wait-window TamoPicturesSetup 5 click 1 wait-gone 10 || fail "the error box's OK did not close it"
+  drive wait-window "$main_caption" 60 click 1 || fail "could not start the run"
+  # The box has the dialog's caption and lies above it; it is the one with an owner.
+  wait_for 300 drive wait-window "$main_caption" 0 owner 2>/dev/null || fail "no error box after the disk filled"
+  drive wait-window "$main_caption" 0 dump >"$out/error.txt"
+  grep -qF 'T:\\Pictures\\pi0856tamo\r\n\r\n' "$out/error.txt" || fail "the error box does not name T:\\Pictures\\pi0856tamo"
+  grep -qE '\\r\\n\\r\\n[^\t]+\\r\\n\\r\\n[^\t]+$' "$out/error.txt" ||
+    fail "the error box does not give the system's reason and what to do"
+  drive wait-window "$main_caption" 5 click 1 wait-gone 10 || fail "the error box's OK did not close it"
   drive wait-window "$main_caption" 5 wait-text 2 Exit 10 dump >"$out/stopped.txt" ||
     fail "no Exit after the stopped run"
   exit_state=$(awk -F'\t' '$1 == "control" && $2 == 2 { print $4, $5, $10 }' "$out/stopped.txt")
