@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/Cp1251.h"
 #include "doubles/FakeDisk.h"
 #include "probe/SpaceText.h"
 #include "texts/TextTable.h"
@@ -72,6 +71,6 @@ TEST(SpaceLines, JoinTheLabelTwoSpacesAndTheFigure) {
 
     LoadTexts(state, 1);
     state.spaceText = "0";
-    EXPECT_EQ(Cp1251ToUtf8(RequiredSpaceLine(state)), "Необходимо:   11040 Kb");
-    EXPECT_EQ(Cp1251ToUtf8(AvailableSpaceLine(state)), "Свободно:   0 Kb");
+    EXPECT_EQ(RequiredSpaceLine(state), "Необходимо:   11040 Kb");
+    EXPECT_EQ(AvailableSpaceLine(state), "Свободно:   0 Kb");
 }
