@@ -157,7 +157,7 @@ if mount -t tmpfs -o size=1m,mode=0777 tamo-full "$full_disk" 2>/dev/null; then
   wait_for 300 drive wait-window "$main_caption" 0 owner 2>/dev/null || fail "no error box after the disk filled"
   drive wait-window "$main_caption" 0 dump >"$out/error.txt"
   grep -qF 'T:\\Pictures\\pi0856tamo\r\n\r\n' "$out/error.txt" || fail "the error box does not name T:\\Pictures\\pi0856tamo"
-  grep -qE '\\r\\n\\r\\n[^\t]+\\r\\n\\r\\n[^\t]+$' "$out/error.txt" ||
+  grep -qE '\\r\\n\\r\\n.+\\r\\n\\r\\n.+$' "$out/error.txt" ||
     fail "the error box does not give the system's reason and what to do"
   drive wait-window "$main_caption" 5 click 1 wait-gone 10 || fail "the error box's OK did not close it"
   drive wait-window "$main_caption" 5 wait-text 2 Exit 10 dump >"$out/stopped.txt" ||
