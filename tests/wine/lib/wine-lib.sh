@@ -63,6 +63,42 @@ wait_for() {
   done
 }
 
+# wait_exit PID SECONDS: waits for a program started in the background; its exit code in
+# EXIT_CODE (124: still running). Not in a subshell: only the starting shell can wait for it.
+wait_exit() {
+  EXIT_CODE=0
+  if ! wait_for "$2" bash -c "! kill -0 $1 2>/dev/null"; then
+    EXIT_CODE=124
+    return 0
+  fi
+  wait "$1" || EXIT_CODE=$?
+}
+
+# wine_start_failure ERRORS: the line of the file in which Wine says it could not start a
+# program (under load its start may fail with "ShellExecuteEx failed: Internal error"); fails
+# when there is none.
+wine_start_failure() {
+  grep -m1 -E 'ShellExecuteEx failed|wine: could not|wine: failed|wine client error' "$1" 2>/dev/null
+}
+
+# wine_run SECONDS PROGRAM ARGS...: the program under Wine, ended after SECONDS; started once
+# more when Wine could not start it, with the reason printed. Its errors go to stderr.
+wine_run() {
+  local limit=$1 errors status reason
+  shift
+  errors=$(mktemp)
+  timeout -k 5 "$limit" wine "$@" 2>"$errors"
+  status=$?
+  if [ "$status" -ne 0 ] && reason=$(wine_start_failure "$errors"); then
+    echo "started $(basename "$1") again: $reason" >&2
+    timeout -k 5 "$limit" wine "$@" 2>"$errors"
+    status=$?
+  fi
+  cat "$errors" >&2
+  rm -f "$errors"
+  return "$status"
+}
+
 # wine_cleanup: ends the wineserver and the Xvfb this run started, and removes the prefix
 # unless KEEP_WINE_PREFIX is set.
 wine_cleanup() {
