@@ -10,14 +10,14 @@ fail() {
   CHECK_FAILURES=$((CHECK_FAILURES + 1))
 }
 
-# check_summary WHERE NAME: "NAME: all checks passed", or the count of failures and where their
-# evidence is, and the test fails.
+# check_summary NAME [WHERE]: "NAME: all checks passed", or the count of failures (and where
+# their evidence is) and the test fails.
 check_summary() {
   if [ "$CHECK_FAILURES" -ne 0 ]; then
-    echo "$2: $CHECK_FAILURES check(s) failed; evidence in $1" >&2
+    echo "$1: $CHECK_FAILURES check(s) failed${2:+; evidence in $2}" >&2
     exit 1
   fi
-  echo "$2: all checks passed"
+  echo "$1: all checks passed"
 }
 
 # expect KEY WANT: the report tools' output (the file in $report) holds the line KEY=WANT.

@@ -87,12 +87,12 @@ wine_run() {
   local limit=$1 errors status reason
   shift
   errors=$(mktemp)
-  timeout -k 5 "$limit" wine "$@" 2>"$errors"
-  status=$?
+  status=0
+  timeout -k 5 "$limit" wine "$@" 2>"$errors" || status=$?
   if [ "$status" -ne 0 ] && reason=$(wine_start_failure "$errors"); then
     echo "started $(basename "$1") again: $reason" >&2
-    timeout -k 5 "$limit" wine "$@" 2>"$errors"
-    status=$?
+    status=0
+    timeout -k 5 "$limit" wine "$@" 2>"$errors" || status=$?
   fi
   cat "$errors" >&2
   rm -f "$errors"
