@@ -69,7 +69,7 @@ scenario_ok_at_once() {
   start_setup
   texts_for "$1"
   wait_for "$WINDOW_WAIT" shown_or_ended "$T_TITLE"
-  drive wait-window "$(hex "$T_TITLE")" 0 click 1 || fail "could not click OK at once"
+  drive wait-window "$(hex "$T_TITLE")" 0 click 1 || give_up "could not click OK at once"
   wait_for_exit_button
   look "$T_TITLE" done
   expect_done_layout "$CASE_DIR/done.txt" "$1"

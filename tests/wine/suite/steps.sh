@@ -54,11 +54,18 @@ shown_or_ended() {
 }
 
 # look CAPTION NAME: waits for the dialog (less if the program ends), saves its dump as
-# NAME.txt and its client area as NAME.bmp in the case folder.
+# NAME.txt and its client area as NAME.bmp in the case folder. Without the dialog the case
+# gives up: what follows would check what was not there.
 look() {
   wait_for "$WINDOW_WAIT" shown_or_ended "$1"
-  drive wait-window "$(hex "$1")" 0 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt" ||
-    fail "no dialog '$1' to look at ($2)$(kill -0 "$SETUP_PID" 2>/dev/null || echo ': the program has ended')"
+  drive wait-window "$(hex "$1")" 0 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt" && return
+  give_up "no dialog '$1' to look at ($2)$(kill -0 "$SETUP_PID" 2>/dev/null || echo ': the program has ended')"
+}
+
+# give_up WHAT: a failure after which the case cannot go on; it ends here.
+give_up() {
+  fail "$@"
+  exit 1
 }
 
 # press CAPTION HOW: one user action on the dialog. HOW is click:ID (the button), key:enter or
