@@ -41,7 +41,7 @@
 
 #include "win32/GdiObjects.h"
 #include "win32/Handles.h"
-#include "win32/Utf8Wide.h"
+#include "win32/Wide.h"
 
 namespace {
 
@@ -73,13 +73,13 @@ bool TextArgument(const std::wstring& argument, std::wstring& text) {
         if (high < 0 || low < 0) return false;
         bytes += static_cast<char>(high * 16 + low);
     }
-    text = WidenUtf8(bytes);
+    text = Widen(bytes);
     return true;
 }
 
 std::string Escaped(const std::wstring& text) {
     std::string out;
-    for (char c : Utf8Of(text)) {
+    for (char c : Narrow(text)) {
         switch (c) {
             case '\t': out += "\\t"; break;
             case '\r': out += "\\r"; break;
@@ -166,7 +166,7 @@ BOOL CALLBACK DescribeControl(HWND control, LPARAM context) {
     std::snprintf(numbers, sizeof numbers, "\t%d\t%d\t%ld\t%ld\t%ld\t%ld\t", (style & WS_VISIBLE) ? 1 : 0,
                   IsWindowEnabled(control) ? 1 : 0, rect.left, rect.top, rect.right - rect.left,
                   rect.bottom - rect.top);
-    dump->lines.push_back("control\t" + std::to_string(GetDlgCtrlID(control)) + "\t" + Utf8Of(className) +
+    dump->lines.push_back("control\t" + std::to_string(GetDlgCtrlID(control)) + "\t" + Narrow(className) +
                           numbers + (answered ? Escaped(text) : std::string("<no answer>")));
     return TRUE;
 }
@@ -398,7 +398,7 @@ private:
         if (command == L"wait-gone") return WaitGone();
         if (command == L"wait-move-loop") return WaitMoveLoop();
         if (command == L"capture") return CaptureTo();
-        Fail("unknown command " + Utf8Of(command));
+        Fail("unknown command " + Narrow(command));
         return 2;
     }
 
@@ -432,7 +432,7 @@ private:
             return search.found != nullptr;
         });
         if (!found) {
-            Fail("no visible dialog with \"" + Utf8Of(search.captionPart) + "\" in its caption");
+            Fail("no visible dialog with \"" + Narrow(search.captionPart) + "\" in its caption");
             return 1;
         }
         dialog_ = search.found;
@@ -477,7 +477,7 @@ private:
         if (!Take(name)) return Usage("key enter|escape");
         if (name != L"enter" && name != L"escape") return Usage("key enter|escape");
         if (!PostKey(dialog_, name)) {
-            Fail("could not post the key " + Utf8Of(name));
+            Fail("could not post the key " + Narrow(name));
             return 1;
         }
         return 0;
@@ -494,7 +494,7 @@ private:
         std::wstring last;
         const bool matched = WaitFor(seconds, [&] { return ReadText(control, last) && last == expected; });
         if (!matched) {
-            Fail("control " + std::to_string(id) + " reads \"" + Utf8Of(last) + "\", not \"" + Utf8Of(expected) + "\"");
+            Fail("control " + std::to_string(id) + " reads \"" + Narrow(last) + "\", not \"" + Narrow(expected) + "\"");
             return 1;
         }
         return 0;
@@ -538,7 +538,7 @@ private:
         std::wstring path;
         if (!Take(path)) return Usage("capture <file.bmp>");
         if (!Capture(dialog_, path)) {
-            Fail("capture to " + Utf8Of(path) + " failed");
+            Fail("capture to " + Narrow(path) + " failed");
             return 1;
         }
         return 0;
@@ -553,7 +553,7 @@ private:
         }
         if (!RenderStretch(path, module, static_cast<int>(id), static_cast<int>(sourceWidth),
                            static_cast<int>(sourceHeight), static_cast<int>(width), static_cast<int>(height))) {
-            Fail("could not draw bitmap " + std::to_string(id) + " of " + Utf8Of(module));
+            Fail("could not draw bitmap " + std::to_string(id) + " of " + Narrow(module));
             return 1;
         }
         return 0;
@@ -569,7 +569,7 @@ private:
         const unsigned long rgb = std::wcstoul(colour.c_str(), nullptr, 16);
         const COLORREF background = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
         if (!RenderIcon(path, module, static_cast<int>(id), static_cast<int>(size), background)) {
-            Fail("could not draw icon " + std::to_string(id) + " of " + Utf8Of(module));
+            Fail("could not draw icon " + std::to_string(id) + " of " + Narrow(module));
             return 1;
         }
         return 0;
