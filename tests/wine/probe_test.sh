@@ -194,15 +194,9 @@ expect gameKeyCount 0
 expect_flags 1 1 1 0
 expect textsLoaded 0
 
-<<<<<<< HEAD
-# --- Value data as the single-byte program sees it: text in Windows-1251, numbers as bytes,
-# at most 1024 bytes.
-CHECK_CASE=values
-=======
 # --- Value data as the program sees it: text in UTF-8, numbers as bytes, at most 1024 bytes as
 # the registry counts them (two a character for text, with its NUL).
-case_name=values
->>>>>>> main
+CHECK_CASE=values
 values='HKCU\Software\ProbeValues'
 x510=$(printf 'x%.0s' $(seq 510))
 add() { wine reg add "$values" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
