@@ -36,20 +36,6 @@ expect_content() {
   [ "$got" = "$2" ] || fail "content '$got', want '$2'"
 }
 
-# hold HOLDER ARGS...: the holder started in the background (HOLDER_PID) with the file open;
-# release_hold ends it.
-ready="$WINE_LIB_ROOT/held" stop="$WINE_LIB_ROOT/release"
-hold() {
-  rm -f "$ready" "$stop"
-  wine "$@" "$(wine_path_of "$ready")" "$(wine_path_of "$stop")" >/dev/null &
-  HOLDER_PID=$!
-  wait_for 10 test -e "$ready" || { fail "the holder did not open the file"; release_hold; return 1; }
-}
-release_hold() {
-  touch "$stop"
-  wait "$HOLDER_PID" || true
-}
-
 run create create 'C:\files\a.txt' 6
 expect open 0; expect write 0; expect close 0
 expect_content "$files/a.txt" wwwwww

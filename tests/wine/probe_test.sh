@@ -83,13 +83,9 @@ $header\\Tamo ü]
 
 $header\\Tamo Я]
 EOF
-ready="$WINE_LIB_ROOT/held" stop="$WINE_LIB_ROOT/release"
-wine "$holder" 'C:\Games\King\King.exe' "$(wine_path_of "$ready")" "$(wine_path_of "$stop")" &
-holder_pid=$!
-wait_for 10 test -e "$ready" || fail "the holder did not open the executable"
+hold "$holder" 'C:\Games\King\King.exe'
 run_probe
-touch "$stop"
-wait "$holder_pid" || true
+release_hold
 expect gameKeyNames 'CommonFiles|Tamo 1.1|Tamo 1.10|Tamo Args|Tamo Figures|Tamo King|Tamo Puzzles|Tamo ü|Tamo Я'
 expect gameKeyCount 9
 expect gameKeyName 'Tamo King'

@@ -99,6 +99,32 @@ wine_run() {
   return "$status"
 }
 
+# hold HOLDER ARGS...: a program that holds a file open, started in the background as
+# HOLDER ARGS READYFILE STOPFILE (once more if Wine could not start it); returns when it has
+# the file open, else fails with a failed check (fail, tests/wine/lib/checks.sh). release_hold
+# lets it go.
+hold() {
+  local ready="$WINE_LIB_ROOT/held" errors="$WINE_LIB_ROOT/holder.err" try reason
+  HOLD_STOP="$WINE_LIB_ROOT/release"
+  for try in 1 2; do
+    rm -f "$ready" "$HOLD_STOP"
+    wine "$@" "$(wine_path_of "$ready")" "$(wine_path_of "$HOLD_STOP")" >/dev/null 2>"$errors" &
+    HOLD_PID=$!
+    wait_for 10 eval "[ -e '$ready' ] || ! kill -0 $HOLD_PID 2>/dev/null"
+    [ -e "$ready" ] && return 0
+    # Only a program that Wine could not start gets a second start.
+    if kill -0 "$HOLD_PID" 2>/dev/null || [ "$try" = 2 ] || ! reason=$(wine_start_failure "$errors"); then break; fi
+    echo "started $(basename "$1") again: $reason" >&2
+  done
+  fail "$(basename "$1") did not open the file: $(cat "$errors")"
+  release_hold
+  return 1
+}
+release_hold() {
+  touch "$HOLD_STOP"
+  wait "$HOLD_PID" || true
+}
+
 # wine_cleanup: ends the wineserver and the Xvfb this run started, and removes the prefix
 # unless KEEP_WINE_PREFIX is set.
 wine_cleanup() {
