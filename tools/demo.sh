@@ -22,10 +22,9 @@ source "$root/tests/wine/lib/demo-game.sh"
 
 setup_pid=""
 watcher_pid=""
-holder_pid=""
 finish() {
-  [ -z "$holder_pid" ] || touch "$demo/hold.stop"
-  for pid in "$watcher_pid" "$setup_pid" "$holder_pid"; do
+  [ -z "${HOLD_STOP:-}" ] || release_hold
+  for pid in "$watcher_pid" "$setup_pid"; do
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   done
   wine_cleanup
@@ -74,13 +73,12 @@ echo "Once more, while another program holds pi0860tamo open (OK is pressed for 
 skipped_bmp=$demo/skipped.bmp
 held="$DEMO_GAME_PICTURES_DIR/pi0860tamo"
 [ -f "$held" ] || printf 'an older picture\n' >"$held"
-wine "$build/win32/hold_file.exe" "$(wine_path_of "$held")" "$(wine_path_of "$demo/hold.ready")" \
-  "$(wine_path_of "$demo/hold.stop")" >/dev/null 2>&1 &
-holder_pid=$!
-if wait_for 20 test -e "$demo/hold.ready"; then run_pressing_ok "$skipped_bmp"; fi
-touch "$demo/hold.stop"
-wait "$holder_pid" 2>/dev/null || true
-holder_pid=""
+fail() { echo "$*" >&2; }   # what hold says when the file could not be held
+if hold "$build/win32/hold_file.exe" "$(wine_path_of "$held")"; then
+  run_pressing_ok "$skipped_bmp"
+  release_hold
+fi
+HOLD_STOP=""
 
 for name in finished skipped; do
   if [ -f "$demo/$name.bmp" ]; then

@@ -12,6 +12,7 @@ driver=$WIN_BUILD_DIR/dialog_driver.exe
 
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/lib/demo-game.sh"
+source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
 require_files "$exe" "$driver"
 
 frozen=()       # files made immutable, made mutable again on exit
@@ -28,10 +29,6 @@ finish() {
 }
 trap finish EXIT
 
-failures=0
-fail() { echo "FAIL [$case_name]: $*" >&2; failures=$((failures + 1)); }
-case_name=""
-
 wine_prefix_create
 xvfb_start
 demo_game_install "$WINEPREFIX" 1
@@ -42,10 +39,10 @@ mkdir -p "$logs"
 # silent NAME ARGS...: one unattended run, bounded: a box waiting for a click would hang it.
 # Leaves its exit code in $code and what it printed in $printed (CR removed).
 silent() {
-  case_name=$1; shift
-  local file; file=$out/$(printf '%s' "$case_name" | tr -c 'A-Za-z0-9._-' '_')
+  CHECK_CASE=$1; shift
+  local file; file=$out/$(printf '%s' "$CHECK_CASE" | tr -c 'A-Za-z0-9._-' '_')
   code=0
-  timeout 120 wine "$exe" "$@" >"$file.out" 2>"$file.err" || code=$?
+  wine_run 30 "$exe" "$@" >"$file.out" 2>"$file.err" || code=$?
   printed=$(tr -d '\r' <"$file.out")
 }
 expect_code() { [ "$code" -eq "$1" ] || fail "exit code $code, want $1"; }
@@ -112,11 +109,11 @@ expect_printed "all 88 files written (exit code 0)"
 [ "$(files_in "$logs")" -eq "$before" ] || fail "a run without /LOG left a log"
 
 # The line reaches a pipe, and a terminal (Wine's console) as well as a file.
-case_name=pipe
-printed=$(timeout 120 wine "$exe" /S 2>/dev/null | tr -d '\r') || fail "the run failed"
+CHECK_CASE=pipe
+printed=$(wine_run 30 "$exe" /S 2>/dev/null | tr -d '\r') || fail "the run failed"
 expect_printed "all 88 files written (exit code 0)"
-case_name=terminal
-script -qec "timeout 120 wine '$exe' /S" /dev/null </dev/null 2>/dev/null | tr -d '\r' >"$out/terminal.out" ||
+CHECK_CASE=terminal
+script -qec "timeout 30 wine '$exe' /S" /dev/null </dev/null 2>/dev/null | tr -d '\r' >"$out/terminal.out" ||
   fail "the run failed"
 grep -qF "Tamo pictures setup: all 88 files written (exit code 0)" "$out/terminal.out" ||
   fail "the terminal shows '$(cat -v "$out/terminal.out")'"
@@ -159,7 +156,7 @@ if chattr +i "$readonly_file"; then
   [[ "$printed" == *") (exit code 6)" ]] || fail "printed '$printed'"
   [ "$(files_in "$pictures")" -eq 0 ] || fail "files were installed"
 else
-  case_name=read-only
+  CHECK_CASE=read-only
   fail "cannot make a file immutable here (chattr +i needs root on ext4)"
 fi
 
@@ -184,7 +181,7 @@ done
 
 # --- 3: a full disk stops the run; the file being written is not left behind.
 small_drive=$(mktemp -d /tmp/tamo-silent-small.XXXXXX)
-case_name=disk-full
+CHECK_CASE=disk-full
 if mount -t tmpfs -o size=1m,mode=0777 silent-small "$small_drive"; then
   mounted=1
   mkdir "$small_drive/Pictures"
@@ -216,32 +213,43 @@ fi
 
 # --- The dialog: without arguments it is still the dialog, and its ending sets the code.
 caption="The additional pictures Tamo King Setup"
-# dialog NAME ARGS...: starts the program with a window in the background.
+# dialog NAME CAPTION ARGS...: starts the program with a window in the background and waits
+# for its window (started once more if Wine could not start it).
 dialog() {
-  case_name=$1; shift
-  wine "$exe" "$@" >/dev/null 2>&1 &
+  CHECK_CASE=$1
+  local caption=$2 reason
+  shift 2
+  wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
   setup_pid=$!
+  wait_for 10 shown_or_ended "$caption"
+  if ! kill -0 "$setup_pid" 2>/dev/null && reason=$(wine_start_failure "$out/dialog.err"); then
+    echo "started the program again: $reason" >&2
+    wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
+    setup_pid=$!
+    wait_for 10 shown_or_ended "$caption"
+  fi
 }
+shown_or_ended() { wine "$driver" wait-window "$1" 0 2>/dev/null || ! kill -0 "$setup_pid" 2>/dev/null; }
 # dialog_code: waits for the windowed program to end and leaves its exit code in $code.
 dialog_code() {
-  wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || fail "the program did not end"
-  code=0
-  wait "$setup_pid" || code=$?
+  wait_exit "$setup_pid" 10
+  code=$EXIT_CODE
   setup_pid=""
+  [ "$code" -ne 124 ] || fail "the program did not end"
 }
 
-dialog no-arguments
-wine "$driver" wait-window "$caption" 60 dump >"$out/no-arguments.dump" || fail "no dialog appeared"
+dialog no-arguments "$caption"
+wine "$driver" wait-window "$caption" 0 dump >"$out/no-arguments.dump" || fail "no dialog appeared"
 grep -qxF "caption	$caption" "$out/no-arguments.dump" || fail "no dialog with the caption '$caption'"
 grep -qE '^control	1	Button	1	1	.*	OK$' "$out/no-arguments.dump" || fail "the dialog shows no OK button"
-wine "$driver" wait-window "$caption" 10 click 2 wait-gone 30 >/dev/null || fail "Cancel did not close the dialog"
+wine "$driver" wait-window "$caption" 0 click 2 wait-gone 10 >/dev/null || fail "Cancel did not close the dialog"
 dialog_code
 expect_code 5
 [ "$(files_in "$pictures")" -eq 0 ] || fail "Cancel installed files"
 
 wine reg delete 'HKCU\Software\Tolvaren\Tamo King' /f >/dev/null 2>&1
-dialog not-found
-wine "$driver" wait-window "$caption" 60 click 2 wait-gone 30 >/dev/null ||
+dialog not-found "$caption"
+wine "$driver" wait-window "$caption" 0 click 2 wait-gone 10 >/dev/null ||
   fail "the not-found dialog did not appear and close"
 dialog_code
 expect_code 1
@@ -257,8 +265,8 @@ log_text "$logs/no-game.log" | diff -u "$out/no-game.want" - >&2 || fail "the lo
 
 # --- The usage box: for /? and for an argument not understood, with a window; code 4.
 for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
-  dialog "usage $arguments" "$arguments"
-  wine "$driver" wait-window TamoPicturesSetup 60 dump >"$out/usage.dump" || fail "no usage box"
+  dialog "usage $arguments" TamoPicturesSetup "$arguments"
+  wine "$driver" wait-window TamoPicturesSetup 0 dump >"$out/usage.dump" || fail "no usage box"
   grep -qF 'Exit codes:' "$out/usage.dump" || fail "the box does not list the exit codes"
   if [ "$arguments" = '/?' ]; then
     ! grep -qF 'Not understood' "$out/usage.dump" || fail "/? is reported as not understood"
@@ -266,14 +274,10 @@ for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
     grep -qF "Not understood: $(printf '%s' "$arguments" | sed 's/\\/\\\\/g')" "$out/usage.dump" ||
       fail "the box does not name $arguments"
   fi
-  wine "$driver" wait-window TamoPicturesSetup 10 click 1 wait-gone 30 >/dev/null || fail "OK did not close the box"
+  wine "$driver" wait-window TamoPicturesSetup 0 click 1 wait-gone 10 >/dev/null || fail "OK did not close the box"
   dialog_code
   expect_code 4
 done
 [ ! -e "$logs/dialog.log" ] || fail "/LOG without /S created a log"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; logs and outputs in $out" >&2
-  exit 1
-fi
-echo "silent install and exit codes under Wine: all checks passed"
+check_summary "silent install and exit codes under Wine" "$out"

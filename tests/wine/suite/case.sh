@@ -10,7 +10,8 @@ shift 2
 
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/lib/demo-game.sh"
-source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
+source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
+source "$SOURCE_ROOT/tests/wine/lib/layout.sh"
 for part in texts world steps scenarios; do
   source "$SOURCE_ROOT/tests/wine/suite/$part.sh"
 done
@@ -30,7 +31,7 @@ finish() {
   local status=$?
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then leave_evidence; fi
   stop_setup
-  [ -z "${HOLD_STOP:-}" ] || touch "$HOLD_STOP"   # lets go of a held picture
+  [ -z "${HOLD_STOP:-}" ] || release_hold   # lets go of a held picture
   exit "$status"
 }
 trap finish EXIT
@@ -44,6 +45,6 @@ for word in $world; do
 done
 # shellcheck disable=SC2086  # the world is a list of words
 world_build $world
-[ "$DIALOG_CHECK_FAILURES" -eq 0 ] || exit 1
+[ "$CHECK_FAILURES" -eq 0 ] || exit 1
 "scenario_$1" "${@:2}"
-[ "$DIALOG_CHECK_FAILURES" -eq 0 ]
+[ "$CHECK_FAILURES" -eq 0 ]

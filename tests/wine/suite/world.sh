@@ -76,10 +76,7 @@ world_build() {
       held-picture=*)
         local held="$PICTURES_DIR/pi${word#*=}tamo"
         printf 'an older picture that stays\n' >"$held"
-        HOLD_STOP="$CASE_DIR/hold.stop"
-        wine "$WIN_BUILD_DIR/hold_file.exe" "$(wine_path_of "$held")" "$(wine_path_of "$CASE_DIR/hold.ready")" \
-          "$(wine_path_of "$HOLD_STOP")" >>"$CASE_DIR/hold.log" 2>&1 &
-        wait_for 20 test -e "$CASE_DIR/hold.ready" || fail "hold_file did not open $held"
+        hold "$WIN_BUILD_DIR/hold_file.exe" "$(wine_path_of "$held")"
         ;;
       pictures=missing)
         PICTURES_WIN='C:\Games\Not There'
