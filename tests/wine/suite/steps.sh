@@ -286,18 +286,11 @@ expect_space_lines_whole() {
 }
 control_top() { [ "$1" = 1002 ] && echo 226 || echo 255; }
 
-# The outcome after a run that was not all success: the message over the space lines' room,
-# Exit in the row of the buttons.
-OUTCOME_CHANGES='1 0 0
+# The outcome after a run that was not all success: the done layout with the message over the
+# space lines' room and Exit in the row of the buttons (a later line of changes wins).
+OUTCOME_CHANGES="$DONE_CHANGES
 2 1 1 411 301
-1000 1 1 291 158 327 118
-1001 0 1
-1002 0 1
-1003 0 1
-1004 0 1
-1005 0 1
-1006 1 1 5 5
-1007 0 0'
+1000 1 1 291 158 327 118"
 
 # expect_outcome_layout DUMP IMAGE HEAD TAIL: the message starts with HEAD and ends with TAIL (the
 # system's reason between them) and its last line is above the label's bottom, so none is cut.
