@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-
 namespace {
 
 constexpr const char* kLanguageNames[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
