@@ -22,16 +22,7 @@ std::u16string FullPath(const std::u16string& path) {
     return std::u16string(full.begin(), full.begin() + length);
 }
 
-// The program's path as the system's file calls take it: past their 259 characters in the
-// extended-length form, which the program's paths (and a folder given so) get collapsed into.
-std::wstring SystemPath(const char* path) {
-    std::u16string wide = Utf8ToUtf16(path);
-    if (NeedsExtendedLength(wide)) {
-        if (!IsExtendedLength(wide)) wide = FullPath(wide);
-        wide = ExtendedLengthPath(wide);
-    }
-    return std::wstring(wide.begin(), wide.end());
-}
+std::wstring SystemPath(const char* path) { return SystemFilePath(Utf8ToUtf16(path)); }
 
 class WritableFileWin : public WritableFile {
 public:
@@ -69,6 +60,14 @@ OpenedFile OpenForWrite(const char* path, DWORD disposition) {
 }
 
 }  // namespace
+
+std::wstring SystemFilePath(std::u16string path) {
+    if (NeedsExtendedLength(path)) {
+        if (!IsExtendedLength(path)) path = FullPath(path);
+        path = ExtendedLengthPath(path);
+    }
+    return std::wstring(path.begin(), path.end());
+}
 
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     // Others may read it meanwhile: a running game keeps its executable open for reading.

@@ -166,12 +166,14 @@ part="Bilder für Tamo 图片 $(printf 'd%.0s' $(seq 60))"
 deep_pictures="C:\\Games\\$part\\$part\\$part\\$part"
 use_game 'Tamo King' 'C:\Games\Tamo King' "$deep_pictures"
 [ "${#deep_pictures}" -gt 300 ] || fail "the deep folder has only ${#deep_pictures} characters"
-silent deep /S '/LOG=C:\logs\deep.log'
+# Its log goes as deep.
+mkdir -p "$logs/$part/$part/$part/$part"
+silent deep /S "/LOG=C:\\logs\\$part\\$part\\$part\\$part\\deep.log"
 expect_code 0
 [ "$(files_in "$use_pictures")" -eq 88 ] || fail "$(files_in "$use_pictures") files in the deep folder, want 88"
-log_text "$logs/deep.log" | grep -E '^(written|skipped|failed): ' >"$out/deep.got"
+log_text "$logs/$part/$part/$part/$part/deep.log" | grep -E '^(written|skipped|failed): ' >"$out/deep.got"
 expected_files "$deep_pictures" | diff -u - "$out/deep.got" >&2 || fail "the deep log's file lines differ (diff above)"
-rm -rf "$drive_c/Games/$part"
+rm -rf "$drive_c/Games/$part" "$logs/$part"
 restore_game 'Tamo King'
 
 # An empty or blank "Pictures" value is no folder: with the current drive C:, nothing lands in
