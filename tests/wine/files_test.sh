@@ -50,6 +50,28 @@ expect open 2
 run create-in-missing-folder create 'C:\files\none\a.txt' 1
 expect open 3
 
+# Paths as the program builds them, in any letters and of any length: a picture's doubled
+# backslash, past 259 characters, and in the \\?\ form, which takes no doubled backslash itself.
+letters='Bilder für Tamo Εικόνες 图片 😀'
+mkdir -p "$files/$letters"
+run letters create "C:\\files\\$letters\\\\pi0849tamo" 3
+expect open 0; expect close 0
+expect_content "$files/$letters/pi0849tamo" www
+part="$letters $(printf 'd%.0s' $(seq 80))"
+mkdir -p "$files/$part/$part/$part"
+deep="C:\\files\\$part\\$part\\$part"
+run past-259 create "$deep\\\\pi0850tamo" 2
+expect open 0
+expect_content "$files/$part/$part/$part/pi0850tamo" ww
+run past-259-head head "$deep\\\\pi0850tamo" 2
+expect read 1; expect hex 7777
+run past-259-remove remove "$deep\\\\pi0850tamo"
+expect removed 1
+[ ! -e "$files/$part/$part/$part/pi0850tamo" ] || { echo "FAIL [past-259-remove] the file is still there"; failures=$((failures + 1)); }
+run extended-form create "\\\\?\\C:\\files\\$letters\\\\c0808.txt" 1
+expect open 0
+expect_content "$files/$letters/c0808.txt" w
+
 # Another program holds the file for reading: reading it still works, writing it does not.
 CHECK_CASE=held
 if hold "$holder" 'C:\files\a.txt'; then

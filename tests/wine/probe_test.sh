@@ -147,6 +147,41 @@ expect_flags 1 1 1 0
 expect textsLoaded 0
 expect spaceText 11111
 
+# --- The same limits in characters, whatever the letters: 47 Chinese ones make a game's name,
+# 48 do not (the listing still takes them).
+case_name=long-chinese-names
+zh47="Tamo $(printf '王%.0s' $(seq 42))"
+zh48="Tamo $(printf '国%.0s' $(seq 43))"
+load_keys <<EOF
+$pictures
+
+$header\\$zh48]
+"CommandLine"="C:\\\\Games\\\\King\\\\King.exe"
+"Directory"="C:\\\\Games\\\\King"
+
+$header\\$zh47]
+"CommandLine"="C:\\\\Games\\\\King\\\\King.exe"
+"Directory"="C:\\\\Games\\\\King"
+EOF
+run_probe
+expect gameKeyCount 3
+expect gameKeyName "$zh47"
+expect_flags 1 1 1 1
+
+# --- A blank "Pictures" names no folder: not found, as if it were missing.
+case_name=blank-pictures
+load_keys <<EOF
+$header\\CommonFiles]
+"Pictures"="   "
+
+$header\\Tamo King]
+"CommandLine"="C:\\\\Games\\\\King\\\\King.exe"
+"Directory"="C:\\\\Games\\\\King"
+EOF
+run_probe
+expect picturesFolder ''
+expect_flags 0 1 1 0
+
 # --- "CommandLine" at a drive's root: the choice takes it, but the game folder's check names a folder.
 CHECK_CASE=root-executable
 load_keys <<EOF

@@ -118,6 +118,78 @@ script -qec "timeout 30 wine '$exe' /S" /dev/null </dev/null 2>/dev/null | tr -d
 grep -qF "Tamo pictures setup: all 88 files written (exit code 0)" "$out/terminal.out" ||
   fail "the terminal shows '$(cat -v "$out/terminal.out")'"
 
+# --- Folders and names in any letters, as the user's system holds them, and a log whose own path
+# has such letters: the log names them as the system gave them.
+drive_c="$WINEPREFIX/drive_c"
+maker='HKCU\Software\Tolvaren'
+# use_game KEY GAME_FOLDER PICTURES_FOLDER: the game key, its folder with Tamo.exe and the pictures
+# folder, every one named as given (Windows paths); the Tamo King key goes.
+use_game() {
+  local game_unix="$drive_c/${2#C:\\}" pictures_unix="$drive_c/${3#C:\\}"
+  game_unix=${game_unix//\\//} pictures_unix=${pictures_unix//\\//}
+  mkdir -p "$game_unix" "$pictures_unix"
+  [ -e "$game_unix/Tamo.exe" ] || cp "$DEMO_GAME_DIR/Tamo.exe" "$game_unix/Tamo.exe"
+  wine reg delete "$maker\\Tamo King" /f >/dev/null 2>&1
+  wine reg add "$maker\\$1" /v CommandLine /t REG_SZ /d "$2\\Tamo.exe" /f >/dev/null 2>&1
+  wine reg add "$maker\\$1" /v Directory /t REG_SZ /d "$2" /f >/dev/null 2>&1
+  wine reg add "$maker\\CommonFiles" /v Pictures /t REG_SZ /d "$3" /f >/dev/null 2>&1
+  use_pictures=$pictures_unix
+}
+restore_game() {
+  wine reg delete "$maker\\$1" /f >/dev/null 2>&1
+  demo_game_install "$WINEPREFIX" 1
+}
+letters_key='Tamo 王国'
+letters_game='C:\Games\Café 王国'
+letters_pictures='C:\Games\Bilder für Tamo Εικόνες 图片 😀'
+letters_log='C:\logs\Журнал 日志 ü.log'
+use_game "$letters_key" "$letters_game" "$letters_pictures"
+silent letters /S "/LOG=$letters_log"
+expect_code 0
+expect_printed "all 88 files written (exit code 0)"
+[ "$(files_in "$use_pictures")" -eq 88 ] || fail "$(files_in "$use_pictures") files in $letters_pictures, want 88"
+{ found_lines | sed -e "s|^game key: .*|game key: $letters_key|" \
+    -e "s|^pictures folder: .*|pictures folder: ${letters_pictures//\\/\\\\}|" \
+    -e "s|^game folder: .*|game folder: ${letters_game//\\/\\\\}|" \
+    -e "s|^executable: .*|executable: ${letters_game//\\/\\\\}\\\\Tamo.exe|"
+  expected_files "$letters_pictures"; echo "outcome: all 88 files written (exit code 0)"; } >"$out/letters.want"
+log_text "$logs/Журнал 日志 ü.log" >"$out/letters.got"
+diff -u "$out/letters.want" "$out/letters.got" >&2 || fail "the log differs from the expected one (diff above)"
+expect_log_form "$logs/Журнал 日志 ü.log"
+restore_game "$letters_key"
+
+# A pictures folder 300 characters deep: its picture paths pass the system's 259.
+part="Bilder für Tamo 图片 $(printf 'd%.0s' $(seq 60))"
+deep_pictures="C:\\Games\\$part\\$part\\$part\\$part"
+use_game 'Tamo King' 'C:\Games\Tamo King' "$deep_pictures"
+[ "${#deep_pictures}" -gt 300 ] || fail "the deep folder has only ${#deep_pictures} characters"
+# Its log goes as deep.
+mkdir -p "$logs/$part/$part/$part/$part"
+silent deep /S "/LOG=C:\\logs\\$part\\$part\\$part\\$part\\deep.log"
+expect_code 0
+[ "$(files_in "$use_pictures")" -eq 88 ] || fail "$(files_in "$use_pictures") files in the deep folder, want 88"
+log_text "$logs/$part/$part/$part/$part/deep.log" | grep -E '^(written|skipped|failed): ' >"$out/deep.got"
+expected_files "$deep_pictures" | diff -u - "$out/deep.got" >&2 || fail "the deep log's file lines differ (diff above)"
+rm -rf "$drive_c/Games/$part" "$logs/$part"
+restore_game 'Tamo King'
+
+# An empty or blank "Pictures" value is no folder: with the current drive C:, nothing lands in
+# C:\ or the current folder.
+for value in '' '   '; do
+  wine reg add "$maker\\CommonFiles" /v Pictures /t REG_SZ /d "$value" /f >/dev/null 2>&1
+  root_before=$(ls -A "$drive_c")
+  rm -f "$logs/blank.log"
+  cd "$logs"
+  silent "pictures \"$value\"" /S '/LOG=C:\logs\blank.log'
+  cd - >/dev/null
+  expect_code 1
+  expect_printed "no complete game installation found (exit code 1)"
+  grep -qx $'pictures folder: not found\r' "$logs/blank.log" || fail "the log does not say the pictures folder is not found"
+  [ "$(ls -A "$drive_c")" = "$root_before" ] || fail "files appeared in C:\\: $(ls -A "$drive_c" | tr '\n' ' ')"
+  [ "$(find "$logs" -name 'c*08.txt' -o -name 'pi*tamo' | wc -l)" -eq 0 ] || fail "files were written in the current folder"
+done
+restore_game 'Tamo King'
+
 # --- 2: a picture file that cannot be opened for writing.
 empty_pictures
 readonly_file="$pictures/pi0850tamo"

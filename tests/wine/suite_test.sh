@@ -50,4 +50,7 @@ about-from-button               | -                                             
 about-from-system-menu          | lang-file=4 locale=ru_RU.UTF-8                         | about ru system-menu
 minimised                       | lang-number=2                                          | minimised eo
 escape-ends-system-move         | lang-file=2                                            | move_escape en
+names-in-any-letters            | key=letters game=letters pictures=letters lang-file=2  | install en click:1 all click:2
+pictures-folder-300-deep        | pictures=deep lang-file=4                              | install ru key:enter all key:enter
+empty-pictures-value            | pictures=empty                                         | not_found en click:2 1
 EOF
