@@ -66,6 +66,15 @@ std::string CodeSuffix(ExitCode code) { return " (exit code " + std::to_string(s
 
 std::string LogHeaderLine() { return "Tamo pictures setup, unattended install"; }
 
+std::string DialogLogHeaderLine() { return "Tamo pictures setup, install from the dialog"; }
+
+bool IsInstallLogStart(const std::string& start) {
+    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine()}) {
+        if (start.compare(0, header.size() + 2, header + "\r\n") == 0) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> FoundLines(const SetupStateRecord& state) {
     if (state.gameKeyName[0] == '\0') return {"game key: none found"};
     return {

@@ -22,6 +22,11 @@ public:
 
 // The log's lines. Paths and the system's reasons come in as Windows-1251 and go out as UTF-8.
 std::string LogHeaderLine();
+std::string DialogLogHeaderLine();  // the same log written by the dialog's run
+// True when start, the first bytes of a file, begins with one of the header lines and its line
+// end: a file this program wrote, which a new log may replace.
+bool IsInstallLogStart(const std::string& start);
+constexpr std::size_t kLogStartSize = 64;  // enough bytes of a file for IsInstallLogStart
 // What the start probe found: game key, pictures folder, game folder, executable, free space and
 // language; only the game key line when there is no game.
 std::vector<std::string> FoundLines(const SetupStateRecord& state);

@@ -54,7 +54,8 @@ public:
 
 }  // namespace
 
-CSetupDlg::CSetupDlg(SetupStateRecord& state, Services& services) : state_(state), services_(services) {}
+CSetupDlg::CSetupDlg(SetupStateRecord& state, Services& services, LogSink* log)
+    : state_(state), services_(services), log_(log) {}
 
 void CSetupDlg::Attach(DialogWindow& window, Graphics& graphics) {
     window_ = &window;
@@ -80,6 +81,10 @@ bool CSetupDlg::OnInitDialog() {
 
     DialogStartResources resources(state_, *graphics_);
     const bool gameComplete = RunStartProbe(state_, services_, resources);
+    if (log_) {
+        log_->WriteLine(DialogLogHeaderLine());
+        for (const std::string& line : FoundLines(state_)) log_->WriteLine(line);
+    }
     // Texts are loaded only when a game key was found; otherwise the template's "About" stays.
     const std::string& aboutText = state_.Text(TextId::AboutText);
     if (!aboutText.empty()) m_aboutButton.SetText(aboutText);
@@ -165,6 +170,11 @@ void CSetupDlg::OnOK() {
     RunInstallCommand();
 }
 
+bool CSetupDlg::ReadyToInstall() const {
+    return state_.normalLayout && state_.picturesFolderFound && !state_.finished && !state_.installing &&
+           !state_.runStopped;
+}
+
 void CSetupDlg::OnCancel() {
     if (state_.installing && !state_.runStopped) return;
     window_->CloseWith(kCancelButtonId);
@@ -248,6 +258,9 @@ void CSetupDlg::SelectStrip(int stripNumber) {
 void CSetupDlg::PaintThumbnail(int index) { PaintProgress(index, PaintMode::Thumbnail); }
 
 // Counted for the program's exit code.
-void CSetupDlg::FileAttempted(const std::string&, WriteOutcome outcome, std::uint32_t) {
+void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {
     CountFileAttempt(state_, outcome);
+    if (!log_) return;
+    const std::string reason = outcome == WriteOutcome::Skipped ? services_.files.DescribeError(openError) : "";
+    log_->WriteLine(FileLine(path, outcome, openError, reason));
 }

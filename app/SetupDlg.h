@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "app/DialogControl.h"
+#include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
 #include "install/InstallRun.h"
@@ -17,7 +18,8 @@ constexpr int kCancelButtonId = 2;
 // the handler of the same name.
 class CSetupDlg : private InstallView {
 public:
-    CSetupDlg(SetupStateRecord& state, Services& services);
+    // log, when given, hears what the start found and each file, as the unattended log does.
+    CSetupDlg(SetupStateRecord& state, Services& services, LogSink* log = nullptr);
 
     void Attach(DialogWindow& window, Graphics& graphics);
 
@@ -32,6 +34,8 @@ public:
     // The host calls this after it has shown the error box for an error (a FileError, say)
     // that left OnOK and stopped the run: the dialog must stay closable.
     void OnRunStopped();
+    // True while OK would start the run: what /SILENT presses at once.
+    bool ReadyToInstall() const;
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
@@ -52,6 +56,7 @@ private:
 
     SetupStateRecord& state_;
     Services& services_;
+    LogSink* log_;
     DialogWindow* window_ = nullptr;
     Graphics* graphics_ = nullptr;
 
