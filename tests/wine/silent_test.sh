@@ -111,6 +111,39 @@ expect_code 0
 expect_printed "all 88 files written (exit code 0)"
 [ "$(files_in "$logs")" -eq "$before" ] || fail "a run without /LOG left a log"
 
+# What launchers pass to other installers: the same run.
+empty_pictures
+silent launcher-set /VERYSILENT /SUPPRESSMSGBOXES /NORESTART /SP- /nocancel /NOICONS
+expect_code 0
+expect_printed "all 88 files written (exit code 0)"
+[ "$(files_in "$pictures")" -eq 88 ] || fail "$(files_in "$pictures") files in the pictures folder, want 88"
+
+# A bare /LOG: the user's temporary folder, under the program's name; a second run replaces it.
+temp_log="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Temp/TamoPicturesSetup.log"
+[ -d "$(dirname "$temp_log")" ] || temp_log="$WINEPREFIX/drive_c/users/$(id -un)/Temp/TamoPicturesSetup.log"
+for round in 1 2; do
+  silent "bare-log $round" /S /LOG
+  expect_code 0
+  [ "$(tr -d '\r' <"$temp_log" 2>/dev/null | tail -n 1)" = "outcome: all 88 files written (exit code 0)" ] ||
+    fail "no log at $temp_log"
+  [ "$(grep -c '^outcome: ' "$temp_log")" -eq 1 ] || fail "the log was not replaced"
+done
+
+# /LOG= naming a file that is not our log leaves it as it is; an empty file or our log is used.
+printf 'MZ\x90\x00 stands in for the game\n' >"$logs/Tamo.exe"
+printf '2' >"$logs/curlanguage.txt"
+for name in Tamo.exe curlanguage.txt; do
+  cp "$logs/$name" "$out/$name.before"
+  silent "not-our-log $name" /S "/LOG=C:\\logs\\$name"
+  expect_code 6
+  expect_printed "the log file could not be created: C:\\logs\\$name (it exists and is not a log of this program; left as it is) (exit code 6)"
+  cmp -s "$logs/$name" "$out/$name.before" || fail "$name was changed"
+done
+: >"$logs/empty.log"
+silent empty-log /S '/LOG=C:\logs\empty.log'
+expect_code 0
+[ "$(head -n 1 "$logs/empty.log" | tr -d '\r')" = "Tamo pictures setup, unattended install" ] || fail "the empty file got no log"
+
 # The line reaches a pipe, and a terminal (Wine's console) as well as a file.
 case_name=pipe
 printed=$(timeout 120 wine "$exe" /S 2>/dev/null | tr -d '\r') || fail "the run failed"
@@ -168,7 +201,8 @@ for target in 'C:\no such folder\x.log' 'C:\logs' 'NUL'; do
 done
 
 # --- 4: a bad command line under /S: no box, no log, nothing installed.
-for arguments in '/S /NOPE' '/NOPE /s' '/S /?' '/S /LOG=' "/S /LOG=C:\\logs\\a.log /LOG=C:\\logs\\b.log"; do
+for arguments in '/S /NOPE' '/NOPE /s' '/S /?' '/S /LOG=' "/S /LOG=C:\\logs\\a.log /LOG=C:\\logs\\b.log" \
+  '/SILENT /NOPE' '/VERYSILENT /?'; do
   # shellcheck disable=SC2086  # the arguments are split on purpose
   silent "bad $arguments" $arguments
   expect_code 4
@@ -231,10 +265,26 @@ dialog_code
 expect_code 5
 [ "$(files_in "$pictures")" -eq 0 ] || fail "Cancel installed files"
 
+# /SILENT: the dialog shows, installs without a click, shows the outcome and closes itself;
+# with /LOG it keeps the same log under its own header.
+dialog self-driven /SILENT '/LOG=C:\logs\dialog.log'
+wine "$driver" wait-window "$caption" 60 >/dev/null || fail "no dialog appeared"
+dialog_code
+expect_code 0
+[ "$(files_in "$pictures")" -eq 88 ] || fail "$(files_in "$pictures") files in the pictures folder, want 88"
+{ echo "Tamo pictures setup, install from the dialog"; found_lines | tail -n +2
+  expected_files 'C:\Games\Tolvaren Pictures'; echo "outcome: all 88 files written (exit code 0)"; } >"$out/dialog.want"
+log_text "$logs/dialog.log" | diff -u "$out/dialog.want" - >&2 || fail "the dialog's log differs (diff above)"
+empty_pictures
+
 wine reg delete 'HKCU\Software\Tolvaren\Tamo King' /f >/dev/null 2>&1
 dialog not-found
 wine "$driver" wait-window "$caption" 60 click 2 wait-gone 30 >/dev/null ||
   fail "the not-found dialog did not appear and close"
+dialog_code
+expect_code 1
+
+dialog not-found-self-driven /SILENT
 dialog_code
 expect_code 1
 
@@ -248,7 +298,7 @@ log_text "$logs/no-game.log" | diff -u "$out/no-game.want" - >&2 || fail "the lo
 [ "$(files_in "$pictures")" -eq 0 ] || fail "files were installed"
 
 # --- The usage box: for /? and for an argument not understood, with a window; code 4.
-for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
+for arguments in '/?' '/X'; do
   dialog "usage $arguments" "$arguments"
   wine "$driver" wait-window TamoPicturesSetup 60 dump >"$out/usage.dump" || fail "no usage box"
   grep -qF 'Exit codes:' "$out/usage.dump" || fail "the box does not list the exit codes"
@@ -262,7 +312,6 @@ for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
   dialog_code
   expect_code 4
 done
-[ ! -e "$logs/dialog.log" ] || fail "/LOG without /S created a log"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed; logs and outputs in $out" >&2
