@@ -20,7 +20,7 @@ public:
     void WriteLine(const std::string&) override {}
 };
 
-// The log's lines. Paths and the system's reasons come in as Windows-1251 and go out as UTF-8.
+// The log's lines, UTF-8 like the paths and the system's reasons they name.
 std::string LogHeaderLine();
 std::string DialogLogHeaderLine();  // the same log written by the dialog's run
 // True when start, the first bytes of a file, begins with one of the header lines and its line
