@@ -2,7 +2,7 @@
 # one of its functions instead of at process start. Built from the toolchain's own import
 # library: its __imp_ symbols name every export.
 #
-# Script mode (cmake -P): NM, DLLTOOL, IMPORT_LIB, DLL, KILL_AT, DEF, OUTPUT.
+# Script mode (cmake -P): NM, DLLTOOL, AR, OBJCOPY, IMPORT_LIB, DLL, KILL_AT, DEF, OUTPUT.
 if(CMAKE_SCRIPT_MODE_FILE)
   execute_process(COMMAND ${NM} ${IMPORT_LIB} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
   # i686 names carry one more underscore (__imp__Name@8), x86-64 ones none (__imp_Name).
@@ -23,6 +23,26 @@ if(CMAKE_SCRIPT_MODE_FILE)
   execute_process(COMMAND ${DLLTOOL} --input-def ${DEF} --dllname ${DLL} --output-delaylib ${OUTPUT}
                           --temp-prefix delay_${DLL} ${kill}
                   COMMAND_ERROR_IS_FATAL ANY)
+  # dlltool puts the late-bound address table in .idata, where the i386 linker treats it as a
+  # load-time import and leaves every entry 0; in its own .didat section it is only data.
+  set(members ${DLL}-members)
+  file(REMOVE_RECURSE ${members})
+  file(MAKE_DIRECTORY ${members})
+  execute_process(COMMAND ${AR} t ${CMAKE_CURRENT_BINARY_DIR}/${OUTPUT} OUTPUT_VARIABLE names COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" names "${names}")
+  list(FILTER names EXCLUDE REGEX "^$")
+  execute_process(COMMAND ${AR} x ${CMAKE_CURRENT_BINARY_DIR}/${OUTPUT} WORKING_DIRECTORY ${members}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(renames "")
+  foreach(part 4 5 6 7)
+    list(APPEND renames --rename-section ".idata$${part}=.didat$${part},alloc,load,data,contents")
+  endforeach()
+  foreach(name ${names})
+    execute_process(COMMAND ${OBJCOPY} ${renames} ${name} WORKING_DIRECTORY ${members} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  file(REMOVE ${OUTPUT})
+  execute_process(COMMAND ${AR} rcsD ${CMAKE_CURRENT_BINARY_DIR}/${OUTPUT} ${names} WORKING_DIRECTORY ${members}
+                  COMMAND_ERROR_IS_FATAL ANY)
   return()
 endif()
 
@@ -36,7 +56,8 @@ function(delay_import_library target name)
   endif()
   # Run in its folder with a bare name: the library's name goes into its symbols.
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} -DIMPORT_LIB=${${target}_IMPORT_LIB}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} -DAR=${CMAKE_AR} -DOBJCOPY=${CMAKE_OBJCOPY}
+            -DIMPORT_LIB=${${target}_IMPORT_LIB}
             -DDLL=${name}.dll -DKILL_AT=${kill_at} -DDEF=${name}.def -DOUTPUT=lib${name}-delay.a
             -P ${CMAKE_SOURCE_DIR}/cmake/DelayImport.cmake
     DEPENDS ${CMAKE_SOURCE_DIR}/cmake/DelayImport.cmake
