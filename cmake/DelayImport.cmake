@@ -24,7 +24,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
                           --temp-prefix delay_${DLL} ${kill}
                   COMMAND_ERROR_IS_FATAL ANY)
   # dlltool puts the late-bound address table in .idata, where the i386 linker treats it as a
-  # load-time import and leaves every entry 0; in its own .didat section it is only data.
+  # load-time import and leaves every entry 0; in its own .didat section it is only data. The
+  # x86-64 linker gets it right where it is (and the moved table crashes there).
+  if(NOT KILL_AT)
+    return()
+  endif()
   set(members ${DLL}-members)
   file(REMOVE_RECURSE ${members})
   file(MAKE_DIRECTORY ${members})

@@ -5,12 +5,12 @@ imports() {
 }
 
 # late_imports EXE BUILD_DIR: the same for the functions bound at their first call; their names
-# are the strings of the .didat section, their DLLs those whose export lists (BUILD_DIR/delay)
-# hold them.
+# are among the strings of the .didat section (32-bit) or of .idata (64-bit), their DLLs those
+# whose export lists (BUILD_DIR/delay) hold them.
 late_imports() {
   local names def dll
   names=$(mktemp)
-  x86_64-w64-mingw32-objcopy -O binary --only-section=.didat "$1" "$names.bin"
+  x86_64-w64-mingw32-objcopy -O binary --only-section=.didat --only-section=.idata "$1" "$names.bin"
   strings -n 2 "$names.bin" | sort -u >"$names"
   for def in "$2"/delay/*.def; do
     dll=$(basename "$def" .def | tr a-z A-Z).DLL
