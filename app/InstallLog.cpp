@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/FixedText.h"
+#include "install/FileError.h"
 
 namespace {
 
@@ -94,6 +95,18 @@ std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_
 
 std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason) {
     return "failed: " + WithReason(path, error, reason);
+}
+
+std::string StoppedLine(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const FileError& failure) {
+        return FailedLine(failure.path(), failure.code(), failure.reason());
+    } catch (const std::exception& failure) {  // no memory, say
+        return std::string("failed: ") + failure.what();
+    } catch (...) {
+        return "failed: an unknown error";
+    }
 }
 
 std::string ErrorNote(std::uint32_t error, const std::string& reason) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_
                      const std::string& reason);
 // "failed: <path> (error <n>: <reason>)": the error that stopped the run.
 std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason);
+// The line of the error that stopped a run: FailedLine for a FileError, else "failed: <what>".
+std::string StoppedLine(const std::exception_ptr& error);
 // " (error <n>: <reason>)": how every line names a system error; reason is the system's text.
 std::string ErrorNote(std::uint32_t error, const std::string& reason);
 // "outcome: <what happened> (exit code <n>)".

@@ -204,7 +204,8 @@ void CSetupDlg::RunInstallCommand() {
 }
 
 // The files written so far stay; the user can only close the dialog now.
-void CSetupDlg::OnRunStopped() {
+void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
+    if (log_ && error) log_->WriteLine(StoppedLine(error));
     state_.runStopped = true;
     m_messageLabel.SetText(state_.Text(TextId::ErrorText));
     m_cancelButton.SetText(state_.Text(TextId::ExitText));

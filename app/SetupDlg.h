@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 
 #include "app/DialogControl.h"
 #include "app/InstallLog.h"
@@ -32,8 +33,8 @@ public:
     void OnAboutButton();
     void OnDestroy();
     // The host calls this after it has shown the error box for an error (a FileError, say)
-    // that left OnOK and stopped the run: the dialog must stay closable.
-    void OnRunStopped();
+    // that left OnOK and stopped the run: the dialog must stay closable. The log hears of error.
+    void OnRunStopped(const std::exception_ptr& error = nullptr);
     // True while OK would start the run: what /SILENT presses at once.
     bool ReadyToInstall() const;
 

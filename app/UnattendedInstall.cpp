@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "app/StartSequence.h"
-#include "install/FileError.h"
 #include "install/InstallRun.h"
 
 namespace {
@@ -53,12 +52,9 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
     log.WriteLine(LogHeaderLine());
     try {
         ProbeAndInstall(state, services, log);
-    } catch (const FileError& error) {
+    } catch (...) {  // logged, not shown: nobody is there to see a box
         state.runStopped = true;
-        log.WriteLine(FailedLine(error.path(), error.code(), error.reason()));
-    } catch (const std::exception& error) {  // no memory, say: nobody is there to see a box
-        state.runStopped = true;
-        log.WriteLine(std::string("failed: ") + error.what());
+        log.WriteLine(StoppedLine(std::current_exception()));
     }
     const ExitCode code = ExitCodeOf(state);
     log.WriteLine(OutcomeLine(code, state));

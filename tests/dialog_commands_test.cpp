@@ -228,11 +228,19 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     DiskFullFiles files;
     DialogRig rig({}, &files);
     rig.Start();
-    EXPECT_THROW(rig.dialog.OnOK(), FileError);
+    std::exception_ptr error;
+    try {
+        rig.dialog.OnOK();
+    } catch (const FileError&) {
+        error = std::current_exception();
+    }
+    ASSERT_TRUE(error) << "the run must stop with a FileError";
     EXPECT_TRUE(rig.state.installing);
     EXPECT_FALSE(rig.state.finished);
 
-    rig.dialog.OnRunStopped();
+    rig.dialog.OnRunStopped(error);
+    EXPECT_EQ(rig.log.lines.back().rfind("failed: ", 0), 0u) << rig.log.lines.back();
+    EXPECT_NE(rig.log.lines.back().find("(error 112: "), std::string::npos) << rig.log.lines.back();
     const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);
     EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, "Error Setup!");
     EXPECT_EQ(exit.text, "Exit");

@@ -105,7 +105,7 @@ void SetupDialogHost::RunOkCommand() {
         dialog_.OnOK();
     } catch (...) {
         if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
-        dialog_.OnRunStopped();
+        dialog_.OnRunStopped(std::current_exception());
     }
 }
 
