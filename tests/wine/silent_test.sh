@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The unattended install and the exit codes under Wine: every code of the table, the log of a
 # full run and of a run with a read-only picture file, the line printed to the caller's output,
-# the usage box, and that a start without arguments is still the dialog.
+# the installer switches (/VERYSILENT and the launchers' set, a bare /LOG, /SILENT), a /LOG= on
+# a file that is not our log, the usage box, and that a start without arguments is still the dialog.
 set -euo pipefail
 : "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
 out=${TEST_OUTPUT_DIR:-$(mktemp -d)}/silent
