@@ -59,6 +59,19 @@ expect_printed_start() {
   [ "$(printf '%s\n' "$printed" | wc -l)" -eq 1 ] && [[ "$printed" == "Tamo pictures setup: $1"* ]] ||
     fail "printed '$printed', want one line beginning 'Tamo pictures setup: $1'"
 }
+# dialog NAME ARGS...: starts the program with a window in the background.
+dialog() {
+  case_name=$1; shift
+  wine "$exe" "$@" >/dev/null 2>&1 &
+  setup_pid=$!
+}
+# dialog_code: waits for the windowed program to end and leaves its exit code in $code.
+dialog_code() {
+  wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || { fail "the program did not end"; kill "$setup_pid"; }
+  code=0
+  wait "$setup_pid" || code=$?
+  setup_pid=""
+}
 files_in() { find "$1" -maxdepth 1 -type f | wc -l; }
 empty_pictures() { find "$pictures" -mindepth 1 -delete; }
 
@@ -235,6 +248,11 @@ if mount -t tmpfs -o size=1m,mode=0777 silent-small "$small_drive"; then
   [ "$(tail -n 1 "$out/disk-full.got")" = "outcome: a write error stopped the install; $written of 88 files written (exit code 3)" ] ||
     fail "the log ends '$(tail -n 1 "$out/disk-full.got")'"
   expect_printed "a write error stopped the install; $written of 88 files written (exit code 3)"
+  # /SILENT on the same drive: the error shows in the dialog, no box waits, the dialog closes.
+  find "$small_drive/Pictures" -mindepth 1 -delete
+  dialog disk-full-self-driven /SILENT
+  dialog_code
+  expect_code 3
   wine reg add 'HKCU\Software\Tolvaren\CommonFiles' /v Pictures /t REG_SZ /d 'C:\Games\Tolvaren Pictures' /f \
     >/dev/null 2>&1
 else
@@ -243,19 +261,6 @@ fi
 
 # --- The dialog: without arguments it is still the dialog, and its ending sets the code.
 caption="The additional pictures Tamo King Setup"
-# dialog NAME ARGS...: starts the program with a window in the background.
-dialog() {
-  case_name=$1; shift
-  wine "$exe" "$@" >/dev/null 2>&1 &
-  setup_pid=$!
-}
-# dialog_code: waits for the windowed program to end and leaves its exit code in $code.
-dialog_code() {
-  wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || fail "the program did not end"
-  code=0
-  wait "$setup_pid" || code=$?
-  setup_pid=""
-}
 
 dialog no-arguments
 wine "$driver" wait-window "$caption" 60 dump >"$out/no-arguments.dump" || fail "no dialog appeared"
