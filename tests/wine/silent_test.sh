@@ -35,6 +35,9 @@ case_name=""
 
 wine_prefix_create
 xvfb_start
+# One server for the whole test: one that ends between two runs can drop the next one's
+# connection ("recvmsg: Connection reset by peer", the run then ends with 1 and does nothing).
+wineserver -p
 demo_game_install "$WINEPREFIX" 1
 pictures=$DEMO_GAME_PICTURES_DIR
 logs="$WINEPREFIX/drive_c/logs"
