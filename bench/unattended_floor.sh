@@ -24,7 +24,7 @@ wineserver -p 2>/dev/null || true
 now() { date +%s%N; }
 seconds() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-timed() { local t; t=$(now); "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }; echo $(($(now) - t)); }
+timed() { local t code=0; t=$(now); "$@" >/dev/null 2>&1 || code=$?; [ "$code" -eq 0 ] || { echo "failed ($code): $*" >&2; exit 1; }; echo $(($(now) - t)); }
 
 # Warm-up: the server, the page cache and the prefix's first-run work.
 for _ in 1 2; do timed wine "$exe" /S >/dev/null; timed wine "$floor" 'C:\floor' >/dev/null; done
