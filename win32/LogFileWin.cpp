@@ -1,5 +1,7 @@
 #include "win32/LogFileWin.h"
 
+#include "win32/FilesWin.h"
+
 namespace {
 
 // The file's first bytes, read from the start.
@@ -15,9 +17,8 @@ std::string StartOf(HANDLE file) {
 
 // One handle from the check to the writing: nothing can swap the file in between.
 std::uint32_t LogFileWin::Create(const std::u16string& path) {
-    const std::wstring widePath(path.begin(), path.end());
-    FileHandle file(CreateFileW(widePath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(SystemFilePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     const bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
     if (!file.Valid()) return FailureCode();
     if (GetFileType(file.Get()) != FILE_TYPE_DISK) return ERROR_BAD_DEVICE;
