@@ -21,6 +21,14 @@ bool IsSilentSwitch(const std::u16string& argument) {
     return IsSwitch(argument, u"/S") || IsSwitch(argument, u"/VERYSILENT");
 }
 
+// What launchers pass to other installers; this program never asks, restarts or makes icons.
+bool IsIgnoredSwitch(const std::u16string& argument) {
+    for (const char16_t* name : {u"/SUPPRESSMSGBOXES", u"/NORESTART", u"/SP-", u"/NOCANCEL", u"/NOICONS"}) {
+        if (IsSwitch(argument, name)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
@@ -34,6 +42,13 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
     for (const std::u16string& argument : arguments) {
         if (IsSilentSwitch(argument)) {
             line.silent = true;
+        } else if (IsSwitch(argument, u"/SILENT")) {
+            line.selfDriven = true;
+        } else if (IsIgnoredSwitch(argument)) {
+            continue;
+        } else if (IsSwitch(argument, u"/LOG") && !logGiven) {
+            logGiven = true;
+            line.logInTemp = true;
         } else if (StartsWithSwitch(argument, logSwitch) && !logGiven && argument.size() > logSwitch.size()) {
             logGiven = true;
             line.logPath = argument.substr(logSwitch.size());
@@ -41,16 +56,18 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
             reject(argument);
         }
     }
-    if (logGiven && !line.silent) reject(logSwitch + line.logPath);
     return line;
 }
 
 std::string UsageText() {
-    return "Usage: TamoPicturesSetup [/S] [/LOG=path]\n"
+    return "Usage: TamoPicturesSetup [/S | /SILENT] [/LOG[=path]]\n"
            "\n"
            "Without switches the setup dialog opens.\n"
            "/S or /VERYSILENT: install without any window; nothing is asked.\n"
-           "/LOG=path: with /S, write a UTF-8 log of the install to path.\n"
+           "/SILENT: the dialog installs at once, shows the outcome and closes.\n"
+           "/LOG=path: write a UTF-8 log of the install to path (an existing file\n"
+           "  only if it is such a log); /LOG alone: TamoPicturesSetup.log in TEMP.\n"
+           "/SUPPRESSMSGBOXES, /NORESTART, /SP-, /NOCANCEL, /NOICONS: accepted, no effect.\n"
            "/?: this help.\n"
            "\n"
            "Exit codes:\n"

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/RunOutcome.h"
+#include "install/FileError.h"
 
 namespace {
 
@@ -64,6 +65,15 @@ std::string CodeSuffix(ExitCode code) { return " (exit code " + std::to_string(s
 
 std::string LogHeaderLine() { return "Tamo pictures setup, unattended install"; }
 
+std::string DialogLogHeaderLine() { return "Tamo pictures setup, install from the dialog"; }
+
+bool IsInstallLogStart(const std::string& start) {
+    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine()}) {
+        if (start.compare(0, header.size() + 2, header + "\r\n") == 0) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> FoundLines(const SetupStateRecord& state) {
     if (state.gameKeyName.empty()) return {"game key: none found"};
     return {
@@ -84,6 +94,18 @@ std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_
 
 std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason) {
     return "failed: " + WithReason(path, error, reason);
+}
+
+std::string StoppedLine(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const FileError& failure) {
+        return FailedLine(failure.path(), failure.code(), failure.reason());
+    } catch (const std::exception& failure) {  // no memory, say
+        return std::string("failed: ") + failure.what();
+    } catch (...) {
+        return "failed: an unknown error";
+    }
 }
 
 std::string ErrorNote(std::uint32_t error, const std::string& reason) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
 
 // The log's lines, UTF-8 like the paths and the system's reasons they name.
 std::string LogHeaderLine();
+std::string DialogLogHeaderLine();  // the same log written by the dialog's run
+// True when start, the first bytes of a file, begins with one of the header lines and its line
+// end: a file this program wrote, which a new log may replace.
+bool IsInstallLogStart(const std::string& start);
+constexpr std::size_t kLogStartSize = 64;  // enough bytes of a file for IsInstallLogStart
 // What the start probe found: game key, pictures folder, game folder, executable, free space and
 // language; only the game key line when there is no game.
 std::vector<std::string> FoundLines(const SetupStateRecord& state);
@@ -30,6 +36,8 @@ std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_
                      const std::string& reason);
 // "failed: <path> (error <n>: <reason>)": the error that stopped the run.
 std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason);
+// The line of the error that stopped a run: FailedLine for a FileError, else "failed: <what>".
+std::string StoppedLine(const std::exception_ptr& error);
 // " (error <n>: <reason>)": how every line names a system error; reason is the system's text.
 std::string ErrorNote(std::uint32_t error, const std::string& reason);
 // "outcome: <what happened> (exit code <n>)".

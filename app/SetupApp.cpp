@@ -2,15 +2,15 @@
 
 #include "app/SetupDlg.h"
 
-CSetupApp::CSetupApp(SetupStateRecord& state, Services& services, AppHost& host)
-    : state_(state), services_(services), host_(host) {}
+CSetupApp::CSetupApp(SetupStateRecord& state, Services& services, AppHost& host, LogSink* log)
+    : state_(state), services_(services), host_(host), log_(log) {}
 
 bool CSetupApp::InitInstance() {
     Graphics& graphics = host_.ProgramGraphics();
     state_.framePen = graphics.MakePen(2, kBlack);
     state_.badgePen = graphics.MakePen(3, kRed);
 
-    CSetupDlg dialog(state_, services_);
+    CSetupDlg dialog(state_, services_, log_);
     host_.SetDialogColours(kWhite, kBlack);
     dialogResult_ = host_.RunModal(dialog);
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
 #include "seams/Drawing.h"
@@ -17,7 +18,7 @@ public:
 
 class CSetupApp {
 public:
-    CSetupApp(SetupStateRecord& state, Services& services, AppHost& host);
+    CSetupApp(SetupStateRecord& state, Services& services, AppHost& host, LogSink* log = nullptr);
     bool InitInstance();  // always false: the program ends when the dialog closes
     int DialogResult() const { return dialogResult_; }  // the modal run's end result, 0 before it
 
@@ -25,5 +26,6 @@ private:
     SetupStateRecord& state_;
     Services& services_;
     AppHost& host_;
+    LogSink* log_;
     int dialogResult_ = 0;
 };

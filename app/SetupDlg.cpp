@@ -61,7 +61,8 @@ public:
 
 }  // namespace
 
-CSetupDlg::CSetupDlg(SetupStateRecord& state, Services& services) : state_(state), services_(services) {}
+CSetupDlg::CSetupDlg(SetupStateRecord& state, Services& services, LogSink* log)
+    : state_(state), services_(services), log_(log) {}
 
 void CSetupDlg::Attach(DialogWindow& window, Graphics& graphics) {
     window_ = &window;
@@ -87,6 +88,10 @@ bool CSetupDlg::OnInitDialog() {
 
     DialogStartResources resources(state_, *graphics_);
     const bool gameComplete = RunStartProbe(state_, services_, resources);
+    if (log_) {
+        log_->WriteLine(DialogLogHeaderLine());
+        for (const std::string& line : FoundLines(state_)) log_->WriteLine(line);
+    }
     // Texts are loaded only when a game key was found; otherwise the template's "About" stays.
     const std::string& aboutText = state_.Text(TextId::AboutText);
     if (!aboutText.empty()) m_aboutButton.SetText(aboutText);
@@ -193,6 +198,11 @@ void CSetupDlg::OnOK() {
     RunInstallCommand();
 }
 
+bool CSetupDlg::ReadyToInstall() const {
+    return state_.normalLayout && state_.picturesFolderFound && !state_.finished && !state_.installing &&
+           !state_.runStopped;
+}
+
 void CSetupDlg::OnCancel() {
     if (state_.installing && !state_.runStopped) return;
     window_->CloseWith(kCancelButtonId);
@@ -221,7 +231,8 @@ void CSetupDlg::RunInstallCommand() {
 }
 
 // The files written so far stay; the user can only close the dialog now.
-void CSetupDlg::OnRunStopped() {
+void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
+    if (log_ && error) log_->WriteLine(StoppedLine(error));
     state_.runStopped = true;
     ShowLongMessage(StoppedMessage(state_, state_.languageIndex));
     ShowExit();
@@ -276,8 +287,9 @@ void CSetupDlg::SelectStrip(int stripNumber) {
 
 void CSetupDlg::PaintThumbnail(int index) { PaintProgress(index, PaintMode::Thumbnail); }
 
-// Counted for the program's exit code and the message after the run.
+// Counted for the program's exit code, the message after the run and the log.
 void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {
-    const bool first = outcome == WriteOutcome::Skipped && state_.filesSkipped == 0;
-    CountFileAttempt(state_, outcome, path, first ? services_.files.DescribeError(openError) : std::string());
+    const std::string reason = outcome == WriteOutcome::Skipped ? services_.files.DescribeError(openError) : "";
+    CountFileAttempt(state_, outcome, path, reason);
+    if (log_) log_->WriteLine(FileLine(path, outcome, openError, reason));
 }

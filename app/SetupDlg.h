@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "app/DialogControl.h"
+#include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
 #include "install/FileError.h"
@@ -19,7 +21,8 @@ constexpr int kCancelButtonId = 2;
 // the handler of the same name.
 class CSetupDlg : private InstallView {
 public:
-    CSetupDlg(SetupStateRecord& state, Services& services);
+    // log, when given, hears what the start found and each file, as the unattended log does.
+    CSetupDlg(SetupStateRecord& state, Services& services, LogSink* log = nullptr);
 
     void Attach(DialogWindow& window, Graphics& graphics);
 
@@ -33,7 +36,8 @@ public:
     void OnDestroy();
     // The host calls this after it has shown the error box for an error (a FileError, say)
     // that left OnOK and stopped the run: the dialog must stay closable, saying what happened.
-    void OnRunStopped();
+    // The log hears of error.
+    void OnRunStopped(const std::exception_ptr& error = nullptr);
     // A box's caption and text.
     struct Notice {
         std::string caption;
@@ -41,6 +45,8 @@ public:
     };
     // Keeps the write error that stopped the run; the host shows the box, then calls OnRunStopped.
     Notice OnWriteFailed(const FileError& error);
+    // True while OK would start the run: what /SILENT presses at once.
+    bool ReadyToInstall() const;
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
@@ -64,6 +70,7 @@ private:
 
     SetupStateRecord& state_;
     Services& services_;
+    LogSink* log_;
     DialogWindow* window_ = nullptr;
     Graphics* graphics_ = nullptr;
 

@@ -4,7 +4,6 @@
 
 #include "app/RunOutcome.h"
 #include "app/StartSequence.h"
-#include "install/FileError.h"
 #include "install/InstallRun.h"
 
 namespace {
@@ -56,10 +55,10 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
         ProbeAndInstall(state, services, log);
     } catch (const FileError& error) {
         NoteRunStopped(state, error);
-        log.WriteLine(FailedLine(error.path(), error.code(), error.reason()));
-    } catch (const std::exception& error) {  // no memory, say: nobody is there to see a box
+        log.WriteLine(StoppedLine(std::current_exception()));
+    } catch (...) {  // logged, not shown: nobody is there to see a box
         state.runStopped = true;
-        log.WriteLine(std::string("failed: ") + error.what());
+        log.WriteLine(StoppedLine(std::current_exception()));
     }
     const ExitCode code = ExitCodeOf(state);
     log.WriteLine(OutcomeLine(code, state));

@@ -4,39 +4,50 @@
 #include "core/Utf8.h"
 
 TEST(CommandLine, SwitchesAreReadWithoutRegardToCase) {
+    // S: /S or /VERYSILENT; D: /SILENT (the dialog drives itself); T: a bare /LOG.
     struct Case {
         std::vector<std::u16string> arguments;
-        bool silent;
-        bool wellFormed;
+        bool silent, selfDriven, wellFormed, logInTemp;
         std::u16string logPath;
         std::u16string problem;
     };
     const Case cases[] = {
-        {{}, false, true, u"", u""},
-        {{u"/S"}, true, true, u"", u""},
-        {{u"/s"}, true, true, u"", u""},
-        {{u"/VERYSILENT"}, true, true, u"", u""},
-        {{u"/verySilent"}, true, true, u"", u""},
-        {{u"/S", u"/S"}, true, true, u"", u""},
-        {{u"/S", u"/LOG=C:\\logs\\setup.log"}, true, true, u"C:\\logs\\setup.log", u""},
-        {{u"/log=D:\\a b\\x.txt", u"/s"}, true, true, u"D:\\a b\\x.txt", u""},
-        {{u"/S", u"/LOG=\u0416\u0443\u0440\u043D\u0430\u043B.txt"}, true, true, u"\u0416\u0443\u0440\u043D\u0430\u043B.txt", u""},
+        {{}, false, false, true, false, u"", u""},
+        {{u"/S"}, true, false, true, false, u"", u""},
+        {{u"/s"}, true, false, true, false, u"", u""},
+        {{u"/VERYSILENT"}, true, false, true, false, u"", u""},
+        {{u"/verySilent"}, true, false, true, false, u"", u""},
+        {{u"/S", u"/S"}, true, false, true, false, u"", u""},
+        {{u"/S", u"/LOG=C:\\logs\\setup.log"}, true, false, true, false, u"C:\\logs\\setup.log", u""},
+        {{u"/log=D:\\a b\\x.txt", u"/s"}, true, false, true, false, u"D:\\a b\\x.txt", u""},
+        {{u"/S", u"/LOG=\u0416\u0443\u0440\u043D\u0430\u043B.txt"}, true, false, true, false,
+         u"\u0416\u0443\u0440\u043D\u0430\u043B.txt", u""},
         // The path is taken as it is: nothing in it is a switch.
-        {{u"/S", u"/LOG=/S"}, true, true, u"/S", u""},
-        {{u"/?"}, false, false, u"", u"/?"},
-        {{u"/S", u"/?"}, true, false, u"", u"/?"},
-        {{u"/SILENT"}, false, false, u"", u"/SILENT"},
-        {{u"-S"}, false, false, u"", u"-S"},
-        {{u"S"}, false, false, u"", u"S"},
-        {{u""}, false, false, u"", u""},
-        {{u"/S", u"/X", u"/Y"}, true, false, u"", u"/X"},
-        {{u"/S", u"/LOG="}, true, false, u"", u"/LOG="},
-        {{u"/S", u"/LOG"}, true, false, u"", u"/LOG"},
-        {{u"/S", u"/LOG:a.txt"}, true, false, u"", u"/LOG:a.txt"},
-        {{u"/S", u"/LOG=a.txt", u"/LOG=b.txt"}, true, false, u"a.txt", u"/LOG=b.txt"},
-        // A log belongs to the unattended install only.
-        {{u"/LOG=a.txt"}, false, false, u"a.txt", u"/LOG=a.txt"},
-        {{u"/S\u0301"}, false, false, u"", u"/S\u0301"},
+        {{u"/S", u"/LOG=/S"}, true, false, true, false, u"/S", u""},
+        // What launchers pass to other installers.
+        {{u"/VERYSILENT", u"/SUPPRESSMSGBOXES", u"/NORESTART", u"/SP-"}, true, false, true, false, u"", u""},
+        {{u"/nocancel", u"/NoIcons", u"/sp-"}, false, false, true, false, u"", u""},
+        {{u"/SILENT"}, false, true, true, false, u"", u""},
+        {{u"/silent", u"/LOG"}, false, true, true, true, u"", u""},
+        {{u"/SILENT", u"/VERYSILENT"}, true, true, true, false, u"", u""},
+        {{u"/S", u"/log"}, true, false, true, true, u"", u""},
+        // The log works with the dialog too.
+        {{u"/LOG=a.txt"}, false, false, true, false, u"a.txt", u""},
+        {{u"/LOG"}, false, false, true, true, u"", u""},
+        {{u"/?"}, false, false, false, false, u"", u"/?"},
+        {{u"/S", u"/?"}, true, false, false, false, u"", u"/?"},
+        {{u"/SILENT", u"/X"}, false, true, false, false, u"", u"/X"},
+        {{u"/SP"}, false, false, false, false, u"", u"/SP"},
+        {{u"-S"}, false, false, false, false, u"", u"-S"},
+        {{u"S"}, false, false, false, false, u"", u"S"},
+        {{u""}, false, false, false, false, u"", u""},
+        {{u"/S", u"/X", u"/Y"}, true, false, false, false, u"", u"/X"},
+        {{u"/S", u"/LOG="}, true, false, false, false, u"", u"/LOG="},
+        {{u"/S", u"/LOG:a.txt"}, true, false, false, false, u"", u"/LOG:a.txt"},
+        {{u"/S", u"/LOG=a.txt", u"/LOG=b.txt"}, true, false, false, false, u"a.txt", u"/LOG=b.txt"},
+        {{u"/S", u"/LOG", u"/LOG=b.txt"}, true, false, false, true, u"", u"/LOG=b.txt"},
+        {{u"/S", u"/LOG=a.txt", u"/LOG"}, true, false, false, false, u"a.txt", u"/LOG"},
+        {{u"/S\u0301"}, false, false, false, false, u"", u"/S\u0301"},
     };
     for (const Case& c : cases) {
         std::u16string joined;
@@ -44,15 +55,18 @@ TEST(CommandLine, SwitchesAreReadWithoutRegardToCase) {
         SCOPED_TRACE(Utf16ToUtf8(joined));
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.silent, c.silent);
+        EXPECT_EQ(line.selfDriven, c.selfDriven);
         EXPECT_EQ(line.wellFormed, c.wellFormed);
+        EXPECT_EQ(line.logInTemp, c.logInTemp);
         EXPECT_EQ(line.logPath, c.logPath);
         EXPECT_EQ(line.problem, c.problem);
+        EXPECT_EQ(line.Unattended(), c.silent || c.selfDriven);
     }
 }
 
 TEST(CommandLine, UsageNamesEverySwitchAndExitCode) {
     const std::string usage = UsageText();
-    for (const char* part : {"/S", "/VERYSILENT", "/LOG=path", "/?"}) EXPECT_NE(usage.find(part), std::string::npos) << part;
+    for (const char* part : {"/S", "/VERYSILENT", "/SILENT", "/LOG=path", "/LOG alone", "/SUPPRESSMSGBOXES", "/?"}) EXPECT_NE(usage.find(part), std::string::npos) << part;
     for (int code = 0; code <= 6; ++code) {
         EXPECT_NE(usage.find("\n" + std::to_string(code) + "  "), std::string::npos) << code;
     }

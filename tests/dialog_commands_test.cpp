@@ -87,6 +87,22 @@ TEST(DialogPhases, CancelWhenReadyEndsTheDialogWithoutWriting) {
     EXPECT_EQ(FilesIn(rig.PicturesFolder()), 0u);
 }
 
+// What /SILENT presses at once: OK, only where OK would start the run.
+TEST(DialogPhases, ReadyToInstallOnlyBeforeTheRunWithAPicturesFolder) {
+    DialogRig rig;
+    rig.Start();
+    EXPECT_TRUE(rig.dialog.ReadyToInstall());
+    for (const Phase& phase : {kNotFound, kInstalling, kSettling, kDone, kStopped}) {
+        SCOPED_TRACE(phase.name);
+        EnterPhase(rig.state, phase);
+        EXPECT_FALSE(rig.dialog.ReadyToInstall());
+    }
+    DialogRig noFolder;
+    noFolder.Start();
+    noFolder.state.picturesFolderFound = false;
+    EXPECT_FALSE(noFolder.dialog.ReadyToInstall());
+}
+
 TEST(DialogPhases, OkWithoutPicturesFolderDoesNothing) {
     DialogRig rig;
     rig.Start();
@@ -119,6 +135,18 @@ TEST(DialogPhases, MinimisedPaintShowsOnlyTheIconAndKeepsTheRunPending) {
     rig.dialog.OnPaint();
     EXPECT_EQ(rig.window.log->entries, (std::vector<std::string>{"paint minimised"}));
     EXPECT_TRUE(rig.state.installing);
+}
+
+// With /LOG the dialog's run keeps the unattended log's lines under its own header.
+TEST(InstallCommand, LogsWhatTheStartFoundAndEveryFile) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    ASSERT_EQ(rig.log.lines.size(), 1 + FoundLines(rig.state).size() + 88);
+    EXPECT_EQ(rig.log.lines[0], DialogLogHeaderLine());
+    EXPECT_EQ(rig.log.lines[1], "game key: Tamo King");
+    EXPECT_EQ(rig.log.lines.back().rfind("written: ", 0), 0u) << rig.log.lines.back();
+    EXPECT_NE(rig.log.lines.back().find("c1108.txt"), std::string::npos);
 }
 
 TEST(InstallCommand, InstallsEveryPictureAndLeavesOnlyExit) {
@@ -200,11 +228,19 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     DiskFullFiles files;
     DialogRig rig({}, &files);
     rig.Start();
-    EXPECT_THROW(rig.dialog.OnOK(), FileError);
+    std::exception_ptr error;
+    try {
+        rig.dialog.OnOK();
+    } catch (const FileError&) {
+        error = std::current_exception();
+    }
+    ASSERT_TRUE(error) << "the run must stop with a FileError";
     EXPECT_TRUE(rig.state.installing);
     EXPECT_FALSE(rig.state.finished);
 
-    rig.dialog.OnRunStopped();
+    rig.dialog.OnRunStopped(error);
+    EXPECT_EQ(rig.log.lines.back().rfind("failed: ", 0), 0u) << rig.log.lines.back();
+    EXPECT_NE(rig.log.lines.back().find("(error 112: "), std::string::npos) << rig.log.lines.back();
     const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);
     EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, "Error Setup!");
     EXPECT_EQ(exit.text, "Exit");

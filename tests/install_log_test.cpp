@@ -122,3 +122,22 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
     EXPECT_EQ(ConsoleLine(ExitCode::BadCommandLine, SetupStateRecord{}, "/X"),
               "Tamo pictures setup: bad command line: /X (exit code 4)");
 }
+
+// A /LOG file may replace only a log this program wrote: one of its headers and a line end.
+TEST(InstallLog, RecognisesItsOwnLogByTheFirstLine) {
+    const struct {
+        std::string start;
+        bool own;
+    } cases[] = {
+        {LogHeaderLine() + "\r\ngame key: Tamo King\r\n", true},
+        {DialogLogHeaderLine() + "\r\n", true},
+        {LogHeaderLine(), false},  // cut before its line end
+        {LogHeaderLine() + " and more\r\n", false},
+        {"MZ\x90\x00 stands in for the game\n", false},
+        {"2", false},  // a language file
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsInstallLogStart(c.start), c.own) << c.start;
+    EXPECT_LE(LogHeaderLine().size() + 2, kLogStartSize);
+    EXPECT_LE(DialogLogHeaderLine().size() + 2, kLogStartSize);
+}

@@ -8,16 +8,11 @@
 #include "app/UnattendedInstall.h"
 #include "doubles/DialogRig.h"
 #include "doubles/FaultyFiles.h"
+#include "doubles/RecordingLog.h"
 #include "install/InstallPlan.h"
 #include "probe/Discovery.h"
 
 namespace {
-
-class RecordingLog : public LogSink {
-public:
-    void WriteLine(const std::string& utf8) override { lines.push_back(utf8); }
-    std::vector<std::string> lines;
-};
 
 std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
     std::vector<std::string> found;

@@ -3,6 +3,6 @@
 #include "win32/SetupDialogHost.h"
 
 int AppHostWin::RunModal(CSetupDlg& dialog) {
-    SetupDialogHost host(dialog, colours_);
+    SetupDialogHost host(dialog, colours_, selfDriven_);
     return static_cast<int>(host.Run(nullptr));
 }

@@ -6,7 +6,8 @@
 // The platform around the program's one dialog.
 class AppHostWin : public AppHost {
 public:
-    AppHostWin() : graphics_(nullptr) {}
+    // selfDriven: the dialog installs as soon as it is shown and closes itself (/SILENT).
+    explicit AppHostWin(bool selfDriven = false) : graphics_(nullptr), selfDriven_(selfDriven) {}
     Graphics& ProgramGraphics() override { return graphics_; }
     void SetDialogColours(Colour background, Colour text) override { colours_.Set(background, text); }
     int RunModal(CSetupDlg& dialog) override;
@@ -14,4 +15,5 @@ public:
 private:
     GdiGraphics graphics_;
     DialogColours colours_;
+    bool selfDriven_;
 };

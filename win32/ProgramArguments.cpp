@@ -1,26 +1,14 @@
 #include "win32/ProgramArguments.h"
 
-#include <memory>
+#include <cstdlib>
 
-#include "win32/Win32.h"
-
-#include <shellapi.h>
-
-namespace {
-
-struct FreeLocal {
-    void operator()(wchar_t** block) const { LocalFree(block); }
-};
-
-}  // namespace
-
+// The C runtime splits the command line before wWinMain (-municode fills __wargv); asking the
+// shell to split it again would load shell32, user32 and gdi32 into every /S run.
 std::vector<std::u16string> ProgramArguments() {
-    int count = 0;
-    const std::unique_ptr<wchar_t*, FreeLocal> argv(CommandLineToArgvW(GetCommandLineW(), &count));
     std::vector<std::u16string> arguments;
-    if (!argv) return arguments;
-    for (int i = 1; i < count; ++i) {
-        const std::wstring argument(argv.get()[i]);
+    if (!__wargv) return arguments;
+    for (int i = 1; i < __argc; ++i) {
+        const std::wstring argument(__wargv[i]);
         arguments.emplace_back(argument.begin(), argument.end());
     }
     return arguments;

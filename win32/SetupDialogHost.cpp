@@ -5,14 +5,19 @@
 #include "install/FileError.h"
 #include "win32/ErrorBox.h"
 
-SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours)
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
                    std::size(kMainDialogPlaces)},
                   colours),
       dialog_(dialog),
-      icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))) {}
+      icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
+      selfDriven_(selfDriven) {}
 
 namespace {
+
+constexpr UINT kDriveItselfMessage = WM_APP + 1;
+constexpr UINT_PTR kCloseTimer = 1;
+constexpr UINT kOutcomeShownMs = 2000;  // long enough to read the outcome's sentence
 
 // The web address (1005) and the available-space line (1003) share a corner; the not-found
 // layout shows the line empty over the field. The field goes just above the line, and the line
@@ -50,6 +55,14 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
         case WM_WINDOWPOSCHANGED:
             PaintOnFirstShow(*reinterpret_cast<const WINDOWPOS*>(lParam));
             return false;
+        case kDriveItselfMessage:
+            DriveItself();
+            return true;
+        case WM_TIMER:
+            if (wParam != kCloseTimer) return false;
+            KillTimer(Window(), kCloseTimer);
+            dialog_.OnCancel();
+            return true;
         case WM_QUERYDRAGICON:
             result = reinterpret_cast<INT_PTR>(icon_);
             return true;
@@ -79,6 +92,13 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
     if (shown_ || !(position.flags & SWP_SHOWWINDOW)) return;
     shown_ = true;
     RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (selfDriven_) PostMessageW(Window(), kDriveItselfMessage, 0, 0);
+}
+
+// After the run (or at once where there is nothing to install) the outcome stays up a moment.
+void SetupDialogHost::DriveItself() {
+    if (dialog_.ReadyToInstall()) RunOkCommand();
+    SetTimer(Window(), kCloseTimer, kOutcomeShownMs, nullptr);
 }
 
 void SetupDialogHost::RunOkCommand() {
@@ -86,11 +106,11 @@ void SetupDialogHost::RunOkCommand() {
         dialog_.OnOK();
     } catch (const FileError& error) {
         const CSetupDlg::Notice notice = dialog_.OnWriteFailed(error);
-        ShowExclamationBox(Window(), notice.caption, notice.text);
-        dialog_.OnRunStopped();
+        if (!selfDriven_) ShowExclamationBox(Window(), notice.caption, notice.text);
+        dialog_.OnRunStopped(std::current_exception());
     } catch (...) {
-        ShowErrorBox(Window(), std::current_exception());
-        dialog_.OnRunStopped();
+        if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
+        dialog_.OnRunStopped(std::current_exception());
     }
 }
 

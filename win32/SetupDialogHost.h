@@ -8,9 +8,11 @@
 
 // Template 102 run for the portable dialog: every message it handles goes to the handler of
 // the same name, and an error that stops the OK command is shown before the dialog hears of it.
+// Self-driven (/SILENT), it presses OK once the dialog is painted, shows the outcome for a
+// moment and closes as Exit does; an error is then shown in the dialog only, no box waits.
 class SetupDialogHost : public ModalDialog {
 public:
-    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours);
+    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven = false);
 
 protected:
     bool OnInitDialog() override;
@@ -20,6 +22,7 @@ private:
     bool OnCommand(int id, int code);
     void PaintOnFirstShow(const WINDOWPOS& position);
     void RunOkCommand();
+    void DriveItself();
     void Paint();
 
     CSetupDlg& dialog_;
@@ -27,4 +30,5 @@ private:
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
+    bool selfDriven_;
 };

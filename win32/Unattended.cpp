@@ -1,10 +1,8 @@
 #include "win32/Unattended.h"
 
 #include "app/ExitCode.h"
-#include "app/InstallLog.h"
 #include "app/UnattendedInstall.h"
 #include "win32/Console.h"
-#include "win32/LogFileWin.h"
 #include "core/Utf8.h"
 
 namespace {
@@ -16,17 +14,23 @@ int Finish(ExitCode code, const SetupStateRecord& state, const std::string& deta
 
 }  // namespace
 
-int RunUnattended(const CommandLine& line, SetupStateRecord& state, Services& services) {
-    if (!line.wellFormed) return Finish(ExitCode::BadCommandLine, state, Utf16ToUtf8(line.problem));
-    NoLog noLog;
-    LogFileWin logFile;
-    LogSink* log = &noLog;
-    if (!line.logPath.empty()) {
-        if (const std::uint32_t error = logFile.Create(line.logPath)) {
-            return Finish(ExitCode::LogNotCreated, state,
-                          Utf16ToUtf8(line.logPath) + ErrorNote(error, services.files.DescribeError(error)));
-        }
-        log = &logFile;
-    }
-    return Finish(RunUnattendedInstall(state, services, *log), state);
+int RefuseCommandLine(const CommandLine& line, const SetupStateRecord& state) {
+    return Finish(ExitCode::BadCommandLine, state, Utf16ToUtf8(line.problem));
 }
+
+bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupStateRecord& state, Files& files) {
+    const std::u16string path = line.logInTemp ? LogFileWin::TempFolderPath() : line.logPath;
+    const std::uint32_t error = log.Create(path);
+    if (error == 0) return true;
+    const std::string reason = error == LogFileWin::kNotInstallLog
+                                   ? " (it exists and is not a log of this program; left as it is)"
+                                   : ErrorNote(error, files.DescribeError(error));
+    Finish(ExitCode::LogNotCreated, state, Utf16ToUtf8(path) + reason);
+    return false;
+}
+
+int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log) {
+    return Finish(RunUnattendedInstall(state, services, log), state);
+}
+
+void PrintOutcome(ExitCode code, const SetupStateRecord& state) { Finish(code, state); }

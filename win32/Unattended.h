@@ -1,8 +1,21 @@
 #pragma once
 #include "app/CommandLine.h"
+#include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
+#include "win32/LogFileWin.h"
 
-// The /S run: no window at all. Creates the /LOG file before anything else, installs, prints
-// the outcome's line to a console if there is one, and returns the exit code.
-int RunUnattended(const CommandLine& line, SetupStateRecord& state, Services& services);
+// A command line not understood where nothing may wait for a click: its line printed to a
+// console if there is one; returns the exit code.
+int RefuseCommandLine(const CommandLine& line, const SetupStateRecord& state);
+
+// Opens the log the line asks for, before anything is probed or installed. False, with the
+// reason printed, when it cannot be created.
+bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupStateRecord& state, Files& files);
+
+// The /S run: no window at all. Installs, logs to log, prints the outcome's line to a console
+// if there is one, and returns the exit code.
+int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log);
+
+// The outcome's line printed after the dialog's run (a console may have started it).
+void PrintOutcome(ExitCode code, const SetupStateRecord& state);

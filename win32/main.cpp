@@ -16,25 +16,38 @@
 #include "win32/Unattended.h"
 #include "win32/UsageBox.h"
 
-// No arguments: the dialog. /S: the install without a window. Either way the exit code tells
-// the outcome (app/ExitCode.h).
+// No arguments: the dialog. /S: the install without a window; /SILENT: the dialog installs by
+// itself. Either way the exit code tells the outcome (app/ExitCode.h).
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
-    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-
+    if (!commandLine.wellFormed) {
+        if (commandLine.Unattended()) return RefuseCommandLine(commandLine, SetupState);
+        ShowUsageBox(commandLine);
+        return static_cast<int>(ExitCode::BadCommandLine);
+    }
     RegistryWin registry;
     FilesWin files;
     DiskWin disk;
     ResourcesWin resources(instance);
     Services services{registry, files, disk, resources};
-    if (commandLine.silent) return RunUnattended(commandLine, SetupState, services);
-    if (!commandLine.wellFormed) {
-        ShowUsageBox(commandLine);
-        return static_cast<int>(ExitCode::BadCommandLine);
+    NoLog noLog;
+    LogFileWin logFile;
+    LogSink* log = &noLog;
+    if (commandLine.WantsLog()) {
+        if (!OpenRequestedLog(commandLine, logFile, SetupState, files)) {
+            return static_cast<int>(ExitCode::LogNotCreated);
+        }
+        log = &logFile;
     }
-    AppHostWin host;
-    CSetupApp app(SetupState, services, host);
+    if (commandLine.silent) return RunUnattended(SetupState, services, *log);
+
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    AppHostWin host(commandLine.selfDriven);
+    CSetupApp app(SetupState, services, host, log);
     app.InitInstance();
-    return static_cast<int>(ExitCodeOf(SetupState));
+    const ExitCode code = ExitCodeOf(SetupState);
+    log->WriteLine(OutcomeLine(code, SetupState));
+    if (commandLine.selfDriven) PrintOutcome(code, SetupState);
+    return static_cast<int>(code);
 }

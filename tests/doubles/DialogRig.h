@@ -6,6 +6,7 @@
 #include "doubles/MemoryRegistry.h"
 #include "doubles/PosixFiles.h"
 #include "doubles/RecordingGraphics.h"
+#include "doubles/RecordingLog.h"
 #include "doubles/RecordingWindow.h"
 #include "doubles/StripResources.h"
 #include "doubles/TempFolder.h"
@@ -39,5 +40,6 @@ public:
     SetupStateRecord state;
     RecordingGraphics graphics;
     RecordingWindow window;
-    CSetupDlg dialog{state, services};
+    RecordingLog log;  // what a /LOG file would hold
+    CSetupDlg dialog{state, services, &log};
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The unattended install and the exit codes under Wine: every code of the table, the log of a
 # full run and of a run with a read-only picture file, the line printed to the caller's output,
-# the usage box, and that a start without arguments is still the dialog.
+# the installer switches (/VERYSILENT and the launchers' set, a bare /LOG, /SILENT), a /LOG= on
+# a file that is not our log, the usage box, and that a start without arguments is still the dialog.
 set -euo pipefail
 : "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
 out=${TEST_OUTPUT_DIR:-$(mktemp -d)}/silent
@@ -31,6 +32,7 @@ trap finish EXIT
 
 wine_prefix_create
 xvfb_start
+wineserver -p  # one server for the whole test: one that ends between two runs can drop the next
 demo_game_install "$WINEPREFIX" 1
 pictures=$DEMO_GAME_PICTURES_DIR
 logs="$WINEPREFIX/drive_c/logs"
@@ -54,6 +56,30 @@ expect_printed() {
 expect_printed_start() {
   [ "$(printf '%s\n' "$printed" | wc -l)" -eq 1 ] && [[ "$printed" == "Tamo pictures setup: $1"* ]] ||
     fail "printed '$printed', want one line beginning 'Tamo pictures setup: $1'"
+}
+# dialog NAME CAPTION ARGS...: starts the program with a window in the background and waits
+# for its window (started once more if Wine could not start it).
+dialog() {
+  CHECK_CASE=$1
+  local caption=$2 reason
+  shift 2
+  wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
+  setup_pid=$!
+  wait_for 10 shown_or_ended "$caption"
+  if ! kill -0 "$setup_pid" 2>/dev/null && reason=$(wine_start_failure "$out/dialog.err"); then
+    echo "started the program again: $reason" >&2
+    wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
+    setup_pid=$!
+    wait_for 10 shown_or_ended "$caption"
+  fi
+}
+shown_or_ended() { wine "$driver" wait-window "$1" 0 2>/dev/null || ! kill -0 "$setup_pid" 2>/dev/null; }
+# dialog_code: waits for the windowed program to end and leaves its exit code in $code.
+dialog_code() {
+  wait_exit "$setup_pid" 10
+  code=$EXIT_CODE
+  setup_pid=""
+  [ "$code" -ne 124 ] || fail "the program did not end"
 }
 files_in() { find "$1" -maxdepth 1 -type f | wc -l; }
 empty_pictures() { find "$pictures" -mindepth 1 -delete; }
@@ -107,6 +133,39 @@ silent lower-case /verysilent
 expect_code 0
 expect_printed "all 88 files written (exit code 0)"
 [ "$(files_in "$logs")" -eq "$before" ] || fail "a run without /LOG left a log"
+
+# What launchers pass to other installers: the same run.
+empty_pictures
+silent launcher-set /VERYSILENT /SUPPRESSMSGBOXES /NORESTART /SP- /nocancel /NOICONS
+expect_code 0
+expect_printed "all 88 files written (exit code 0)"
+[ "$(files_in "$pictures")" -eq 88 ] || fail "$(files_in "$pictures") files in the pictures folder, want 88"
+
+# A bare /LOG: the user's temporary folder, under the program's name; a second run replaces it.
+temp_log="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Temp/TamoPicturesSetup.log"
+[ -d "$(dirname "$temp_log")" ] || temp_log="$WINEPREFIX/drive_c/users/$(id -un)/Temp/TamoPicturesSetup.log"
+for round in 1 2; do
+  silent "bare-log $round" /S /LOG
+  expect_code 0
+  [ "$(tr -d '\r' <"$temp_log" 2>/dev/null | tail -n 1)" = "outcome: all 88 files written (exit code 0)" ] ||
+    fail "no log at $temp_log"
+  [ "$(grep -c '^outcome: ' "$temp_log")" -eq 1 ] || fail "the log was not replaced"
+done
+
+# /LOG= naming a file that is not our log leaves it as it is; an empty file or our log is used.
+printf 'MZ\x90\x00 stands in for the game\n' >"$logs/Tamo.exe"
+printf '2' >"$logs/curlanguage.txt"
+for name in Tamo.exe curlanguage.txt; do
+  cp "$logs/$name" "$out/$name.before"
+  silent "not-our-log $name" /S "/LOG=C:\\logs\\$name"
+  expect_code 6
+  expect_printed "the log file could not be created: C:\\logs\\$name (it exists and is not a log of this program; left as it is) (exit code 6)"
+  cmp -s "$logs/$name" "$out/$name.before" || fail "$name was changed"
+done
+: >"$logs/empty.log"
+silent empty-log /S '/LOG=C:\logs\empty.log'
+expect_code 0
+[ "$(head -n 1 "$logs/empty.log" | tr -d '\r')" = "Tamo pictures setup, unattended install" ] || fail "the empty file got no log"
 
 # The line reaches a pipe, and a terminal (Wine's console) as well as a file.
 CHECK_CASE=pipe
@@ -241,7 +300,8 @@ for target in 'C:\no such folder\x.log' 'C:\logs' 'NUL'; do
 done
 
 # --- 4: a bad command line under /S: no box, no log, nothing installed.
-for arguments in '/S /NOPE' '/NOPE /s' '/S /?' '/S /LOG=' "/S /LOG=C:\\logs\\a.log /LOG=C:\\logs\\b.log"; do
+for arguments in '/S /NOPE' '/NOPE /s' '/S /?' '/S /LOG=' "/S /LOG=C:\\logs\\a.log /LOG=C:\\logs\\b.log" \
+  '/SILENT /NOPE' '/VERYSILENT /?'; do
   # shellcheck disable=SC2086  # the arguments are split on purpose
   silent "bad $arguments" $arguments
   expect_code 4
@@ -277,6 +337,11 @@ if mount -t tmpfs -o size=1m,mode=0777 silent-small "$small_drive"; then
     fail "the log ends '$last_line', want 'outcome: $stopped_head<reason>$stopped_tail'"
   expect_printed_start "$stopped_head"
   [[ "$printed" == *"$stopped_tail" ]] || fail "printed '$printed', want it to end '$stopped_tail'"
+  # /SILENT on the same drive: the error shows in the dialog, no box waits, the dialog closes.
+  find "$small_drive/Pictures" -mindepth 1 -delete
+  dialog disk-full-self-driven "The additional pictures Tamo King Setup" /SILENT
+  dialog_code
+  expect_code 3
   wine reg add 'HKCU\Software\Tolvaren\CommonFiles' /v Pictures /t REG_SZ /d 'C:\Games\Tolvaren Pictures' /f \
     >/dev/null 2>&1
 else
@@ -285,30 +350,6 @@ fi
 
 # --- The dialog: without arguments it is still the dialog, and its ending sets the code.
 caption="The additional pictures Tamo King Setup"
-# dialog NAME CAPTION ARGS...: starts the program with a window in the background and waits
-# for its window (started once more if Wine could not start it).
-dialog() {
-  CHECK_CASE=$1
-  local caption=$2 reason
-  shift 2
-  wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
-  setup_pid=$!
-  wait_for 10 shown_or_ended "$caption"
-  if ! kill -0 "$setup_pid" 2>/dev/null && reason=$(wine_start_failure "$out/dialog.err"); then
-    echo "started the program again: $reason" >&2
-    wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
-    setup_pid=$!
-    wait_for 10 shown_or_ended "$caption"
-  fi
-}
-shown_or_ended() { wine "$driver" wait-window "$1" 0 2>/dev/null || ! kill -0 "$setup_pid" 2>/dev/null; }
-# dialog_code: waits for the windowed program to end and leaves its exit code in $code.
-dialog_code() {
-  wait_exit "$setup_pid" 10
-  code=$EXIT_CODE
-  setup_pid=""
-  [ "$code" -ne 124 ] || fail "the program did not end"
-}
 
 dialog no-arguments "$caption"
 wine "$driver" wait-window "$caption" 0 dump >"$out/no-arguments.dump" || fail "no dialog appeared"
@@ -319,10 +360,25 @@ dialog_code
 expect_code 5
 [ "$(files_in "$pictures")" -eq 0 ] || fail "Cancel installed files"
 
+# /SILENT: the dialog shows, installs without a click, shows the outcome and closes itself;
+# with /LOG it keeps the same log under its own header.
+dialog self-driven "$caption" /SILENT '/LOG=C:\logs\dialog.log'
+dialog_code
+expect_code 0
+[ "$(files_in "$pictures")" -eq 88 ] || fail "$(files_in "$pictures") files in the pictures folder, want 88"
+{ echo "Tamo pictures setup, install from the dialog"; found_lines | tail -n +2
+  expected_files 'C:\Games\Tolvaren Pictures'; echo "outcome: all 88 files written (exit code 0)"; } >"$out/dialog.want"
+log_text "$logs/dialog.log" | diff -u "$out/dialog.want" - >&2 || fail "the dialog's log differs (diff above)"
+empty_pictures
+
 wine reg delete 'HKCU\Software\Tolvaren\Tamo King' /f >/dev/null 2>&1
 dialog not-found "$caption"
 wine "$driver" wait-window "$caption" 0 click 2 wait-gone 10 >/dev/null ||
   fail "the not-found dialog did not appear and close"
+dialog_code
+expect_code 1
+
+dialog not-found-self-driven "$caption" /SILENT
 dialog_code
 expect_code 1
 
@@ -336,7 +392,7 @@ log_text "$logs/no-game.log" | diff -u "$out/no-game.want" - >&2 || fail "the lo
 [ "$(files_in "$pictures")" -eq 0 ] || fail "files were installed"
 
 # --- The usage box: for /? and for an argument not understood, with a window; code 4.
-for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
+for arguments in '/?' '/X'; do
   dialog "usage $arguments" TamoPicturesSetup "$arguments"
   wine "$driver" wait-window TamoPicturesSetup 0 dump >"$out/usage.dump" || fail "no usage box"
   grep -qF 'Exit codes:' "$out/usage.dump" || fail "the box does not list the exit codes"
@@ -350,6 +406,5 @@ for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
   dialog_code
   expect_code 4
 done
-[ ! -e "$logs/dialog.log" ] || fail "/LOG without /S created a log"
 
 check_summary "silent install and exit codes under Wine" "$out"

@@ -12,7 +12,7 @@ wine_prefix_create() {
   export TMPDIR="$WINE_LIB_ROOT/tmp"   # the wineserver socket lives here: one server per run
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  export WINEARCH=win64
+  export WINEARCH=${WINE_ARCH:-win64}   # win32 for the 32-bit program's prefix
   wine wineboot -i >/dev/null 2>&1
   # The dialog font must be the real one, or a dialog unit is 7 px wide instead of 6.
   ln -sf /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
