@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/Utf8Wide.h"
+#include "HexText.h"
 
 namespace {
 
@@ -53,33 +53,6 @@ std::string ToUtf8(const std::wstring& wide) {
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size, nullptr,
                         nullptr);
     return out;
-}
-
-int HexDigit(wchar_t c) {
-    if (c >= L'0' && c <= L'9') return c - L'0';
-    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-    return -1;
-}
-
-// An argument as text: hex:<bytes> is UTF-8 in hex, anything else is taken as it came.
-bool TextArgument(const std::wstring& argument, std::wstring& text) {
-    const std::wstring prefix = L"hex:";
-    if (argument.compare(0, prefix.size(), prefix) != 0) {
-        text = argument;
-        return true;
-    }
-    const std::wstring digits = argument.substr(prefix.size());
-    if (digits.size() % 2 != 0) return false;
-    std::string bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = HexDigit(digits[i]);
-        const int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0) return false;
-        bytes += static_cast<char>(high * 16 + low);
-    }
-    text = WidenUtf8(bytes);
-    return true;
 }
 
 std::string Escaped(const std::wstring& text) {

@@ -1,0 +1,108 @@
+// Reports every control's text extent in its own font for a dialog of another process: loads
+// text_hook.dll (beside this program) into the dialog's thread with a message hook, asks it to
+// measure, and prints its report (the line format is in text_hook/text_hook.cpp).
+//
+//   text_extents <caption-part> <seconds>   the visible dialog whose caption holds the part
+//
+// The caption part is UTF-8, or hex:<UTF-8 bytes in hex>.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "HexText.h"
+#include "win32/Utf8Wide.h"
+
+namespace {
+
+constexpr wchar_t kMeasureMessage[] = L"TamoTextExtents";
+constexpr DWORD kPollMs = 50;
+constexpr ULONGLONG kReportTimeoutMs = 10000;
+
+struct Search {
+    std::wstring captionPart;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK CheckTopWindow(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<Search*>(context);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (std::wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+    wchar_t caption[1024] = {};
+    GetWindowTextW(window, caption, 1024);
+    if (std::wstring(caption).find(search->captionPart) == std::wstring::npos) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND FindDialog(const std::wstring& captionPart, double seconds) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0);
+    for (;;) {
+        Search search{captionPart};
+        EnumWindows(&CheckTopWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found || GetTickCount64() >= deadline) return search.found;
+        Sleep(kPollMs);
+    }
+}
+
+std::wstring BesideThisProgram(const wchar_t* name) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.erase(folder.find_last_of(L"\\/") + 1);
+    return folder + name;
+}
+
+bool PrintFile(const std::wstring& path) {
+    FILE* file = _wfopen(path.c_str(), L"rb");
+    if (!file) return false;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) std::fwrite(buffer, 1, count, stdout);
+    std::fclose(file);
+    return true;
+}
+
+int Measure(HWND dialog) {
+    HMODULE hook = LoadLibraryW(BesideThisProgram(L"text_hook.dll").c_str());
+    auto proc = hook ? reinterpret_cast<HOOKPROC>(GetProcAddress(hook, "TextExtentsHook")) : nullptr;
+    if (!proc) {
+        std::fprintf(stderr, "text_extents: no text_hook.dll beside the program\n");
+        return 1;
+    }
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring report = std::wstring(temp) + L"text-extents-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+    DeleteFileW(report.c_str());
+    const ATOM atom = GlobalAddAtomW(report.c_str());
+    HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, proc, hook, GetWindowThreadProcessId(dialog, nullptr));
+    bool printed = false;
+    if (installed && atom && PostMessageW(dialog, RegisterWindowMessageW(kMeasureMessage), atom, 0)) {
+        const ULONGLONG deadline = GetTickCount64() + kReportTimeoutMs;
+        while (!(printed = PrintFile(report)) && GetTickCount64() < deadline) Sleep(kPollMs);
+    }
+    if (installed) UnhookWindowsHookEx(installed);
+    if (atom) GlobalDeleteAtom(atom);
+    DeleteFileW(report.c_str());
+    if (!printed) std::fprintf(stderr, "text_extents: the dialog's process gave no report\n");
+    return printed ? 0 : 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: text_extents <caption-part> <seconds>\n");
+        return 2;
+    }
+    std::wstring caption;
+    if (!TextArgument(argv[1], caption)) return 2;
+    HWND dialog = FindDialog(caption, _wtof(argv[2]));
+    if (!dialog) {
+        std::fprintf(stderr, "text_extents: no such dialog\n");
+        return 1;
+    }
+    return Measure(dialog);
+}
