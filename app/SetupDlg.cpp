@@ -3,6 +3,7 @@
 #include "app/ExitCode.h"
 #include "app/PaintProgress.h"
 #include "app/StartSequence.h"
+#include "core/DisplayScale.h"
 #include "probe/SpaceText.h"
 #include "texts/TextTable.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int kTitleFontSize = 10;
 constexpr int kBadgeFontSize = 40;
 constexpr int kBoldWeight = 700;
+constexpr int kFramePenWidth = 2;
+constexpr int kBadgePenWidth = 3;
 
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
@@ -97,8 +100,16 @@ void CSetupDlg::AddAboutMenuEntry() {
 }
 
 void CSetupDlg::CreateFonts() {
-    state_.titleFont = CreateBoldFont(*graphics_, kTitleFontSize);
-    state_.badgeFont = CreateBoldFont(*graphics_, kBadgeFontSize);
+    state_.titleFont = CreateBoldFont(*graphics_, ScalePixels(kTitleFontSize, state_.dpi));
+    state_.badgeFont = CreateBoldFont(*graphics_, ScalePixels(kBadgeFontSize, state_.dpi));
+}
+
+// The painted figures, fonts and pens follow the display's scale; the files written do not.
+void CSetupDlg::OnDpiChanged(int dpi) {
+    state_.dpi = dpi;
+    state_.framePen = graphics_->MakePen(ScalePixels(kFramePenWidth, dpi), kBlack);
+    state_.badgePen = graphics_->MakePen(ScalePixels(kBadgePenWidth, dpi), kRed);
+    CreateFonts();
 }
 
 void CSetupDlg::ArrangeNormalLayout() {

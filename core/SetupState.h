@@ -19,7 +19,9 @@ constexpr std::size_t kGroupNamesSize = 338;
 // The program-wide setup record. Fixed arrays hold NUL-terminated Windows-1251 strings; their
 // size includes the NUL.
 struct SetupStateRecord {
-    // Layout figures, pixels of the client area.
+    // Layout figures, pixels of the client area at 96 dpi; dpi is the display's scale, by which
+    // the window shows them (core/DisplayScale.h).
+    int dpi = 96;
     std::int8_t originX = 5;
     std::int8_t originY = 5;
     int barLeft = 291;

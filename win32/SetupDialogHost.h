@@ -15,16 +15,19 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+    void OnDpiChanged() override;
 
 private:
     bool OnCommand(int id, int code);
     void PaintOnFirstShow(const WINDOWPOS& position);
     void RunOkCommand();
     void Paint();
+    void ShowSidePicture();
 
     CSetupDlg& dialog_;
     HICON icon_;
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
+    OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
 };
