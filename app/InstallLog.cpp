@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "core/FixedText.h"
-#include "core/Cp1251.h"
 
 namespace {
 
@@ -11,8 +10,8 @@ constexpr const char* kLanguageNames[] = {"English", "Russian", "Esperanto", "Uk
 
 // A text of the record's fixed buffers, up to its NUL or the buffer's end.
 template <std::size_t N>
-std::string Utf8(const char (&cp1251)[N]) {
-    return Cp1251ToUtf8(std::string(cp1251, TextLength(cp1251, N)));
+std::string Utf8(const char (&buffer)[N]) {
+    return std::string(buffer, TextLength(buffer, N));
 }
 
 std::string LanguageName(LanguageIndex index) {
@@ -31,11 +30,11 @@ std::string ExecutableLine(const SetupStateRecord& state) {
 
 std::string FreeSpaceLine(const SetupStateRecord& state) {
     const bool measured = state.picturesFolderFound && state.gameFolderFound && state.exeFound;
-    return "free space: " + (measured ? Cp1251ToUtf8(state.spaceText) + " Kb" : std::string("not measured"));
+    return "free space: " + (measured ? state.spaceText + " Kb" : std::string("not measured"));
 }
 
 std::string WithReason(const std::string& path, std::uint32_t error, const std::string& reason) {
-    return Cp1251ToUtf8(path) + ErrorNote(error, reason);
+    return path + ErrorNote(error, reason);
 }
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
@@ -80,7 +79,7 @@ std::vector<std::string> FoundLines(const SetupStateRecord& state) {
 
 std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_t error,
                      const std::string& reason) {
-    if (outcome == WriteOutcome::Written) return "written: " + Cp1251ToUtf8(path);
+    if (outcome == WriteOutcome::Written) return "written: " + path;
     return "skipped: " + WithReason(path, error, reason);
 }
 
@@ -89,7 +88,7 @@ std::string FailedLine(const std::string& path, std::uint32_t error, const std::
 }
 
 std::string ErrorNote(std::uint32_t error, const std::string& reason) {
-    return " (error " + std::to_string(error) + ": " + Cp1251ToUtf8(reason) + ")";
+    return " (error " + std::to_string(error) + ": " + reason + ")";
 }
 
 std::string OutcomeLine(ExitCode code, const SetupStateRecord& state) {

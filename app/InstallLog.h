@@ -20,7 +20,7 @@ public:
     void WriteLine(const std::string&) override {}
 };
 
-// The log's lines. Paths and the system's reasons come in as Windows-1251 and go out as UTF-8.
+// The log's lines, UTF-8 like the paths and the system's reasons they name.
 std::string LogHeaderLine();
 // What the start probe found: game key, pictures folder, game folder, executable, free space and
 // language; only the game key line when there is no game.

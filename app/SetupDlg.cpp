@@ -128,12 +128,13 @@ void CSetupDlg::ArrangeNormalLayout() {
 // Fixed texts in every language: the game is missing, whatever the texts loaded.
 void CSetupDlg::ArrangeNotFoundLayout() {
     state_.normalLayout = false;
-    window_->SetCaption(kNotFoundTitle);
-    m_messageLabel.SetText(kNotFoundEnglish);
-    m_folderLabel.SetText(kNotFoundRussian);
-    m_cancelButton.SetText(kNotFoundButton);
-    m_webAddressField.SetText(kMakerWebAddress);
-    m_requiredLabel.SetText(kDownloadSentence);
+    const NotFoundTexts& texts = NotFoundLayoutTexts();
+    window_->SetCaption(texts.title);
+    m_messageLabel.SetText(texts.english);
+    m_folderLabel.SetText(texts.russian);
+    m_cancelButton.SetText(texts.button);
+    m_webAddressField.SetText(texts.webAddress);
+    m_requiredLabel.SetText(texts.downloadSentence);
     m_cancelButton.Move(375, 302);
     m_cancelButton.Show();
     m_aboutButton.Move(465, 302);

@@ -25,44 +25,11 @@ char16_t ToUtf16(unsigned char byte) {
     return static_cast<char16_t>(0x0410 + (byte - 0xC0));
 }
 
-// The Windows-1251 byte of a UTF-16 code unit; false when there is none.
-bool ToCp1251(char16_t unit, unsigned char& byte) {
-    if (unit < 0x80) {
-        byte = static_cast<unsigned char>(unit);
-        return true;
-    }
-    if (unit >= 0x0410 && unit <= 0x044F) {
-        byte = static_cast<unsigned char>(0xC0 + (unit - 0x0410));
-        return true;
-    }
-    for (unsigned i = 0; i < 64; ++i) {
-        if (kUpperHalf[i] == unit) {
-            byte = static_cast<unsigned char>(0x80 + i);
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
-std::u16string Cp1251ToUtf16(const std::string& bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (char b : bytes) out += ToUtf16(static_cast<unsigned char>(b));
-    return out;
-}
-
-std::string Cp1251ToUtf8(const std::string& bytes) { return Utf16ToUtf8(Cp1251ToUtf16(bytes)); }
-
-bool Utf16ToCp1251(const std::u16string& text, std::string& out) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (char16_t unit : text) {
-        unsigned char byte = 0;
-        if (!ToCp1251(unit, byte)) return false;
-        bytes += static_cast<char>(byte);
-    }
-    out = std::move(bytes);
-    return true;
+std::string Cp1251ToUtf8(const std::string& bytes) {
+    std::u16string units;
+    units.reserve(bytes.size());
+    for (char b : bytes) units += ToUtf16(static_cast<unsigned char>(b));
+    return Utf16ToUtf8(units);
 }

@@ -16,7 +16,7 @@ constexpr std::size_t kPathSize = 260;
 constexpr std::size_t kShortNameSize = 48;
 constexpr std::size_t kGroupNamesSize = 338;
 
-// The program-wide setup record. Fixed arrays hold NUL-terminated Windows-1251 strings; their
+// The program-wide setup record. Fixed arrays hold NUL-terminated UTF-8 strings; their
 // size includes the NUL.
 struct SetupStateRecord {
     // Layout figures, pixels of the client area at 96 dpi; dpi is the display's scale, by which

@@ -4,8 +4,7 @@
 
 using CursorHandle = const void*;  // the platform's cursor; cursors are shared, never released
 
-// The main dialog's window as the portable dialog logic sees it. Texts are Windows-1251 bytes;
-// the platform side shows them through its Unicode interface.
+// The main dialog's window as the portable dialog logic sees it. Texts are UTF-8.
 class DialogWindow {
 public:
     virtual ~DialogWindow() = default;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-// Drive information of the platform. Roots are three characters such as "C:\".
+// Drive information of the platform. Roots are three characters such as "C:\", UTF-8.
 class Disk {
 public:
     virtual ~Disk() = default;

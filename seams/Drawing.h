@@ -47,14 +47,14 @@ public:
     virtual void SetTransparentBackground() = 0;
     virtual void SetTextAlignCentreTop() = 0;
     virtual void SetTextColour(Colour colour) = 0;
-    virtual void PutText(int x, int y, const std::string& text) = 0;  // Windows-1251 bytes
+    virtual void PutText(int x, int y, const std::string& text) = 0;  // UTF-8
     virtual void DrawOval(const IntRect& bounds) = 0;
 };
 
 struct FontRequest {
     int height = 0;        // pixels; the average width is the same figure
     int weight = 700;
-    const char* face = "";
+    const char* face = "";  // UTF-8
 };
 
 // Creates the platform's drawing objects; a null result means the platform gave none.

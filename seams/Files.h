@@ -18,6 +18,8 @@ struct OpenedFile {
     std::uint32_t error = 0;              // the system's error code when it failed
 };
 
+// Paths are UTF-8, as the program built them; the platform gives them to the system in the
+// form it needs.
 class Files {
 public:
     virtual ~Files() = default;
@@ -29,6 +31,6 @@ public:
     // Write access, no sharing: a new empty file, or an existing one emptied.
     virtual OpenedFile CreateForWrite(const char* path) = 0;
     virtual bool Remove(const char* path) = 0;
-    // The system's text for an error code, for messages and logs.
+    // The system's text for an error code, UTF-8, for messages and logs.
     virtual std::string DescribeError(std::uint32_t error) = 0;
 };

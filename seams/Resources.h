@@ -14,6 +14,6 @@ public:
     virtual ~Resources() = default;
     // The bitmap resource's bytes (information header, palette, pixels); empty when missing.
     virtual ByteView Bitmap(int number) = 0;
-    // A string resource as Windows-1251 bytes; empty when missing.
+    // A string resource as UTF-8; empty when missing.
     virtual std::string String(int number) = 0;
 };

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/Cp1251.h"
 
-TEST(Cp1251, EveryByteSurvivesTheRoundTrip) {
-    std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-    std::string back;
-    ASSERT_TRUE(Utf16ToCp1251(Cp1251ToUtf16(all), back));
-    EXPECT_EQ(back, all);
+TEST(Cp1251, EveryByteIsACharacterOfItsOwn) {
+    std::set<std::string> seen;
+    for (int b = 0; b < 256; ++b) seen.insert(Cp1251ToUtf8(std::string(1, static_cast<char>(b))));
+    EXPECT_EQ(seen.size(), 256u);
+    EXPECT_EQ(Cp1251ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
 TEST(Cp1251, DecodesTheLettersOutsideTheRussianAlphabet) {
@@ -22,14 +23,5 @@ TEST(Cp1251, DecodesTheLettersOutsideTheRussianAlphabet) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Cp1251ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
-    }
-}
-
-TEST(Cp1251, RefusesCharactersItCannotHoldAndLeavesOutAlone) {
-    for (const std::u16string& text : {std::u16string(u"Tamo \u4E2D"), std::u16string(u"\u00E9"),
-                                       std::u16string(u"x\xD83D\xDE00")}) {
-        std::string out = "unchanged";
-        EXPECT_FALSE(Utf16ToCp1251(text, out));
-        EXPECT_EQ(out, "unchanged");
     }
 }

@@ -69,18 +69,17 @@ TEST(InstallLog, EveryLanguageHasItsName) {
     }
 }
 
-// Paths and reasons are Windows-1251 in the program; the log is UTF-8.
-TEST(InstallLog, TextsBecomeUtf8) {
+// Names, paths and the system's reasons reach the log as the system gave them.
+TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
     SetupStateRecord state = FoundGame();
-    Put(state.gameKeyName, "Tamo \xCA\xEE\xF0\xEE\xEB\xFC");        // "Король"
-    Put(state.picturesFolder, "C:\\\xC8\xE3\xF0\xFB");              // "Игры"
+    Put(state.gameKeyName, "Tamo 王国");
+    Put(state.picturesFolder, "C:\\Bilder für Tamo \xF0\x9F\x98\x80");
     const std::vector<std::string> lines = FoundLines(state);
-    EXPECT_EQ(lines[0], "game key: Tamo \xD0\x9A\xD0\xBE\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C");
-    EXPECT_EQ(lines[1], "pictures folder: C:\\\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B");
-    EXPECT_EQ(FileLine("C:\\\xC8\xE3\xF0\xFB\\c0808.txt", WriteOutcome::Written, 0, ""),
-              "written: C:\\\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B\\c0808.txt");
-    EXPECT_EQ(FileLine("C:\\p\\pi0849tamo", WriteOutcome::Skipped, 5, "\xC4\xEE\xF1\xF2\xF3\xEF"),
-              "skipped: C:\\p\\pi0849tamo (error 5: \xD0\x94\xD0\xBE\xD1\x81\xD1\x82\xD1\x83\xD0\xBF)");
+    EXPECT_EQ(lines[0], "game key: Tamo 王国");
+    EXPECT_EQ(lines[1], "pictures folder: C:\\Bilder für Tamo \xF0\x9F\x98\x80");
+    EXPECT_EQ(FileLine("C:\\Εικόνες\\c0808.txt", WriteOutcome::Written, 0, ""), "written: C:\\Εικόνες\\c0808.txt");
+    EXPECT_EQ(FileLine("C:\\图片\\\\pi0849tamo", WriteOutcome::Skipped, 5, "拒绝访问。"),
+              "skipped: C:\\图片\\\\pi0849tamo (error 5: 拒绝访问。)");
 }
 
 TEST(InstallLog, FileAndFailureLines) {

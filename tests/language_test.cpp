@@ -76,6 +76,8 @@ TEST(SelectLanguage, WithoutALanguageFileTheFirstByteOfLangDecides) {
         {"empty file, number 2", std::string(), Number(2), kEsperanto},
         {"number 1", std::nullopt, Number(1), kRussian},
         {"number 4", std::nullopt, Number(4), kBelarusian},
+        {"number 5", std::nullopt, Number(5), kEnglish},
+        {"number 255", std::nullopt, Number(255), kEnglish},
         {"number 0", std::nullopt, Number(0), kEnglish},
         {"number 7", std::nullopt, Number(7), kEnglish},
         {"number 260", std::nullopt, Number(260), kBelarusian},

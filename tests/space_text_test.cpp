@@ -42,6 +42,8 @@ TEST(ComputeSpaceText, FollowsTheDriveRules) {
         {"lower-case letter", "d:\\g.exe", kFixed, kDriveD, 3'000, "3", {"type d:\\", "drives", "free d:\\"}},
         {"drive Z", "Z:\\g.exe", kFixed, 1u << 25, 3'000, "3", {"type Z:\\", "drives", "free Z:\\"}},
         {"floppy A", "A:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
+        {"floppy a", "a:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
+        {"floppy B", "B:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
         {"floppy b", "b:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
         {"no drive letter", "\\\\server\\share\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
         {"digit", "1:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
@@ -69,6 +71,6 @@ TEST(SpaceLines, JoinTheLabelTwoSpacesAndTheFigure) {
 
     LoadTexts(state, 1);
     state.spaceText = "0";
-    EXPECT_EQ(RequiredSpaceLine(state), TableText(1, TextId::RequiredText) + "  11040 Kb");
-    EXPECT_EQ(AvailableSpaceLine(state), TableText(1, TextId::AvailableText) + "  0 Kb");
+    EXPECT_EQ(RequiredSpaceLine(state), "Необходимо:   11040 Kb");
+    EXPECT_EQ(AvailableSpaceLine(state), "Свободно:   0 Kb");
 }

@@ -22,14 +22,15 @@ bool HasGameFolderResources(const SetupStateRecord& state) {
 }
 
 void ExpectNotFoundLayout(const RecordingWindow& window) {
-    EXPECT_EQ(window.caption, kNotFoundTitle);
-    EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).text, kNotFoundEnglish);
+    const NotFoundTexts& texts = NotFoundLayoutTexts();
+    EXPECT_EQ(window.caption, texts.title);
+    EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).text, texts.english);
     EXPECT_TRUE(window.At(IDC_MESSAGE_LABEL).visible);
     EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).x, 291);
     EXPECT_EQ(window.At(IDC_MESSAGE_LABEL).y, 166);
-    EXPECT_EQ(window.At(IDC_FOLDER_LABEL).text, kNotFoundRussian);
-    EXPECT_EQ(window.At(IDC_REQUIRED_LABEL).text, kDownloadSentence);
-    EXPECT_EQ(window.At(IDC_WEB_ADDRESS).text, kMakerWebAddress);
+    EXPECT_EQ(window.At(IDC_FOLDER_LABEL).text, texts.russian);
+    EXPECT_EQ(window.At(IDC_REQUIRED_LABEL).text, texts.downloadSentence);
+    EXPECT_EQ(window.At(IDC_WEB_ADDRESS).text, texts.webAddress);
     EXPECT_TRUE(window.At(IDC_WEB_ADDRESS).visible);
     EXPECT_EQ(window.At(IDC_GAMES_LABEL).text, "");
     EXPECT_FALSE(window.At(IDC_FOLDER_VALUE).visible);

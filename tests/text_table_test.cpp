@@ -1,40 +1,58 @@
 #include <gtest/gtest.h>
 
-#include "core/Cp1251.h"
 #include "texts/TextTable.h"
 
 namespace {
 constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
 }
 
-TEST(TextTable, HoldsTheWindows1251BytesOfTheTexts) {
+TEST(TextTable, GivesEveryTextAsUtf8) {
     struct Case {
         LanguageIndex language;
         TextId id;
         const char* utf8;
     };
+    // In each language the neighbours a swap or a shift would mix up, and the last entry.
     const Case cases[] = {
+        {kEnglish, TextId::InstallText, "OK"},
+        {kEnglish, TextId::CancelText, "Cancel"},
         {kEnglish, TextId::RequiredText, "Reguired: "},
+        {kEnglish, TextId::AvailableText, "Available: "},
         {kEnglish, TextId::ForGamesText, "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others"},
+        {kEnglish, TextId::AboutText, "About"},
         {kRussian, TextId::TitleText, "Установка дополнительных картинок для игры"},
+        {kRussian, TextId::InstallText, "Установить"},
+        {kRussian, TextId::CancelText, "Отмена"},
         {kRussian, TextId::ForGamesText, "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других."},
         {kRussian, TextId::RequiredText, "Необходимо: "},
+        {kRussian, TextId::AvailableText, "Свободно: "},
+        {kRussian, TextId::AboutText, "О программе"},
+        {kEsperanto, TextId::InstallText, "Instalado"},
+        {kEsperanto, TextId::CancelText, "Rifuzo"},
         {kEsperanto, TextId::ConfirmStopText, "Cxu vi certe deziras forlasi la ludon?"},
+        {kEsperanto, TextId::RequiredText, "Necesas: "},
+        {kEsperanto, TextId::AvailableText, "Libera: "},
+        {kEsperanto, TextId::AboutText, "Pri la programo"},
+        {kUkrainian, TextId::InstallText, "Установити"},
+        {kUkrainian, TextId::CancelText, "Відміна"},
         {kUkrainian, TextId::IntroText,
          "Ця програма інсталюватиме додаткові малюнки для гри Тамо 1.1 (і других) на ваш комп'ютер."},
-        {kUkrainian, TextId::NoGameText, "Гра Тамо Королева на вашому комп'ютері не виявлена!"},
+        {kUkrainian, TextId::RequiredText, "Необхідно: "},
         {kUkrainian, TextId::AvailableText, "Вільно: "},
+        {kUkrainian, TextId::NoGameText, "Гра Тамо Королева на вашому комп'ютері не виявлена!"},
+        {kUkrainian, TextId::AboutText, "Про програму"},
         {kBelarusian, TextId::TitleText, "Усталёўка дадатковых малюначкаў для гульні"},
+        {kBelarusian, TextId::InstallText, "Усталяваць"},
+        {kBelarusian, TextId::CancelText, "Адмена"},
         {kBelarusian, TextId::ConfirmStopText, "Вы сапраўды жадаеце выйсці?"},
+        {kBelarusian, TextId::RequiredText, "Неабходна: "},
+        {kBelarusian, TextId::AvailableText, "Вольна: "},
         {kBelarusian, TextId::CountText, "Тамо Королева. 84 малюначкі."},
         {kBelarusian, TextId::AboutText, "Аб праграме"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Cp1251ToUtf8(TableText(c.language, c.id)), c.utf8)
-            << int(c.language) << " " << int(c.id);
+        EXPECT_EQ(TableText(c.language, c.id), c.utf8) << int(c.language) << " " << int(c.id);
     }
-    // One byte per letter, whatever the alphabet.
-    EXPECT_EQ(TableText(kBelarusian, TextId::AboutText).size(), 11u);
 }
 
 TEST(TextTable, SpaceLabelsEndInExactlyOneSpace) {
@@ -63,7 +81,7 @@ TEST(TextTable, LoadTextsFillsAllSeventeenOfOneLanguage) {
         EXPECT_FALSE(state.texts[id].empty()) << id;
     }
     EXPECT_EQ(state.Text(TextId::TitleText), TableText(kUkrainian, TextId::TitleText));
-    EXPECT_EQ(Cp1251ToUtf8(state.Text(TextId::AboutText)), "Про програму");
+    EXPECT_EQ(state.Text(TextId::AboutText), "Про програму");
 }
 
 TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
@@ -77,10 +95,12 @@ TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
 }
 
 TEST(TextTable, NotFoundTextsAreFixed) {
-    EXPECT_EQ(Cp1251ToUtf8(kNotFoundRussian), "Игра Тамо Королева на вашем компьютере не обнаружена!");
-    EXPECT_EQ(kNotFoundRussian, TableText(kRussian, TextId::NoGameText));
-    EXPECT_EQ(kNotFoundEnglish, TableText(kEnglish, TextId::NoGameText));
-    EXPECT_EQ(kNotFoundTitle, TableText(kEnglish, TextId::TitleText));
-    EXPECT_STREQ(kNotFoundButton, "OK");
-    EXPECT_STREQ(kDownloadSentence, "Download the game Tamo for free right now from web:");
+    const NotFoundTexts& texts = NotFoundLayoutTexts();
+    EXPECT_EQ(texts.russian, "Игра Тамо Королева на вашем компьютере не обнаружена!");
+    EXPECT_EQ(texts.russian, TableText(kRussian, TextId::NoGameText));
+    EXPECT_EQ(texts.english, TableText(kEnglish, TextId::NoGameText));
+    EXPECT_EQ(texts.title, TableText(kEnglish, TextId::TitleText));
+    EXPECT_EQ(texts.button, "OK");
+    EXPECT_EQ(texts.downloadSentence, "Download the game Tamo for free right now from web:");
+    EXPECT_EQ(texts.webAddress, "http://www.tolvaren.example/");
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Cp1251.h"
+
 namespace {
 
 using LanguageTexts = std::array<const char*, kTextCount>;
@@ -181,26 +183,34 @@ constexpr std::array<LanguageTexts, kLanguageCount> kTable = {{
     }},
 }};
 
+// The table as UTF-8, converted once.
 const std::array<std::array<std::string, kTextCount>, kLanguageCount>& Table() {
     static const auto table = [] {
         std::array<std::array<std::string, kTextCount>, kLanguageCount> strings;
         for (std::size_t language = 0; language < kLanguageCount; ++language) {
-            for (std::size_t id = 0; id < kTextCount; ++id) strings[language][id] = kTable[language][id];
+            for (std::size_t id = 0; id < kTextCount; ++id) strings[language][id] = Cp1251ToUtf8(kTable[language][id]);
         }
         return strings;
     }();
     return table;
 }
 
+// Игра Тамо Королева на вашем компьютере не обнаружена!
+constexpr const char* kNotFoundRussian = "\xC8\xE3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xE5\xEC \xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5 \xED\xE5 \xEE\xE1\xED\xE0\xF0\xF3\xE6\xE5\xED\xE0!";
+
 }  // namespace
 
-const char* const kNotFoundTitle = "The additional pictures Tamo King Setup";
-const char* const kNotFoundEnglish = "There are no the game Tamo King onto your system!";
-// Игра Тамо Королева на вашем компьютере не обнаружена!
-const char* const kNotFoundRussian = "\xC8\xE3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xE5\xEC \xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5 \xED\xE5 \xEE\xE1\xED\xE0\xF0\xF3\xE6\xE5\xED\xE0!";
-const char* const kDownloadSentence = "Download the game Tamo for free right now from web:";
-const char* const kMakerWebAddress = "http://www.tolvaren.example/";
-const char* const kNotFoundButton = "OK";
+const NotFoundTexts& NotFoundLayoutTexts() {
+    static const NotFoundTexts texts{
+        "The additional pictures Tamo King Setup",
+        "There are no the game Tamo King onto your system!",
+        Cp1251ToUtf8(kNotFoundRussian),
+        "Download the game Tamo for free right now from web:",
+        "http://www.tolvaren.example/",
+        "OK",
+    };
+    return texts;
+}
 
 const std::string& TableText(LanguageIndex language, TextId id) {
     static const std::string none;

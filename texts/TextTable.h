@@ -6,13 +6,16 @@
 
 // All 17 texts of language into state.texts; any other number changes nothing.
 void LoadTexts(SetupStateRecord& state, unsigned language);
-// One text of the table, as Windows-1251 bytes.
+// One text of the table. The table holds Windows-1251 bytes; every text leaves it as UTF-8.
 const std::string& TableText(LanguageIndex language, TextId id);
 
-// The fixed texts of the not-found layout, the same in every language.
-extern const char* const kNotFoundTitle;
-extern const char* const kNotFoundEnglish;
-extern const char* const kNotFoundRussian;
-extern const char* const kDownloadSentence;
-extern const char* const kMakerWebAddress;
-extern const char* const kNotFoundButton;
+// The fixed texts of the not-found layout, the same in every language; UTF-8.
+struct NotFoundTexts {
+    std::string title;
+    std::string english;
+    std::string russian;
+    std::string downloadSentence;
+    std::string webAddress;
+    std::string button;
+};
+const NotFoundTexts& NotFoundLayoutTexts();

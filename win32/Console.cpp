@@ -1,7 +1,7 @@
 #include "win32/Console.h"
 
 #include "win32/Handles.h"
-#include "win32/Utf8Wide.h"
+#include "win32/Wide.h"
 
 namespace {
 
@@ -35,5 +35,5 @@ void PrintToConsole(const std::string& utf8Line) {
         WriteFile(output, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
         return;
     }
-    if (AttachParentConsole()) WriteToConsole(WidenUtf8(utf8Line + "\r\n"));
+    if (AttachParentConsole()) WriteToConsole(Widen(utf8Line + "\r\n"));
 }

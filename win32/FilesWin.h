@@ -1,8 +1,7 @@
 #pragma once
 #include "seams/Files.h"
 
-// Files through the wide file API; paths are Windows-1251 in the core. DescribeError gives the
-// system's text as Windows-1251 bytes, like every other text of the core.
+// Files through the wide file API; paths and the system's texts are UTF-8 in the core.
 class FilesWin : public Files {
 public:
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;

@@ -15,9 +15,10 @@ struct Strike {
     int averageWidth;
 };
 
-// Scalable faces of MS Sans Serif's look: its twin on Windows, and the sans serif Wine ships (its
-// own MS Sans Serif files hold only the raster sizes 13, 16 and 20).
-constexpr const wchar_t* kScalableFaces[] = {L"Microsoft Sans Serif", L"Tahoma"};
+// Scalable faces for MS Sans Serif: its twin on Windows; under Wine, whose MS Sans Serif files
+// hold only the sizes 13, 16 and 20, the sans serif it falls back to (its Tahoma draws small
+// sizes wider or narrower than it measures them, so centred and fitted texts would be off).
+constexpr const wchar_t* kScalableFaces[] = {L"Microsoft Sans Serif", L"DejaVu Sans"};
 
 HFONT Create(int height, int width, int weight, BYTE charset, const std::wstring& face,
              BYTE precision = OUT_DEFAULT_PRECIS) {

@@ -12,7 +12,7 @@ HFONT CreateProofFont(const FontRequest& request);
 // Whether the font selected into dc has a glyph for every character of text.
 bool FontHasGlyphs(HDC dc, const std::wstring& text);
 
-// For Windows-1251 letters a font lacks (a Latin-only face, say): the same height, weight and
+// For Cyrillic letters a font lacks (a Latin-only face, say): the same height, weight and
 // family with the Cyrillic character set and its natural width; the system picks the face.
 HFONT CreateCyrillicLike(HFONT font);
 

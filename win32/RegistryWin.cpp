@@ -1,49 +1,35 @@
 #include "win32/RegistryWin.h"
 
-#include <cstring>
-
 #include "win32/Handles.h"
 #include "win32/Wide.h"
-#include "core/Cp1251.h"
+#include "core/Utf8.h"
 
 namespace {
 
 bool IsStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
-// Wide string data as Windows-1251 bytes; false when some character has no byte there, since
-// a substitute would name another folder or file. An odd last byte is not part of any character.
-bool NarrowStringData(const std::vector<BYTE>& data, std::vector<std::uint8_t>& out) {
-    std::u16string units(data.size() / 2, u'\0');
-    if (!units.empty()) std::memcpy(&units[0], data.data(), units.size() * 2);
-    std::string bytes;
-    if (!Utf16ToCp1251(units, bytes)) return false;
-    out.assign(bytes.begin(), bytes.end());
-    return true;
-}
-
 class RegistryKeyWin : public RegistryKey {
 public:
     explicit RegistryKeyWin(HKEY key) : key_(key) {}
 
+    // Sizes are the registry's own: bytes of the stored data, two a character for text.
     bool QueryValue(const char* valueName, std::size_t maxBytes, std::vector<std::uint8_t>& out) override {
-        // Wide text takes two bytes a character: room for maxBytes characters and an odd byte.
-        // Data that does not fit is too long whatever its type.
-        std::vector<BYTE> data(2 * maxBytes + 2);
+        std::vector<BYTE> data(maxBytes + 1);  // never empty: a null buffer would ask for the size only
         DWORD type = REG_NONE;
         DWORD size = static_cast<DWORD>(data.size());
         if (RegQueryValueExW(key_.Get(), Widen(valueName).c_str(), nullptr, &type, data.data(), &size) !=
-            ERROR_SUCCESS) {
+                ERROR_SUCCESS ||
+            size > maxBytes) {
             return false;
         }
         data.resize(size);
-        std::vector<std::uint8_t> bytes;
         if (!IsStringType(type)) {
-            bytes.assign(data.begin(), data.end());
-        } else if (!NarrowStringData(data, bytes)) {
-            return false;
+            out.assign(data.begin(), data.end());
+            return true;
         }
-        if (bytes.size() > maxBytes) return false;
-        out = std::move(bytes);
+        std::string text;
+        if (!Utf16BytesToUtf8(data.data(), data.size(), text)) return false;
+        out.assign(text.begin(), text.end());
         return true;
     }
 
@@ -55,11 +41,9 @@ public:
             ERROR_SUCCESS) {
             return false;
         }
-        // A name without a Windows-1251 form cannot be asked for again: it is given as the
+        // A name with an unpaired surrogate cannot be asked for again: it is given as the
         // empty name, which names no subkey.
-        std::string narrow;
-        if (!Utf16ToCp1251(std::u16string(buffer.data(), buffer.data() + length), narrow)) narrow.clear();
-        name = narrow;
+        if (!Utf16ToUtf8Exact(std::u16string(buffer.data(), buffer.data() + length), name)) name.clear();
         return true;
     }
 

@@ -1,7 +1,7 @@
 #include "win32/UsageBox.h"
 
 #include "win32/ErrorBox.h"
-#include "win32/Utf8Wide.h"
+#include "win32/Wide.h"
 #include "win32/Win32.h"
 #include "core/Utf8.h"
 
@@ -10,7 +10,7 @@ namespace {
 // The box's lines; a message box breaks lines at CR LF.
 std::wstring BoxText(const std::string& utf8) {
     std::wstring text;
-    for (wchar_t c : WidenUtf8(utf8)) {
+    for (wchar_t c : Widen(utf8)) {
         if (c == L'\n') text += L'\r';
         text += c;
     }

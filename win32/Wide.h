@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-// Windows-1251 text as the wide string the Unicode interface takes, whatever the system locale.
-std::wstring Widen(const std::string& cp1251);
-
-// A wide text as Windows-1251 bytes; a character that has no byte there becomes '?'.
+// The program's UTF-8 text as the wide string the system's calls take, and back.
+std::wstring Widen(const std::string& utf8);
+// An unpaired surrogate becomes U+FFFD: for texts that are shown or logged, not for names.
 std::string Narrow(const std::wstring& wide);

@@ -2,10 +2,16 @@
 
 #include <cctype>
 
+#include "core/Utf8.h"
+
 struct MemoryRegistry::Node {
     std::string name;
     std::vector<std::unique_ptr<Node>> children;
-    std::map<std::string, std::vector<std::uint8_t>> values;
+    struct Value {
+        std::vector<std::uint8_t> data;  // as the registry stores it: text in UTF-16
+        bool text = false;
+    };
+    std::map<std::string, Value> values;
     bool defaultQueryFails = false;
 };
 
@@ -43,12 +49,17 @@ public:
 
     bool QueryValue(const char* valueName, std::size_t maxBytes, std::vector<std::uint8_t>& out) override {
         registry_.queried.push_back(path_ + "|" + valueName);
-        for (const auto& [name, data] : node_.values) {
-            if (SameName(name, valueName)) {
-                if (data.size() > maxBytes) return false;
-                out = data;
+        for (const auto& [name, value] : node_.values) {
+            if (!SameName(name, valueName)) continue;
+            if (value.data.size() > maxBytes) return false;
+            if (!value.text) {
+                out = value.data;
                 return true;
             }
+            std::string text;
+            if (!Utf16BytesToUtf8(value.data.data(), value.data.size(), text)) return false;
+            out.assign(text.begin(), text.end());
+            return true;
         }
         return false;
     }
@@ -56,7 +67,7 @@ public:
     bool EnumSubkey(std::uint32_t index, std::size_t nameBufferSize, std::string& name) override {
         if (index >= node_.children.size()) return false;
         const std::string& child = node_.children[index]->name;
-        if (child.size() + 1 > nameBufferSize) return false;
+        if (Utf16Length(child) + 1 > nameBufferSize) return false;
         name = child;
         return true;
     }
@@ -100,13 +111,20 @@ MemoryRegistry::Node* MemoryRegistry::Find(const std::string& path, bool create)
 void MemoryRegistry::AddKey(const std::string& path) { Find(path, true); }
 
 void MemoryRegistry::SetBytes(const std::string& keyPath, const std::string& name, std::vector<std::uint8_t> data) {
-    Find(keyPath, true)->values[name] = std::move(data);
+    Find(keyPath, true)->values[name] = {std::move(data), false};
 }
 
 void MemoryRegistry::SetString(const std::string& keyPath, const std::string& name, const std::string& text) {
-    std::vector<std::uint8_t> data(text.begin(), text.end());
-    data.push_back(0);
-    SetBytes(keyPath, name, std::move(data));
+    SetUtf16(keyPath, name, Utf8ToUtf16(text) + u'\0');
+}
+
+void MemoryRegistry::SetUtf16(const std::string& keyPath, const std::string& name, const std::u16string& units) {
+    std::vector<std::uint8_t> data;
+    for (char16_t unit : units) {
+        data.push_back(static_cast<std::uint8_t>(unit));
+        data.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    Find(keyPath, true)->values[name] = {std::move(data), true};
 }
 
 void MemoryRegistry::SetNumber(const std::string& keyPath, const std::string& name, std::uint32_t value) {

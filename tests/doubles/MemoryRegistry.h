@@ -8,7 +8,7 @@
 #include "seams/Registry.h"
 
 // An in-memory current-user hive: subkeys keep the order they were added in, values keep their
-// raw bytes. Key names match case-insensitively, as on Windows.
+// bytes as the registry does, text as UTF-16. Key names match case-insensitively, as on Windows.
 class MemoryRegistry : public Registry {
 public:
     MemoryRegistry();
@@ -17,6 +17,7 @@ public:
     void AddKey(const std::string& path);  // and its parents
     void SetBytes(const std::string& keyPath, const std::string& name, std::vector<std::uint8_t> data);
     void SetString(const std::string& keyPath, const std::string& name, const std::string& text);  // with its NUL
+    void SetUtf16(const std::string& keyPath, const std::string& name, const std::u16string& units);  // text type, as is
     void SetNumber(const std::string& keyPath, const std::string& name, std::uint32_t value);      // 4 bytes, low first
     void FailDefaultValueQuery(const std::string& keyPath);
 

@@ -50,9 +50,9 @@ expect_controls "$out/ready.txt" <<'EOF'
 1002 1 1 291 226 315 15
 1003 1 1 291 255 120 15
 1004 1 1 438 197 180 39 C:\\Games\\Tolvaren Pictures
-1005 0 1 291 255 125 20
+1005 0 1 291 255 150 20
 1006 1 1 5 5 259 444
-1007 1 1 500 301 75 22 About
+1007 1 1 500 301 88 22 About
 1008 1 1 290 44 147 65 For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others
 EOF
 expect_pixel "$out/ready.bmp" 450 420 "$white"   # the dialog's background
@@ -75,7 +75,7 @@ expect_controls "$out/done.txt" <<'EOF'
 1003 0 1 291 255 120 15
 1004 0 1 438 197 180 39
 1006 1 1 5 5 259 444
-1007 0 0 500 301 75 22
+1007 0 0 500 301 88 22
 1008 1 1 290 44 147 65
 EOF
 

@@ -92,8 +92,8 @@ wait_for 30 test -e "$ready" || { echo "FAIL [normal] the holder did not open th
 run_probe
 touch "$stop"
 wait "$holder_pid" || true
-expect gameKeyNames 'CommonFiles|Tamo 1.1|Tamo 1.10|Tamo Args|Tamo Figures|Tamo King|Tamo Puzzles|Tamo Я'
-expect gameKeyCount 8
+expect gameKeyNames 'CommonFiles|Tamo 1.1|Tamo 1.10|Tamo Args|Tamo Figures|Tamo King|Tamo Puzzles|Tamo ü|Tamo Я'
+expect gameKeyCount 9
 expect gameKeyName 'Tamo King'
 expect gameKeyPath 'Software\Tolvaren\Tamo King'
 expect exeName '\King.exe'
@@ -197,23 +197,24 @@ expect gameKeyCount 0
 expect_flags 1 1 1 0
 expect textsLoaded 0
 
-# --- Value data as the single-byte program sees it: text in Windows-1251, numbers as bytes,
-# at most 1024 bytes.
+# --- Value data as the program sees it: text in UTF-8, numbers as bytes, at most 1024 bytes as
+# the registry counts them (two a character for text, with its NUL).
 case_name=values
 values='HKCU\Software\ProbeValues'
-x1023=$(printf 'x%.0s' $(seq 1023))
+x510=$(printf 'x%.0s' $(seq 510))
 add() { wine reg add "$values" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
 add Text REG_SZ 'Тамо Королева'
 add Number REG_DWORD 260
 add Zero REG_DWORD 0
 add Empty REG_SZ ''
-add Text1023 REG_SZ "$x1023"
-add Text1024 REG_SZ "${x1023}x"
+add Text511 REG_SZ "${x510}x"
+add Text512 REG_SZ "${x510}xx"
 add Binary1024 REG_BINARY "$(printf '41%.0s' $(seq 1024))"
 add Binary1025 REG_BINARY "$(printf '41%.0s' $(seq 1025))"
 add Expand REG_EXPAND_SZ '%SystemRoot%\x'
 add Multi REG_MULTI_SZ 'first\0second'
 add Foreign REG_SZ 'Tamo 中'
+add Astral REG_SZ '😀'
 check_value() {  # name read length [hex]
   case_name="values-$1"
   run_probe value 'Software\ProbeValues' "$1"
@@ -221,17 +222,18 @@ check_value() {  # name read length [hex]
   expect length "$3"
   [ $# -lt 4 ] || expect hex "$4"
 }
-check_value Text 1 13 d2e0ecee20caeef0eeebe5e2e0
+check_value Text 1 25 d0a2d0b0d0bcd0be20d09ad0bed180d0bed0bbd0b5d0b2d0b0
 check_value Number 1 2 0401
 check_value Zero 1 0
 check_value Empty 1 0
-check_value Text1023 1 1023
-check_value Text1024 0 0
+check_value Text511 1 511
+check_value Text512 0 0
 check_value Binary1024 1 1024
 check_value Binary1025 0 0
 check_value Expand 1 14 "$(printf '%%SystemRoot%%\\x' | od -An -tx1 | tr -d ' \n')"
 check_value Multi 1 5 6669727374
-check_value Foreign 0 0
+check_value Foreign 1 8 54616d6f20e4b8ad
+check_value Astral 1 4 f09f9880
 check_value Missing 0 0
 
 if [ "$failures" -gt 0 ]; then

@@ -47,6 +47,7 @@ suite_start() {
   server_restart
   export SUITE_EXE=$WIN_BUILD_DIR/TamoPicturesSetup.exe
   export SUITE_DRIVER=$WIN_BUILD_DIR/dialog_driver.exe
+  export SUITE_TEXT_EXTENTS=$WIN_BUILD_DIR/text_extents.exe
   export SUITE_EXPECTED=$WINE_LIB_ROOT/expected
   suite_expectations
 }

@@ -10,11 +10,11 @@ scenario_not_found() {
   look "$T_FIXED_TITLE" not-found
   expect_not_found_layout "$CASE_DIR/not-found.txt" "$1"
   expect_decorations "$CASE_DIR/not-found.bmp" "$([ "$1" = - ] && echo blank || echo painted)"
-  expect_glyphs "$CASE_DIR/not-found.bmp" 327x14+291+197 "Russian sentence"
-  [ "$1" = - ] || expect_glyphs "$CASE_DIR/not-found.bmp" 352x16+268+114 "painted title"
+  expect_glyphs "$CASE_DIR/not-found.bmp" "$(area 327 14 291 197)" "Russian sentence"
+  [ "$1" = - ] || expect_glyphs "$CASE_DIR/not-found.bmp" "$(area 352 16 268 114)" "painted title"
   expect_side_picture "$CASE_DIR/not-found.bmp"
   # The web address stays readable over the empty line beside it.
-  [ "$(ink "$CASE_DIR/not-found.bmp" 119x14+294+258 black)" != none ] || fail "the web address cannot be seen"
+  [ "$(ink "$CASE_DIR/not-found.bmp" "$(area 119 14 294 258)" black)" != none ] || fail "the web address cannot be seen"
   close "$T_FIXED_TITLE" "$2" "$3"
   expect_nothing_written "$before"
 }
@@ -117,7 +117,7 @@ scenario_full_disk() {
   expect_line "$CASE_DIR/stopped.txt" "focus	2"
   expect_controls "$CASE_DIR/stopped.txt" <<<'2 1 1 411 301 75 22
 1 1 0 323 301 75 22
-1007 1 0 500 301 75 22'
+1007 1 0 500 301 88 22'
   expect_text "$CASE_DIR/stopped.txt" 2 "$T_EXIT"
   local count
   count=$(find "$PICTURES_DIR" -mindepth 1 | wc -l)

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "win32/Utf8Wide.h"
+#include "win32/Wide.h"
 
 inline std::string Hex(const std::string& bytes) {
     std::string hex;
@@ -38,6 +38,6 @@ inline bool TextArgument(const std::wstring& argument, std::wstring& text) {
         if (high < 0 || low < 0) return false;
         bytes += static_cast<char>(high * 16 + low);
     }
-    text = WidenUtf8(bytes);
+    text = Widen(bytes);
     return true;
 }

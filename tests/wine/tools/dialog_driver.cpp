@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "HexText.h"
+#include "win32/Wide.h"
 
 namespace {
 
@@ -45,19 +46,9 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr UINT kTextTimeoutMs = 2000;
 constexpr DWORD kPollMs = 100;
 
-std::string ToUtf8(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size, nullptr,
-                        nullptr);
-    return out;
-}
-
 std::string Escaped(const std::wstring& text) {
     std::string out;
-    for (char c : ToUtf8(text)) {
+    for (char c : Narrow(text)) {
         switch (c) {
             case '\t': out += "\\t"; break;
             case '\r': out += "\\r"; break;
@@ -144,7 +135,7 @@ BOOL CALLBACK DescribeControl(HWND control, LPARAM context) {
     std::snprintf(numbers, sizeof numbers, "\t%d\t%d\t%ld\t%ld\t%ld\t%ld\t", (style & WS_VISIBLE) ? 1 : 0,
                   IsWindowEnabled(control) ? 1 : 0, rect.left, rect.top, rect.right - rect.left,
                   rect.bottom - rect.top);
-    dump->lines.push_back("control\t" + std::to_string(GetDlgCtrlID(control)) + "\t" + ToUtf8(className) +
+    dump->lines.push_back("control\t" + std::to_string(GetDlgCtrlID(control)) + "\t" + Narrow(className) +
                           numbers + (answered ? Escaped(text) : std::string("<no answer>")));
     return TRUE;
 }
@@ -380,7 +371,7 @@ private:
         if (command == L"wait-text") return WaitText();
         if (command == L"wait-gone") return WaitGone();
         if (command == L"capture") return CaptureTo();
-        Fail("unknown command " + ToUtf8(command));
+        Fail("unknown command " + Narrow(command));
         return 2;
     }
 
@@ -414,7 +405,7 @@ private:
             return search.found != nullptr;
         });
         if (!found) {
-            Fail("no visible dialog with \"" + ToUtf8(search.captionPart) + "\" in its caption");
+            Fail("no visible dialog with \"" + Narrow(search.captionPart) + "\" in its caption");
             return 1;
         }
         dialog_ = search.found;
@@ -459,7 +450,7 @@ private:
         if (!Take(name)) return Usage("key enter|escape");
         if (name != L"enter" && name != L"escape") return Usage("key enter|escape");
         if (!PostKey(dialog_, name)) {
-            Fail("could not post the key " + ToUtf8(name));
+            Fail("could not post the key " + Narrow(name));
             return 1;
         }
         return 0;
@@ -476,7 +467,7 @@ private:
         std::wstring last;
         const bool matched = WaitFor(seconds, [&] { return ReadText(control, last) && last == expected; });
         if (!matched) {
-            Fail("control " + std::to_string(id) + " reads \"" + ToUtf8(last) + "\", not \"" + ToUtf8(expected) + "\"");
+            Fail("control " + std::to_string(id) + " reads \"" + Narrow(last) + "\", not \"" + Narrow(expected) + "\"");
             return 1;
         }
         return 0;
@@ -496,7 +487,7 @@ private:
         std::wstring path;
         if (!Take(path)) return Usage("capture <file.bmp>");
         if (!Capture(dialog_, path)) {
-            Fail("capture to " + ToUtf8(path) + " failed");
+            Fail("capture to " + Narrow(path) + " failed");
             return 1;
         }
         return 0;
@@ -511,7 +502,7 @@ private:
         }
         if (!RenderStretch(path, module, static_cast<int>(id), static_cast<int>(sourceWidth),
                            static_cast<int>(sourceHeight), static_cast<int>(width), static_cast<int>(height))) {
-            Fail("could not draw bitmap " + std::to_string(id) + " of " + ToUtf8(module));
+            Fail("could not draw bitmap " + std::to_string(id) + " of " + Narrow(module));
             return 1;
         }
         return 0;
@@ -527,7 +518,7 @@ private:
         const unsigned long rgb = std::wcstoul(colour.c_str(), nullptr, 16);
         const COLORREF background = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
         if (!RenderIcon(path, module, static_cast<int>(id), static_cast<int>(size), background)) {
-            Fail("could not draw icon " + std::to_string(id) + " of " + ToUtf8(module));
+            Fail("could not draw icon " + std::to_string(id) + " of " + Narrow(module));
             return 1;
         }
         return 0;

@@ -16,7 +16,6 @@
 #include "win32/Wide.h"
 #include "tests/wine/tools/HexText.h"
 #include "probe/SpaceText.h"
-#include "core/Cp1251.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"describe") {
         const std::string text = files.DescribeError(static_cast<std::uint32_t>(std::strtoul(path.c_str(), nullptr, 10)));
-        std::printf("text=%s\n", Cp1251ToUtf8(text).c_str());
+        std::printf("text=%s\n", text.c_str());
         return 0;
     }
     if (command == L"disk") {

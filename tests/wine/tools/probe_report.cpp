@@ -16,7 +16,6 @@
 #include "probe/Discovery.h"
 #include "probe/ReadOperations.h"
 #include "probe/SpaceText.h"
-#include "core/Cp1251.h"
 
 namespace {
 
@@ -32,9 +31,7 @@ public:
     void CreateBrushes() override {}
 };
 
-void Print(const char* key, const std::string& cp1251) {
-    std::printf("%s=%s\n", key, Cp1251ToUtf8(cp1251).c_str());
-}
+void Print(const char* key, const std::string& utf8) { std::printf("%s=%s\n", key, utf8.c_str()); }
 void Print(const char* key, long long number) { std::printf("%s=%lld\n", key, number); }
 
 int ReportStartProbe() {

@@ -2,7 +2,10 @@
 // text_hook.dll (beside this program) into the dialog's thread with a message hook, asks it to
 // measure, and prints its report (the line format is in text_hook/text_hook.cpp).
 //
-//   text_extents <caption-part> <seconds>   the visible dialog whose caption holds the part
+//   text_extents <caption-part> <seconds> [<dpi>]
+//                        the visible dialog whose caption holds the part; with a dpi, the
+//                        dialog is first told, as on a move to another monitor, that its
+//                        display scale is now that, and measured once it has laid itself out
 //
 // The caption part is UTF-8, or hex:<UTF-8 bytes in hex>.
 #include <windows.h>
@@ -12,11 +15,12 @@
 #include <string>
 
 #include "HexText.h"
-#include "win32/Utf8Wide.h"
+#include "win32/Wide.h"
 
 namespace {
 
 constexpr wchar_t kMeasureMessage[] = L"TamoTextExtents";
+constexpr wchar_t kScaleMessage[] = L"TamoDisplayScale";
 constexpr DWORD kPollMs = 50;
 constexpr ULONGLONG kReportTimeoutMs = 10000;
 
@@ -65,7 +69,12 @@ bool PrintFile(const std::wstring& path) {
     return true;
 }
 
-int Measure(HWND dialog) {
+bool ClientWidthChanged(HWND dialog, LONG before) {
+    RECT client = {};
+    return GetClientRect(dialog, &client) && client.right != before;
+}
+
+int Measure(HWND dialog, int dpi) {
     HMODULE hook = LoadLibraryW(BesideThisProgram(L"text_hook.dll").c_str());
     auto proc = hook ? reinterpret_cast<HOOKPROC>(GetProcAddress(hook, "TextExtentsHook")) : nullptr;
     if (!proc) {
@@ -79,7 +88,15 @@ int Measure(HWND dialog) {
     const ATOM atom = GlobalAddAtomW(report.c_str());
     HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, proc, hook, GetWindowThreadProcessId(dialog, nullptr));
     bool printed = false;
-    if (installed && atom && PostMessageW(dialog, RegisterWindowMessageW(kMeasureMessage), atom, 0)) {
+    bool scaled = true;
+    if (installed && dpi > 0) {
+        RECT client = {};
+        GetClientRect(dialog, &client);
+        scaled = PostMessageW(dialog, RegisterWindowMessageW(kScaleMessage), static_cast<WPARAM>(dpi), 0);
+        const ULONGLONG deadline = GetTickCount64() + kReportTimeoutMs;
+        while (scaled && !ClientWidthChanged(dialog, client.right) && GetTickCount64() < deadline) Sleep(kPollMs);
+    }
+    if (installed && atom && scaled && PostMessageW(dialog, RegisterWindowMessageW(kMeasureMessage), atom, 0)) {
         const ULONGLONG deadline = GetTickCount64() + kReportTimeoutMs;
         while (!(printed = PrintFile(report)) && GetTickCount64() < deadline) Sleep(kPollMs);
     }
@@ -93,8 +110,8 @@ int Measure(HWND dialog) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: text_extents <caption-part> <seconds>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: text_extents <caption-part> <seconds> [<dpi>]\n");
         return 2;
     }
     std::wstring caption;
@@ -104,5 +121,5 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "text_extents: no such dialog\n");
         return 1;
     }
-    return Measure(dialog);
+    return Measure(dialog, argc == 4 ? _wtoi(argv[3]) : 0);
 }

@@ -1,5 +1,5 @@
-// Loaded into the dialog's process by text_extents through a message hook. On the registered
-// message below it writes, for every child control of the dialog the message was posted to,
+// Loaded into the dialog's process by text_extents through a message hook. On one registered
+// message it tells the dialog that its display scale changed; on the other it writes, for every child control of the dialog the message was posted to,
 // its text's extent in the control's own font against the room the control gives it, to the
 // file named by the global atom in wParam. Only inside that process are the fonts selectable.
 #include <windows.h>
@@ -12,6 +12,7 @@
 namespace {
 
 constexpr wchar_t kMeasureMessage[] = L"TamoTextExtents";
+constexpr wchar_t kScaleMessage[] = L"TamoDisplayScale";
 constexpr int kButtonMargin = 3;  // a push button's edge and focus rectangle, each side
 
 std::string Utf8(const std::wstring& wide) {
@@ -198,7 +199,17 @@ void Report(HWND dialog, const std::wstring& path) {
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK TextExtentsHook(int code, WPARAM wParam, LPARAM lParam) {
     static const UINT measure = RegisterWindowMessageW(kMeasureMessage);
+    static const UINT scale = RegisterWindowMessageW(kScaleMessage);
     auto* message = reinterpret_cast<MSG*>(lParam);
+    // As the system tells a window moved to a monitor of another scale: the new dots per inch
+    // and a suggested frame, here where the frame is now.
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == scale) {
+        RECT frame = {};
+        GetWindowRect(message->hwnd, &frame);
+        const WORD dpi = static_cast<WORD>(message->wParam);
+        SendMessageW(message->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        message->message = WM_NULL;
+    }
     if (code == HC_ACTION && wParam == PM_REMOVE && message->message == measure) {
         wchar_t path[MAX_PATH] = {};
         if (GlobalGetAtomNameW(static_cast<ATOM>(message->wParam), path, MAX_PATH) > 0) Report(message->hwnd, path);
