@@ -23,7 +23,7 @@ IntRect ScaleRect(const IntRect& rect, int dpi) {
 }
 
 IntRect GridCell(int originX, int originY, int cell, int column, int row, int dpi) {
-    const int size = ScalePixels(cell, dpi);
+    const int size = static_cast<int>(static_cast<long long>(cell) * dpi / kBaseDpi);
     const int left = ScalePixels(originX, dpi) + column * size;
     const int top = ScalePixels(originY, dpi) + row * size;
     return {left, top, left + size, top + size};

@@ -11,6 +11,7 @@ int UnscalePixels(int pixels, int dpi);
 // Each edge scaled on its own, so rectangles that touch at 96 dpi still touch.
 IntRect ScaleRect(const IntRect& rect, int dpi);
 
-// One cell of a grid whose cells are all the same size at every scale: the origin and the cell
-// scaled once, the cell repeated.
+// One cell of a grid whose cells are all the same size at every scale: the origin scaled, the
+// cell scaled and cut to whole pixels (so the grid never reaches past what it covers at 96 dpi),
+// then repeated.
 IntRect GridCell(int originX, int originY, int cell, int column, int row, int dpi);

@@ -35,10 +35,11 @@ TEST(DisplayScale, TouchingRectanglesStillTouch) {
 }
 
 // At 120 dpi a 37-pixel cell is 46.25 pixels: scaling each cell's edges would make them 46 or
-// 47 wide; the grid keeps every cell 46 and the columns evenly spaced.
-TEST(DisplayScale, GridCellsAreAllTheSameSize) {
+// 47 wide; the grid keeps every cell 46 and the columns evenly spaced. At 144 dpi the cell is
+// 55, not 56: seven columns of 56 would reach past the 259 pixels they cover at 96 dpi.
+TEST(DisplayScale, GridCellsAreAllTheSameSizeAndStayWithinTheScaledGrid) {
     for (int dpi : {96, 120, 144, 192}) {
-        const int size = ScalePixels(37, dpi);
+        const int size = 37 * dpi / 96;
         for (int row = 0; row < 12; ++row) {
             for (int column = 0; column < 7; ++column) {
                 const IntRect cell = GridCell(5, 5, 37, column, row, dpi);
@@ -52,6 +53,11 @@ TEST(DisplayScale, GridCellsAreAllTheSameSize) {
     const IntRect last = GridCell(5, 5, 37, 6, 11, 96);
     EXPECT_EQ(last.left, 227);
     EXPECT_EQ(last.bottom, 449);
+    for (int dpi : {120, 144, 192}) {
+        const IntRect corner = GridCell(5, 5, 37, 6, 11, dpi);
+        EXPECT_LE(corner.right, ScalePixels(5 + 7 * 37, dpi)) << dpi;
+        EXPECT_LE(corner.bottom, ScalePixels(5 + 12 * 37, dpi)) << dpi;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #   With a reachable X display the dialog opens there for you to press OK and then Exit.
 #   Without one (or with DEMO_HEADLESS=1) it runs on its own Xvfb and OK is pressed for you.
 # Either way the finished dialog is saved as a PNG and the installed files are listed.
+# DEMO_DPI=144 (or another scale) shows the dialog at that display scale instead of 96 dpi.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -34,6 +35,11 @@ mkdir -p "$demo"
 echo "Making a Wine prefix with the game Tamo King installed..."
 wine_prefix_create
 demo_game_install "$WINEPREFIX" 1
+if [ -n "${DEMO_DPI:-}" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DEMO_DPI" /f >/dev/null 2>&1
+  wineserver -k || true
+  wineserver -w || true
+fi
 screenshot_bmp=$demo/finished.bmp
 screenshot=$demo/finished.png
 

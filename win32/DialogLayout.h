@@ -20,8 +20,8 @@ constexpr ControlPlace kMainDialogPlaces[] = {
     {2, 411, 301, 75, 22},                      // Cancel
     {IDC_MESSAGE_LABEL, 291, 158, 327, 40},
     {IDC_FOLDER_LABEL, 291, 197, 327, 14},
-    {IDC_REQUIRED_LABEL, 291, 226, 315, 15},
-    {IDC_AVAILABLE_LABEL, 291, 255, 120, 15},
+    {IDC_REQUIRED_LABEL, 291, 226, 327, 15},    // the space lines: as wide as the message, so
+    {IDC_AVAILABLE_LABEL, 291, 255, 327, 15},   // a 10-digit figure shows in every language
     {IDC_FOLDER_VALUE, 438, 197, 180, 39},
     {IDC_WEB_ADDRESS, 291, 255, 150, 20},      // wider than the template: the address is 143 px
     {IDC_SIDE_PICTURE, 2, 0, 259, 444},         // the picture's own size; moved to (5, 5) at start

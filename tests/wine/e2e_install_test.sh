@@ -47,8 +47,8 @@ expect_controls "$out/ready.txt" <<'EOF'
 2 1 1 411 301 75 22 Cancel
 1000 1 1 291 158 327 40 This program will install the additional pictures of the game Tamo King (and others) onto your system.
 1001 1 1 291 197 327 14 Dectination Folder:
-1002 1 1 291 226 315 15
-1003 1 1 291 255 120 15
+1002 1 1 291 226 327 15
+1003 1 1 291 255 327 15
 1004 1 1 438 197 180 39 C:\\Games\\Tolvaren Pictures
 1005 0 1 291 255 150 20
 1006 1 1 5 5 259 444
@@ -71,8 +71,8 @@ expect_controls "$out/done.txt" <<'EOF'
 2 1 1 410 200 75 22 Exit
 1000 1 1 291 158 327 40 The additional pictures of the game Tamo setup has completed successfully
 1001 0 1 291 197 327 14
-1002 0 1 291 226 315 15
-1003 0 1 291 255 120 15
+1002 0 1 291 226 327 15
+1003 0 1 291 255 327 15
 1004 0 1 438 197 180 39
 1006 1 1 5 5 259 444
 1007 0 0 500 301 88 22

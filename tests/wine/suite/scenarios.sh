@@ -140,15 +140,24 @@ scenario_about() {
   look "$T_TITLE" behind-about
   local about="$CASE_DIR/about.txt"
   expect_line "$about" "caption	$T_ABOUT_CAPTION"
-  expect_line "$about" "client	380	107"
+  if [ "$CASE_DPI" = 96 ]; then
+    expect_line "$about" "client	380	107"
+  else
+    local width height
+    read -r width height < <(awk -F'\t' '$1 == "client" { print $2, $3; exit }' "$about")
+    near "$width" "$(px 380)" $SCALE_SLACK && near "$height" "$(px 107)" $SCALE_SLACK ||
+      fail "about.txt: the client area is ${width}x$height at $CASE_DPI dpi, want $(px 380)x$(px 107)"
+  fi
   expect_line "$about" "focus	1"
   expect_text "$about" 1 "OK"
   awk -F'\t' -v text="$T_ABOUT_PRODUCT" '$1 == "control" && $3 == "Static" && $4 == 1 && $10 == text { found = 1 }
     END { exit !found }' "$about" || fail "the About box does not read '$T_ABOUT_PRODUCT'"
   expect_centred "$about" "$CASE_DIR/behind-about.txt"
   expect_line "$CASE_DIR/behind-about.txt" "state	0	0"
-  expect_region_white "$CASE_DIR/about.bmp" 300 60 75 40
-  expect_icon "$CASE_DIR/about.bmp" 17 28 32 "the About box's icon"
+  read -r x y right bottom < <(px 300 60 375 100 | tr '\n' ' ')
+  expect_region_white "$CASE_DIR/about.bmp" "$x" "$y" $((right - x)) $((bottom - y))
+  # The icon as the system draws it at 96 dpi; at other scales the system's icon size decides.
+  [ "$CASE_DPI" != 96 ] || expect_icon "$CASE_DIR/about.bmp" 17 28 32 "the About box's icon"
   case $2 in
     button) press "$T_ABOUT_CAPTION" click:1 ;;
     system-menu) press "$T_ABOUT_CAPTION" key:escape ;;
@@ -184,5 +193,25 @@ scenario_minimised() {
   expect_normal_layout "$CASE_DIR/restored.txt" "$1"
   expect_decorations "$CASE_DIR/restored.bmp" painted
   expect_side_picture "$CASE_DIR/restored.bmp"
+  close "$T_TITLE" key:escape 5
+}
+
+# moved LANG DPI: the dialog offering the installation at 96 dpi is told, as when it moves to a
+# monitor of another scale, that its scale is DPI: its client area, controls, fonts, painted
+# decorations and side picture follow, every text whole; Escape still ends it (code 5).
+scenario_moved() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  wine "$SUITE_TEXT_EXTENTS" "$(hex "$T_TITLE")" 5 "$2" >"$CASE_DIR/moved-extents.txt" ||
+    fail "the dialog could not be told of $2 dpi"
+  CASE_DPI=$2
+  expect_texts_whole "$CASE_DIR/moved-extents.txt"
+  look "$T_TITLE" moved
+  expect_client "$CASE_DIR/moved.txt"
+  expect_places "$CASE_DIR/moved.txt" <<<"$NORMAL_PLACES"
+  expect_decorations "$CASE_DIR/moved.bmp" painted
+  expect_texts_drawn "$CASE_DIR/moved.bmp"
+  expect_side_picture "$CASE_DIR/moved.bmp"
   close "$T_TITLE" key:escape 5
 }

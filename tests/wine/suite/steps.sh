@@ -3,8 +3,6 @@
 # goes through fail (tests/wine/dialog-checks.sh).
 
 SETUP_PID=""
-SCREEN_WIDTH=1024
-SCREEN_HEIGHT=768
 
 drive() { wine "$SUITE_DRIVER" "$@"; }
 
@@ -161,8 +159,8 @@ NORMAL_PLACES='
 2 1 1 411 301 75 22
 1000 1 1 291 158 327 40
 1001 1 1 291 197 327 14
-1002 1 1 291 226 315 15
-1003 1 1 291 255 120 15
+1002 1 1 291 226 327 15
+1003 1 1 291 255 327 15
 1004 1 1 438 197 180 39
 1005 0 1 291 255 150 20
 1006 1 1 5 5 259 444
@@ -173,8 +171,8 @@ NOT_FOUND_PLACES='
 2 1 1 375 302 75 22
 1000 1 1 291 166 327 40
 1001 1 1 291 197 327 14
-1002 1 1 291 226 315 15
-1003 1 1 291 255 120 15
+1002 1 1 291 226 327 15
+1003 1 1 291 255 327 15
 1004 0 1 438 197 180 39
 1005 1 1 291 255 150 20
 1006 1 1 5 5 259 444
@@ -185,8 +183,8 @@ DONE_PLACES='
 2 1 1 410 200 75 22
 1000 1 1 291 158 327 40
 1001 0 1 291 197 327 14
-1002 0 1 291 226 315 15
-1003 0 1 291 255 120 15
+1002 0 1 291 226 327 15
+1003 0 1 291 255 327 15
 1004 0 1 438 197 180 39
 1005 0 1 291 255 150 20
 1006 1 1 5 5 259 444
@@ -294,8 +292,10 @@ expect_ink_centred() {
     return
   fi
   read -r left top right bottom <<<"$box"
-  local twice=$((left + right))
-  if [ $((twice - 2 * $5)) -lt -3 ] || [ $((twice - 2 * $5)) -gt 3 ] || [ "$top" -lt "$6" ]; then
+  local twice=$((left + right)) slack=3
+  # A glyph's ink sits off its advance's centre by a share of its size.
+  [ "$CASE_DPI" = 96 ] || slack=$((3 + 2 * SCALE_SLACK))
+  if [ $((twice - 2 * $5)) -lt "-$slack" ] || [ $((twice - 2 * $5)) -gt "$slack" ] || [ "$top" -lt "$6" ]; then
     fail "$(basename "$1"): the $4 spans ($left, $top) to ($right, $bottom), want it centred on x = $5 below y = $6"
   fi
 }
@@ -321,8 +321,9 @@ expect_decorations() {
   else
     [ "$(ink "$1" "$(area 352 33 268 114)" black)" = none ] || fail "$(basename "$1"): a title or count line is painted"
   fi
+  # The pen, 3 pixels at 96 dpi, reaches a pixel past the circle; as much more as it is wider.
   local circle slack=1 want
-  [ "$CASE_DPI" = 96 ] || slack=$SCALE_SLACK
+  [ "$CASE_DPI" = 96 ] || slack=$((SCALE_SLACK + CASE_DPI / 96))
   want=$(px 550 50 600 100 | tr '\n' ' ')
   read -r wl wt wr wb <<<"$want"
   wr=$((wr - 1)) wb=$((wb - 1))
@@ -332,7 +333,7 @@ expect_decorations() {
     ! near "$right" "$wr" $slack || ! near "$bottom" "$wb" $slack; then
     fail "$(basename "$1"): the badge's circle spans '$circle', want ($wl, $wt) to ($wr, $wb)"
   fi
-  expect_ink_centred "$1" "$(area 26 36 562 56)" red "badge's 9" "$(px 575)" "$(px 58)"
+  expect_ink_centred "$1" "$(area 27 33 562 60)" red "badge's 9" "$(px 575)" "$(px 58)"
   expect_badge_digit "$1"
 }
 
@@ -340,7 +341,7 @@ expect_decorations() {
 # tall at 96 dpi (as the raster face's largest size draws it), in proportion at other scales.
 expect_badge_digit() {
   local digit
-  digit=$(ink "$1" "$(area 26 37 562 57)" red)
+  digit=$(ink "$1" "$(area 27 33 562 60)" red)
   read -r left top right bottom <<<"$digit"
   if [ "$digit" = none ] || [ $((bottom - top + 1)) -lt "$(px 22)" ]; then
     fail "$(basename "$1"): the badge's digit spans '$digit', want it at least $(px 22) pixels tall"
@@ -400,7 +401,7 @@ expect_side_picture() {
 expect_thumbnails() {
   if [ "$CASE_DPI" != 96 ]; then
     local cell origin error
-    cell=$(px 37) origin=$(px 5)
+    cell=$((37 * CASE_DPI / 96)) origin=$(px 5)   # whole pixels: the grid stays on the picture
     convert "$SUITE_EXPECTED/thumbnails.bmp" -resize "$((7 * cell))x$((12 * cell))!" "$1.thumbnails.bmp"
     error=$(convert "$1" -crop "$((7 * cell))x$((12 * cell))+$origin+$origin" +repage miff:- |
       compare -metric RMSE - "$1.thumbnails.bmp" null: 2>&1 | sed 's/.*(\(.*\))/\1/')

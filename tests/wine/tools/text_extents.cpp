@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 
 #include "HexText.h"
@@ -110,6 +112,7 @@ int Measure(HWND dialog, int dpi) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);  // the report's lines end in LF, as the DLL wrote them
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr, "usage: text_extents <caption-part> <seconds> [<dpi>]\n");
         return 2;
