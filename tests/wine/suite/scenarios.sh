@@ -140,14 +140,7 @@ scenario_about() {
   look "$T_TITLE" behind-about
   local about="$CASE_DIR/about.txt"
   expect_line "$about" "caption	$T_ABOUT_CAPTION"
-  if [ "$CASE_DPI" = 96 ]; then
-    expect_line "$about" "client	380	107"
-  else
-    local width height
-    read -r width height < <(awk -F'\t' '$1 == "client" { print $2, $3; exit }' "$about")
-    near "$width" "$(px 380)" $SCALE_SLACK && near "$height" "$(px 107)" $SCALE_SLACK ||
-      fail "about.txt: the client area is ${width}x$height at $CASE_DPI dpi, want $(px 380)x$(px 107)"
-  fi
+  expect_client "$about" 380 107
   expect_line "$about" "focus	1"
   expect_text "$about" 1 "OK"
   awk -F'\t' -v text="$T_ABOUT_PRODUCT" '$1 == "control" && $3 == "Static" && $4 == 1 && $10 == text { found = 1 }

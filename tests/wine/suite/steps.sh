@@ -94,16 +94,18 @@ SCALE_SLACK=2
 
 near() { [ $(($1 - $2)) -ge "-$3" ] && [ $(($1 - $2)) -le "$3" ]; }
 
-# expect_client DUMP: the client area is 629 x 453 at 96 dpi, scaled otherwise.
+# expect_client DUMP [W H]: the client area is W x H (the dialog's 629 x 453) at 96 dpi, scaled
+# otherwise.
 expect_client() {
+  local want_width=${2:-629} want_height=${3:-453}
   if [ "$CASE_DPI" = 96 ]; then
-    expect_line "$1" "client	629	453"
+    expect_line "$1" "client	$want_width	$want_height"
     return
   fi
   local width height
   read -r width height < <(awk -F'\t' '$1 == "client" { print $2, $3; exit }' "$1")
-  near "${width:-0}" "$(px 629)" $SCALE_SLACK && near "${height:-0}" "$(px 453)" $SCALE_SLACK ||
-    fail "$(basename "$1"): the client area is ${width}x${height} at $CASE_DPI dpi, want $(px 629)x$(px 453)"
+  near "${width:-0}" "$(px "$want_width")" $SCALE_SLACK && near "${height:-0}" "$(px "$want_height")" $SCALE_SLACK ||
+    fail "$(basename "$1"): the client area is ${width}x${height} at $CASE_DPI dpi, want $(px "$want_width")x$(px "$want_height")"
 }
 
 # expect_places DUMP < rows: expect_controls at 96 dpi; at another scale each place's edges

@@ -37,12 +37,12 @@
 #include <string>
 #include <vector>
 
+#include "FindDialog.h"
 #include "HexText.h"
 #include "win32/Wide.h"
 
 namespace {
 
-constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr UINT kTextTimeoutMs = 2000;
 constexpr DWORD kPollMs = 100;
 
@@ -85,23 +85,6 @@ bool ReadText(HWND window, std::wstring& text) {
     }
     text.assign(buffer, copied < sizeof buffer / sizeof buffer[0] ? copied : 0);
     return true;
-}
-
-struct WindowSearch {
-    std::wstring captionPart;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK CheckTopWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<WindowSearch*>(context);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (std::wcscmp(className, kDialogClass) != 0 || !IsWindowVisible(window)) return TRUE;
-    wchar_t caption[1024] = {};
-    GetWindowTextW(window, caption, 1024);
-    if (std::wstring(caption).find(search->captionPart) == std::wstring::npos) return TRUE;
-    search->found = window;
-    return FALSE;
 }
 
 // Polls every 100 ms until check succeeds or seconds have passed.

@@ -16,6 +16,7 @@
 #include <io.h>
 #include <string>
 
+#include "FindDialog.h"
 #include "HexText.h"
 #include "win32/Wide.h"
 
@@ -26,27 +27,10 @@ constexpr wchar_t kScaleMessage[] = L"TamoDisplayScale";
 constexpr DWORD kPollMs = 50;
 constexpr ULONGLONG kReportTimeoutMs = 10000;
 
-struct Search {
-    std::wstring captionPart;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK CheckTopWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<Search*>(context);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (std::wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    wchar_t caption[1024] = {};
-    GetWindowTextW(window, caption, 1024);
-    if (std::wstring(caption).find(search->captionPart) == std::wstring::npos) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 HWND FindDialog(const std::wstring& captionPart, double seconds) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0);
     for (;;) {
-        Search search{captionPart};
+        WindowSearch search{captionPart};
         EnumWindows(&CheckTopWindow, reinterpret_cast<LPARAM>(&search));
         if (search.found || GetTickCount64() >= deadline) return search.found;
         Sleep(kPollMs);
