@@ -68,4 +68,5 @@ english-at-192-dpi              | dpi=192                                       
 ukrainian-install-at-192-dpi    | lang-file=5 dpi=192 locale=uk_UA.UTF-8                 | install uk click:1 all click:2
 moved-to-144-dpi                | lang-file=4 locale=ru_RU.UTF-8                         | moved ru 144
 moved-to-120-dpi                | lang-file=2                                            | moved en 120
+tab-order-russian               | lang-file=4 locale=ru_RU.UTF-8                         | tab_order ru
 EOF

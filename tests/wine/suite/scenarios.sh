@@ -208,3 +208,22 @@ scenario_moved() {
   expect_side_picture "$CASE_DIR/moved.bmp"
   close "$T_TITLE" key:escape 5
 }
+
+# tab_order LANG: Tab moves the focus from OK to Cancel to About and back to OK, the buttons
+# keeping their texts; Escape then ends the program (code 5).
+scenario_tab_order() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  local want
+  for want in 2 1007 1; do
+    press "$T_TITLE" x:Tab
+    wait_for 5 bash -c "wine \"\$SUITE_DRIVER\" wait-window '$(hex "$T_TITLE")' 0 dump | grep -qx 'focus	$want'" ||
+      fail "Tab did not move the focus to $want"
+  done
+  look "$T_TITLE" after-tabs
+  expect_text "$CASE_DIR/after-tabs.txt" 1 "$T_OK"
+  expect_text "$CASE_DIR/after-tabs.txt" 2 "$T_CANCEL"
+  expect_text "$CASE_DIR/after-tabs.txt" 1007 "$T_ABOUT"
+  close "$T_TITLE" key:escape 5
+}
