@@ -2,30 +2,22 @@
 
 #include <iterator>
 
-#include "core/FixedText.h"
-
 namespace {
 
 constexpr const char* kLanguageNames[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
-
-// A text of the record's fixed buffers, up to its NUL or the buffer's end.
-template <std::size_t N>
-std::string Utf8(const char (&buffer)[N]) {
-    return std::string(buffer, TextLength(buffer, N));
-}
 
 std::string LanguageName(LanguageIndex index) {
     if (index < std::size(kLanguageNames)) return kLanguageNames[index];
     return "number " + std::to_string(index);
 }
 
-std::string FolderLine(const char* name, bool found, const char (&folder)[kPathSize]) {
-    return std::string(name) + ": " + (found ? Utf8(folder) : std::string("not found"));
+std::string FolderLine(const char* name, bool found, const std::string& folder) {
+    return std::string(name) + ": " + (found ? folder : std::string("not found"));
 }
 
 std::string ExecutableLine(const SetupStateRecord& state) {
     if (!state.picturesFolderFound || !state.gameFolderFound) return "executable: not checked";
-    return "executable: " + Utf8(state.pathBuffer) + (state.exeFound ? "" : " (cannot be read)");
+    return "executable: " + state.pathBuffer + (state.exeFound ? "" : " (cannot be read)");
 }
 
 std::string FreeSpaceLine(const SetupStateRecord& state) {
@@ -66,9 +58,9 @@ std::string CodeSuffix(ExitCode code) { return " (exit code " + std::to_string(s
 std::string LogHeaderLine() { return "Tamo pictures setup, unattended install"; }
 
 std::vector<std::string> FoundLines(const SetupStateRecord& state) {
-    if (state.gameKeyName[0] == '\0') return {"game key: none found"};
+    if (state.gameKeyName.empty()) return {"game key: none found"};
     return {
-        "game key: " + Utf8(state.gameKeyName),
+        "game key: " + state.gameKeyName.str(),
         FolderLine("pictures folder", state.picturesFolderFound, state.picturesFolder),
         FolderLine("game folder", state.gameFolderFound, state.gameFolder),
         ExecutableLine(state),

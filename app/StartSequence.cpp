@@ -4,7 +4,6 @@
 
 #include "probe/Discovery.h"
 #include "probe/ReadOperations.h"
-#include "core/FixedText.h"
 #include "probe/SpaceText.h"
 #include "texts/Language.h"
 #include "texts/TextTable.h"
@@ -16,26 +15,20 @@ constexpr int kBarHeight = 10;
 
 // The game key's two folders; the game folder read runs whatever the pictures read gave.
 void ReadFolders(SetupStateRecord& state, Registry& registry) {
-    const bool keyPathFits =
-        JoinText(state.gameKeyPath, sizeof state.gameKeyPath, state.gameKeyPath, state.gameKeyName);
-    state.picturesFolderFound = ReadRegistryString(registry, kCommonFilesKeyPath, "Pictures",
-                                                   state.picturesFolder, sizeof state.picturesFolder);
-    state.gameFolderFound = keyPathFits && ReadRegistryString(registry, state.gameKeyPath, "Directory",
-                                                              state.gameFolder, sizeof state.gameFolder);
+    state.gameKeyPath += state.gameKeyName.str();
+    state.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, "Pictures", state.picturesFolder);
+    state.gameFolderFound = ReadRegistryFolder(registry, state.gameKeyPath.c_str(), "Directory", state.gameFolder);
 }
 
-// The executable under its own name in the game folder; a path too long to hold names no file.
+// The executable under its own name in the game folder.
 bool ExeInGameFolder(SetupStateRecord& state, Files& files) {
-    if (!JoinText(state.pathBuffer, sizeof state.pathBuffer, state.gameFolder, state.exeName)) {
-        state.pathBuffer[0] = '\0';
-        return false;
-    }
+    state.pathBuffer = state.gameFolder + state.exeName.str();
     return ReadFileHead(files, state.fileHead, state.pathBuffer, kFileHeadCount);
 }
 
 void ProbeGameFolder(SetupStateRecord& state, Services& services, StartResources& resources) {
     state.exeFound = ExeInGameFolder(state, services.files);
-    if (state.exeFound) ComputeSpaceText(state, services.disk, std::string(state.pathBuffer));
+    if (state.exeFound) ComputeSpaceText(state, services.disk, state.pathBuffer);
     resources.MakeSurface();
     SelectLanguage(state, services.registry, services.files);
     state.progressRect = {state.barLeft, state.barTop, state.barLeft, state.barTop + kBarHeight};
@@ -45,7 +38,7 @@ void ProbeGameFolder(SetupStateRecord& state, Services& services, StartResources
 }  // namespace
 
 bool RunStartProbe(SetupStateRecord& state, Services& services, StartResources& resources) {
-    JoinText(state.gameKeyPath, sizeof state.gameKeyPath, kMakerKeyPath, "\\");
+    state.gameKeyPath = std::string(kMakerKeyPath) + "\\";
     if (!FindInstalledGame(state, services.registry, services.files)) return false;
 
     ReadFolders(state, services.registry);

@@ -52,7 +52,7 @@ void ConvertPictureIntoFile(benchmark::State& state) {
     SilentView view;
     InstallContext context{files, resources, view};
     SetupStateRecord record;
-    std::memcpy(record.picturesFolder, temp.path().c_str(), temp.path().size() + 1);
+    record.picturesFolder = temp.path();
     const ByteView strip = resources.Bitmap(kInstallPlan[0].strip);
     for (auto _ : state) {
         if (!ConvertPicture(record, context, "0849", strip)) return state.SkipWithError("not written");

@@ -32,7 +32,7 @@ void InstallRun(benchmark::State& state) {
     InstallContext context{files, resources, view};
     for (auto _ : state) {
         SetupStateRecord record;
-        std::memcpy(record.picturesFolder, temp.path().c_str(), temp.path().size() + 1);
+        record.picturesFolder = temp.path();
         InstallAllPictures(record, context);
         if (record.picturesDone != 84) return state.SkipWithError("run incomplete");
     }

@@ -6,18 +6,19 @@
 
 #include "seams/DialogWindow.h"
 #include "seams/Drawing.h"
+#include "core/FixedText.h"
 #include "core/TextId.h"
 
 enum class PaintMode : std::uint8_t { Thumbnail = 0, ClearBar = 1, Decorations = 2 };
 using PictureGroup = std::uint8_t;  // 0..3, 21 pictures each
 
 constexpr std::size_t kGameKeyNameCount = 48;
-constexpr std::size_t kPathSize = 260;
-constexpr std::size_t kShortNameSize = 48;
+constexpr std::size_t kShortNameSize = 48;  // characters with the terminator
 constexpr std::size_t kGroupNamesSize = 338;
 
-// The program-wide setup record. Fixed arrays hold NUL-terminated UTF-8 strings; their
-// size includes the NUL.
+using ShortName = FixedText<kShortNameSize>;
+
+// The program-wide setup record. Texts are UTF-8; paths are as long as the system allows.
 struct SetupStateRecord {
     // Layout figures, pixels of the client area at 96 dpi; dpi is the display's scale, by which
     // the window shows them (core/DisplayScale.h).
@@ -37,12 +38,12 @@ struct SetupStateRecord {
     // Discovery and language data.
     std::uint8_t gameKeyCount = 0;
     std::array<std::string, kGameKeyNameCount> gameKeyNames;
-    char gameKeyName[kShortNameSize] = {};
-    char gameKeyPath[kPathSize] = {};
-    char gameFolder[kPathSize] = {};
-    char picturesFolder[kPathSize] = {};
-    char exeName[kShortNameSize] = "\\Tamo.exe";
-    char pathBuffer[kPathSize] = {};
+    ShortName gameKeyName;
+    std::string gameKeyPath;
+    std::string gameFolder;
+    std::string picturesFolder;
+    ShortName exeName{"\\Tamo.exe"};
+    std::string pathBuffer;
     std::string fileHead;
     char langValue[4] = {};
     LanguageIndex languageIndex = 0;

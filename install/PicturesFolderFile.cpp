@@ -1,12 +1,8 @@
 #include "install/PicturesFolderFile.h"
 
 #include "install/FileError.h"
-#include "core/FixedText.h"
 
 namespace {
-
-// The system's code for a path too long for its buffer.
-constexpr std::uint32_t kPathTooLongError = 206;
 
 // The file an open produced, and whether it was created by this write.
 struct OpenedForWrite {
@@ -14,20 +10,20 @@ struct OpenedForWrite {
     bool created = false;
 };
 
-OpenedForWrite OpenForWrite(Files& files, const char* path) {
+OpenedForWrite OpenForWrite(Files& files, const std::string& path) {
     OpenedForWrite result;
-    result.opened = files.OpenExistingForWrite(path);
+    result.opened = files.OpenExistingForWrite(path.c_str());
     if (!result.opened.file) {
-        result.opened = files.CreateForWrite(path);
+        result.opened = files.CreateForWrite(path.c_str());
         result.created = result.opened.file != nullptr;
     }
     return result;
 }
 
-[[noreturn]] void Fail(Files& files, OpenedForWrite& target, const char* path, std::uint32_t code) {
+[[noreturn]] void Fail(Files& files, OpenedForWrite& target, const std::string& path, std::uint32_t code) {
     if (target.created) {
         target.opened.file.reset();  // closes it, so that it can be removed
-        files.Remove(path);
+        files.Remove(path.c_str());
     }
     throw FileError(path, code, files.DescribeError(code));
 }
@@ -35,28 +31,23 @@ OpenedForWrite OpenForWrite(Files& files, const char* path) {
 }  // namespace
 
 std::string PicturesFolderPath(const SetupStateRecord& state, const char* name) {
-    const std::size_t length = TextLength(state.picturesFolder, sizeof state.picturesFolder);
-    return std::string(state.picturesFolder, length) + "\\" + name;
+    return state.picturesFolder + "\\" + name;
 }
 
 bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view) {
     const std::string path = PicturesFolderPath(state, name);
-    if (!CopyText(path, state.pathBuffer, sizeof state.pathBuffer)) {
-        view.FileAttempted(path, WriteOutcome::Skipped, kPathTooLongError);
-        return false;
-    }
-
-    OpenedForWrite target = OpenForWrite(files, state.pathBuffer);
+    state.pathBuffer = path;
+    OpenedForWrite target = OpenForWrite(files, path);
     if (!target.opened.file) {
         view.FileAttempted(path, WriteOutcome::Skipped, target.opened.error);
         return false;
     }
     if (const std::uint32_t code = target.opened.file->Write(data, count)) {
-        Fail(files, target, state.pathBuffer, code);
+        Fail(files, target, path, code);
     }
     if (const std::uint32_t code = target.opened.file->Close()) {
-        Fail(files, target, state.pathBuffer, code);
+        Fail(files, target, path, code);
     }
     view.FileAttempted(path, WriteOutcome::Written, 0);
     return true;

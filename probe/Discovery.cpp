@@ -1,11 +1,9 @@
 #include "probe/Discovery.h"
 #include "probe/ReadOperations.h"
 
-#include "core/FixedText.h"
-
 namespace {
 
-constexpr std::size_t kSubkeyNameBufferSize = 50;
+constexpr std::size_t kSubkeyNameBufferSize = 50;  // characters with the terminator
 constexpr const char* kGamePrefix = "Tamo ";
 constexpr std::size_t kGamePrefixLength = 5;
 constexpr const char* kExcludedVersion = "1.1";
@@ -44,18 +42,15 @@ bool EnumerateGameKeys(SetupStateRecord& state, Registry& registry) {
 bool ChooseGameKey(SetupStateRecord& state, Registry& registry, Files& files) {
     for (std::size_t i = 0; i < state.gameKeyCount; ++i) {
         const std::string& name = state.gameKeyNames[i];
-        if (!PassesNameFilter(name) || name.size() >= sizeof state.gameKeyName) continue;
-        const std::string candidatePath = std::string(state.gameKeyPath) + name;
-        if (candidatePath.size() >= kPathSize) continue;
-        char commandLine[kPathSize];
-        if (!ReadRegistryString(registry, candidatePath.c_str(), "CommandLine", commandLine, sizeof commandLine)) {
-            continue;
-        }
+        if (!PassesNameFilter(name) || !ShortName::Fits(name)) continue;
+        const std::string candidatePath = state.gameKeyPath + name;
+        std::string commandLine;
+        if (!ReadRegistryString(registry, candidatePath.c_str(), "CommandLine", commandLine)) continue;
         const std::string exeName = "\\" + ExeNameFromCommandLine(commandLine);
-        if (exeName.size() >= sizeof state.exeName) continue;
+        if (!ShortName::Fits(exeName)) continue;
         if (!ReadFileHead(files, state.fileHead, commandLine, 1)) continue;
-        CopyText(exeName, state.exeName, sizeof state.exeName);
-        CopyText(name, state.gameKeyName, sizeof state.gameKeyName);
+        state.exeName.Assign(exeName);
+        state.gameKeyName.Assign(name);
         return true;
     }
     return false;

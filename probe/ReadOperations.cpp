@@ -1,37 +1,35 @@
 #include "probe/ReadOperations.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
-
-#include "core/SetupState.h"
 
 namespace {
 constexpr std::size_t kMaxValueBytes = 1024;
-constexpr std::size_t kMaxPathLength = kPathSize - 1;
 }  // namespace
 
-bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName,
-                        char* destination, std::size_t destinationSize) {
+bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName, std::string& destination) {
     std::vector<std::uint8_t> data;
     {
         const std::unique_ptr<RegistryKey> key = registry.OpenCurrentUserKey(keyPath);
         if (!key) return false;
         if (!key->QueryValue(valueName, kMaxValueBytes, data)) return false;
     }  // the key is closed before the copy
-    const auto end = std::find(data.begin(), data.end(), std::uint8_t{0});
-    const auto length = static_cast<std::size_t>(end - data.begin());
-    // Too long for its destination counts as not found: a cut path would name another place.
-    if (length >= destinationSize) return false;
-    std::copy(data.begin(), end, destination);
-    destination[length] = '\0';
+    destination.assign(data.begin(), std::find(data.begin(), data.end(), std::uint8_t{0}));
     return true;
 }
 
-bool ReadFileHead(Files& files, std::string& destination, const char* path, std::size_t count) {
-    if (std::strlen(path) > kMaxPathLength) return false;  // held in a 260-byte buffer
+// A path built on a blank folder would name the current folder or the drive's root.
+bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination) {
+    std::string folder;
+    if (!ReadRegistryString(registry, keyPath, valueName, folder)) return false;
+    if (folder.find_first_not_of(" \t") == std::string::npos) return false;
+    destination = std::move(folder);
+    return true;
+}
+
+bool ReadFileHead(Files& files, std::string& destination, const std::string& path, std::size_t count) {
     std::string bytes;
-    if (!files.ReadHead(path, count, bytes)) return false;
+    if (!files.ReadHead(path.c_str(), count, bytes)) return false;
     destination = bytes;
     return bytes.size() == count;
 }

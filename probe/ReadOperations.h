@@ -5,12 +5,14 @@
 #include "seams/Files.h"
 #include "seams/Registry.h"
 
-// Value data up to its first zero byte into destination (destinationSize bytes with the NUL).
-// False, destination unchanged, when the key or value is missing, the data exceeds 1024 bytes
-// or the text does not fit destination.
-bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName,
-                        char* destination, std::size_t destinationSize);
+// Value data up to its first zero byte (text as UTF-8) into destination. False, destination
+// unchanged, when the key or value is missing or the registry holds more than 1024 bytes of it.
+bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
+
+// A folder value as ReadRegistryString reads it; one that is empty or only blanks names no
+// folder, and counts as missing.
+bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
 
 // True when exactly count bytes were read from the start of the file; destination unchanged
 // when the file cannot be opened.
-bool ReadFileHead(Files& files, std::string& destination, const char* path, std::size_t count);
+bool ReadFileHead(Files& files, std::string& destination, const std::string& path, std::size_t count);

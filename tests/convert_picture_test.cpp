@@ -90,7 +90,7 @@ TEST(ConvertStrip, WritesEachPixelsPaletteColourIntoTheThreePlanes) {
 
 class ConvertPictureTest : public ::testing::Test {
 protected:
-    ConvertPictureTest() { std::strcpy(state.picturesFolder, "C:\\Games\\Pics"); }
+    ConvertPictureTest() { state.picturesFolder = "C:\\Games\\Pics"; }
 
     SetupStateRecord state;
     MemoryFiles files;
@@ -104,7 +104,7 @@ TEST_F(ConvertPictureTest, WritesThePictureFileUnderItsNumberedName) {
     builder.SetColour(0, 9, 8, 7);
     EXPECT_TRUE(ConvertPicture(state, context, "1069", builder.View()));
     const std::string path = "C:\\Games\\Pics\\\\pi1069tamo";
-    EXPECT_STREQ(state.pathBuffer, path.c_str());
+    EXPECT_EQ(state.pathBuffer, path);
     ASSERT_TRUE(files.Has(path));
     const std::string& bytes = files.Bytes(path);
     ASSERT_EQ(bytes.size(), 131328u);

@@ -12,6 +12,12 @@
 
 namespace {
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct GameKey {
     std::string name;
     std::optional<std::string> commandLine;  // '@' stands for the folder of the game files
@@ -28,6 +34,8 @@ public:
         folder.Write("Empty.exe", "");
         folder.Write(std::string(42, 'n') + ".exe", "M");
         folder.Write(std::string(43, 'n') + ".exe", "M");
+        folder.Write(Repeat("王", 42) + ".exe", "M");
+        folder.Write(Repeat("王", 43) + ".exe", "M");
         registry.AddKey(kMakerKeyPath);
         for (const GameKey& key : keys) {
             const std::string path = std::string(kMakerKeyPath) + "\\" + key.name;
@@ -35,7 +43,7 @@ public:
             if (key.commandLine) registry.SetString(path, "CommandLine", Expand(*key.commandLine));
             if (key.defaultQueryFails) registry.FailDefaultValueQuery(path);
         }
-        std::strcpy(state.gameKeyPath, "Software\\Tolvaren\\");
+        state.gameKeyPath = "Software\\Tolvaren\\";
     }
 
     bool Find() { return FindInstalledGame(state, registry, files); }
@@ -59,6 +67,11 @@ public:
 const std::string kName47 = "Tamo " + std::string(42, 'x');
 const std::string kName49 = "Tamo " + std::string(44, 'x');
 const std::string kName50 = "Tamo " + std::string(45, 'x');
+// The same limits in characters, as the system counts them: a Chinese letter is one, an emoji two.
+const std::string kChinese47 = "Tamo " + Repeat("王", 42);
+const std::string kChinese48 = "Tamo " + Repeat("王", 43);
+const std::string kChinese50 = "Tamo " + Repeat("王", 45);
+const std::string kEmoji48 = "Tamo " + std::string(41, 'x') + "\xF0\x9F\x98\x80";
 
 }  // namespace
 
@@ -116,6 +129,19 @@ TEST(FindInstalledGame, ChoosesTheFirstCompleteGameKey) {
          {{kName49, "@\\Game.exe"}, {"Tamo King", "@\\Other.exe"}}, "Tamo King", "\\Other.exe",
          {kName49, "Tamo King"}},
         {"a 47-character name is chosen", {{kName47, "@\\Game.exe"}}, kName47, "\\Game.exe", {kName47}},
+        {"a 50-character Chinese name ends the listing",
+         {{"Tamo A"}, {kChinese50, "@\\Game.exe"}}, "", "\\Tamo.exe", {"Tamo A"}},
+        {"a 48-character Chinese name is stored but cannot be chosen",
+         {{kChinese48, "@\\Game.exe"}, {"Tamo King", "@\\Other.exe"}}, "Tamo King", "\\Other.exe",
+         {kChinese48, "Tamo King"}},
+        {"47 characters and an emoji's two are 48", {{kEmoji48, "@\\Game.exe"}}, "", "\\Tamo.exe", {kEmoji48}},
+        {"a 47-character Chinese name is chosen", {{kChinese47, "@\\Game.exe"}}, kChinese47, "\\Game.exe",
+         {kChinese47}},
+        {"a 46-character Chinese file name fits",
+         {{"Tamo 王国", "@\\" + Repeat("王", 42) + ".exe"}}, "Tamo 王国", "\\" + Repeat("王", 42) + ".exe",
+         {"Tamo 王国"}},
+        {"a 47-character Chinese file name does not",
+         {{"Tamo 王国", "@\\" + Repeat("王", 43) + ".exe"}}, "", "\\Tamo.exe", {"Tamo 王国"}},
         {"default value not queryable",
          {{"CommonFiles", "", true}, {"Tamo King", "@\\Game.exe", true}, {"Tamo Figures", "@\\Other.exe"}},
          "Tamo Figures", "\\Other.exe", {"Tamo Figures"}},
@@ -129,18 +155,18 @@ TEST(FindInstalledGame, ChoosesTheFirstCompleteGameKey) {
     for (const Case& c : cases) {
         GameWorld world(c.keys);
         EXPECT_EQ(world.Find(), !c.chosen.empty()) << c.title;
-        EXPECT_EQ(std::string(world.state.gameKeyName), c.chosen) << c.title;
-        EXPECT_EQ(std::string(world.state.exeName), c.exeName) << c.title;
+        EXPECT_EQ(world.state.gameKeyName.str(), c.chosen) << c.title;
+        EXPECT_EQ(world.state.exeName.str(), c.exeName) << c.title;
         EXPECT_EQ(world.Stored(), c.stored) << c.title;
         EXPECT_EQ(world.state.gameKeyNames[world.state.gameKeyCount], "") << c.title;
     }
 }
 
 TEST(FindInstalledGame, NameFilterPassesThePrefixFollowedByAnythingBut1Point1) {
-    for (const char* name : {"Tamo ", "Tamo 1.", "Tamo 1.2", "Tamo 1.0", "Tamo 11", "Tamo King", "Tamo \xCA"}) {
+    for (const char* name : {"Tamo ", "Tamo 1.", "Tamo 1.2", "Tamo 1.0", "Tamo 11", "Tamo King", "Tamo 王国", "Tamo Café"}) {
         GameWorld world(std::vector<GameKey>{{name, "@\\Game.exe"}});
         EXPECT_TRUE(world.Find()) << name;
-        EXPECT_STREQ(world.state.gameKeyName, name);
+        EXPECT_EQ(world.state.gameKeyName.str(), name);
     }
 }
 
@@ -157,7 +183,7 @@ TEST(FindInstalledGame, WithoutTheMakerKeyStoresNothing) {
     MemoryRegistry registry;
     PosixFiles files;
     SetupStateRecord state;
-    std::strcpy(state.gameKeyPath, "Software\\Tolvaren\\");
+    state.gameKeyPath = "Software\\Tolvaren\\";
     EXPECT_FALSE(FindInstalledGame(state, registry, files));
     EXPECT_EQ(state.gameKeyCount, 0);
     EXPECT_EQ(registry.opened, std::vector<std::string>{kMakerKeyPath});

@@ -6,19 +6,13 @@
 
 namespace {
 
-template <std::size_t N>
-void Put(char (&buffer)[N], const char* text) {
-    ASSERT_LT(std::strlen(text), N);
-    std::strcpy(buffer, text);
-}
-
 // The record as the start probe leaves it for a complete game.
 SetupStateRecord FoundGame() {
     SetupStateRecord state;
-    Put(state.gameKeyName, "Tamo King");
-    Put(state.picturesFolder, "C:\\Games\\Tolvaren Pictures");
-    Put(state.gameFolder, "C:\\Games\\Tamo King");
-    Put(state.pathBuffer, "C:\\Games\\Tamo King\\Tamo.exe");
+    state.gameKeyName.Assign("Tamo King");
+    state.picturesFolder = "C:\\Games\\Tolvaren Pictures";
+    state.gameFolder = "C:\\Games\\Tamo King";
+    state.pathBuffer = "C:\\Games\\Tamo King\\Tamo.exe";
     state.spaceText = "1048";
     state.languageIndex = 2;
     return state;
@@ -36,7 +30,7 @@ TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
         {"complete game", [](SetupStateRecord&) {},
          {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
           "executable: C:\\Games\\Tamo King\\Tamo.exe", "free space: 1048 Kb", "language: Esperanto"}},
-        {"no game key", [](SetupStateRecord& s) { s.gameKeyName[0] = '\0'; }, {"game key: none found"}},
+        {"no game key", [](SetupStateRecord& s) { s.gameKeyName.Assign(""); }, {"game key: none found"}},
         {"no pictures folder",
          [](SetupStateRecord& s) {
              s.picturesFolderFound = false;
@@ -72,8 +66,8 @@ TEST(InstallLog, EveryLanguageHasItsName) {
 // Names, paths and the system's reasons reach the log as the system gave them.
 TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
     SetupStateRecord state = FoundGame();
-    Put(state.gameKeyName, "Tamo 王国");
-    Put(state.picturesFolder, "C:\\Bilder für Tamo \xF0\x9F\x98\x80");
+    state.gameKeyName.Assign("Tamo 王国");
+    state.picturesFolder = "C:\\Bilder für Tamo \xF0\x9F\x98\x80";
     const std::vector<std::string> lines = FoundLines(state);
     EXPECT_EQ(lines[0], "game key: Tamo 王国");
     EXPECT_EQ(lines[1], "pictures folder: C:\\Bilder für Tamo \xF0\x9F\x98\x80");

@@ -39,7 +39,7 @@ protected:
     InstallRunFiles() { SetFolder(temp.path()); }
 
     void SetFolder(const std::string& folder) {
-        std::memcpy(state.picturesFolder, folder.c_str(), folder.size() + 1);
+        state.picturesFolder = folder;
     }
     std::string ExpectedPicture(int strip) {
         StripView view;

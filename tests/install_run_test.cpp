@@ -21,7 +21,7 @@ std::string PicturePath(int number) { return std::string(kFolder) + "\\\\pi" + F
 
 class InstallRunTest : public ::testing::Test {
 protected:
-    InstallRunTest() { std::strcpy(state.picturesFolder, kFolder); }
+    InstallRunTest() { state.picturesFolder = kFolder; }
 
     std::size_t EventIndex(const std::string& event) const {
         return static_cast<std::size_t>(std::find(view.events.begin(), view.events.end(), event) -

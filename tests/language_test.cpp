@@ -37,8 +37,8 @@ struct LanguageWorld {
         registry.AddKey(kGameKey);
         if (c.lang) registry.SetBytes(kGameKey, "Lang", *c.lang);
         if (c.file) folder.Write("curlanguage.txt", *c.file);
-        std::strcpy(state.gameKeyPath, kGameKey);
-        std::strcpy(state.gameFolder, folder.path().c_str());
+        state.gameKeyPath = kGameKey;
+        state.gameFolder = folder.path();
     }
     bool LangWasRead() const { return !registry.queried.empty(); }
 
@@ -106,24 +106,23 @@ TEST(SelectLanguage, LangValueKeepsAtMostThreeBytes) {
 
 TEST(SelectLanguage, WithoutTheGameKeyItIsEnglish) {
     LanguageWorld world({"no key", std::nullopt, Number(2), kEnglish});
-    std::strcpy(world.state.gameKeyPath, "Software\\Tolvaren\\Tamo Figures");
+    world.state.gameKeyPath = "Software\\Tolvaren\\Tamo Figures";
     SelectLanguage(world.state, world.registry, world.files);
     EXPECT_EQ(world.state.languageIndex, kEnglish);
 }
 
 TEST(ReadLanguageFile, JoinsTheFolderAndTheFileNameAsTheyAre) {
     LanguageWorld world({"trailing backslash", std::string("8"), std::nullopt, kBelarusian});
-    std::strcat(world.state.gameFolder, "\\");  // two backslashes in a row still name the file here
+    world.state.gameFolder += "\\";  // two backslashes in a row still name the file here
     EXPECT_TRUE(ReadLanguageFile(world.state, world.files));
     EXPECT_EQ(world.state.languageIndex, kBelarusian);
 
-    // 244 characters leave no room for "\curlanguage.txt" in 260 bytes: no file, "Lang" decides.
-    LanguageWorld tooLong({"long folder", std::nullopt, Number(2), kEsperanto});
-    std::memset(tooLong.state.gameFolder, 'f', 244);
-    tooLong.state.gameFolder[244] = '\0';
-    tooLong.state.fileHead = "untouched";
-    EXPECT_FALSE(ReadLanguageFile(tooLong.state, tooLong.files));
-    EXPECT_EQ(tooLong.state.fileHead, "untouched");
-    SelectLanguage(tooLong.state, tooLong.registry, tooLong.files);
-    EXPECT_EQ(tooLong.state.languageIndex, kEsperanto);
+    // A folder of any length: the file in a 300-character-deep one still decides.
+    LanguageWorld deep({"deep folder", std::nullopt, Number(2), kEsperanto});
+    const std::string part = "Sprachdatei für Tamo " + std::string(100, 'f');
+    deep.state.gameFolder = deep.folder.MakeFolder(part + "/" + part + "/" + part);
+    ASSERT_GT(deep.state.gameFolder.size(), 300u);
+    deep.folder.Write(part + "/" + part + "/" + part + "/curlanguage.txt", "5");
+    EXPECT_TRUE(ReadLanguageFile(deep.state, deep.files));
+    EXPECT_EQ(deep.state.languageIndex, kUkrainian);
 }

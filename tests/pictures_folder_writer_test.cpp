@@ -12,6 +12,7 @@
 #include "doubles/TempFolder.h"
 #include "install/FileError.h"
 #include "install/PicturesFolderFile.h"
+#include "core/Utf8.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ protected:
     PicturesFolderWriter() { SetFolder(temp.path()); }
 
     void SetFolder(const std::string& folder) {
-        ASSERT_LT(folder.size(), sizeof state.picturesFolder);
-        std::memcpy(state.picturesFolder, folder.c_str(), folder.size() + 1);
+        state.picturesFolder = folder;
     }
     bool Write(const char* name, const std::string& bytes) {
         return WritePicturesFolderFile(state, files, name, bytes.data(), bytes.size(), view);
@@ -45,7 +45,7 @@ protected:
 TEST_F(PicturesFolderWriter, CreatesAMissingFileAtFolderBackslashName) {
     EXPECT_TRUE(Write("c0808.txt", "0849oooo"));
     EXPECT_EQ(ReadAll(temp.path() + "/c0808.txt"), "0849oooo");
-    EXPECT_EQ(std::string(state.pathBuffer), temp.path() + "\\c0808.txt");
+    EXPECT_EQ(state.pathBuffer, temp.path() + "\\c0808.txt");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, temp.path() + "\\c0808.txt");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
@@ -77,17 +77,20 @@ TEST_F(PicturesFolderWriter, WritesNothingWhenNeitherOpenWorks) {
     EXPECT_EQ(view.attempts[1].error, 2u);
 }
 
-TEST_F(PicturesFolderWriter, TreatsAPathLongerThanItsBufferAsNotOpened) {
-    const std::string folder = temp.MakeFolder(std::string(250 - temp.path().size() - 1, 'f'));
-    SetFolder(folder);  // 250 characters: the folder, one backslash and 8 more fit in 259
-    EXPECT_TRUE(Write("c080.txt", "fits"));
-    EXPECT_EQ(std::strlen(state.pathBuffer), 259u);
-    EXPECT_FALSE(Write("c0808.txt", "one too long"));
-    EXPECT_EQ(std::string(state.pathBuffer), folder + "\\c080.txt") << "the buffer keeps the last path";
-    EXPECT_FALSE(std::filesystem::exists(folder + "/c0808.txt"));
-    ASSERT_EQ(view.attempts.size(), 2u);
-    EXPECT_EQ(view.attempts[1].outcome, WriteOutcome::Skipped);
-    EXPECT_EQ(view.attempts[1].error, 206u);
+// The path goes to the files as the program built it, whatever its length and letters.
+TEST_F(PicturesFolderWriter, WritesIntoAFolderOfAnyLengthAndLetters) {
+    const std::string part = "Bilder für Tamo Εικόνες 图片 \xF0\x9F\x98\x80 " + std::string(150, 'f');
+    std::string relative = part;
+    for (int depth = 1; depth < 6; ++depth) relative += "/" + part;
+    const std::string folder = temp.MakeFolder(relative);
+    ASSERT_GT(Utf16Length(folder), 1000u);
+    SetFolder(folder);
+    EXPECT_TRUE(Write("\\pi0849tamo", "picture"));
+    EXPECT_EQ(ReadAll(folder + "/pi0849tamo"), "picture");
+    EXPECT_EQ(state.pathBuffer, folder + "\\\\pi0849tamo");
+    ASSERT_EQ(view.attempts.size(), 1u);
+    EXPECT_EQ(view.attempts[0].path, folder + "\\\\pi0849tamo");
+    EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
 }
 
 TEST_F(PicturesFolderWriter, FailedWriteOfANewFileThrowsAndLeavesNoFile) {

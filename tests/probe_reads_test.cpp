@@ -9,6 +9,7 @@
 #include "doubles/TempFolder.h"
 #include "probe/Discovery.h"
 #include "probe/ReadOperations.h"
+#include "core/Utf8.h"
 
 namespace {
 
@@ -22,44 +23,87 @@ constexpr const char* kUntouched = "untouched";
 TEST(ReadRegistryString, TakesTheDataUpToItsFirstZeroByte) {
     struct Case {
         const char* title;
-        std::optional<std::vector<std::uint8_t>> data;  // none: the value is missing
-        std::size_t destinationSize;
+        std::optional<std::vector<std::uint8_t>> data;  // raw bytes, not text; none: the value is missing
         bool expected;
         std::string text;  // destination afterwards
     };
     const Case cases[] = {
-        {"text with its NUL", Bytes(std::string("C:\\Games\\Tamo", 14)), 260, true, "C:\\Games\\Tamo"},
-        {"text without a NUL", Bytes("C:\\Games"), 260, true, "C:\\Games"},
-        {"stops at the first zero", Bytes(std::string("ab\0cd", 5)), 260, true, "ab"},
-        {"empty data", std::vector<std::uint8_t>{}, 260, true, ""},
-        {"number 0x00000041", std::vector<std::uint8_t>{0x41, 0, 0, 0}, 260, true, "A"},
-        {"number 0", std::vector<std::uint8_t>{0, 0, 0, 0}, 260, true, ""},
-        {"number with no zero byte", std::vector<std::uint8_t>{0x44, 0x43, 0x42, 0x41}, 260, true, "DCBA"},
-        {"1024 bytes", Bytes(std::string(1024, 'x')), 1025, true, std::string(1024, 'x')},
-        {"1025 bytes", Bytes(std::string(1025, 'x')), 2000, false, kUntouched},
-        {"1025 bytes, zero early", Bytes("ab" + std::string(1023, '\0')), 2000, false, kUntouched},
-        {"259 characters fit 260", Bytes(std::string(259, 'p')), 260, true, std::string(259, 'p')},
-        {"260 characters do not", Bytes(std::string(260, 'p')), 260, false, kUntouched},
-        {"missing value", std::nullopt, 260, false, kUntouched},
+        {"text with its NUL", Bytes(std::string("C:\\Games\\Tamo", 14)), true, "C:\\Games\\Tamo"},
+        {"text without a NUL", Bytes("C:\\Games"), true, "C:\\Games"},
+        {"stops at the first zero", Bytes(std::string("ab\0cd", 5)), true, "ab"},
+        {"empty data", std::vector<std::uint8_t>{}, true, ""},
+        {"number 0x00000041", std::vector<std::uint8_t>{0x41, 0, 0, 0}, true, "A"},
+        {"number 0", std::vector<std::uint8_t>{0, 0, 0, 0}, true, ""},
+        {"number with no zero byte", std::vector<std::uint8_t>{0x44, 0x43, 0x42, 0x41}, true, "DCBA"},
+        {"1024 bytes", Bytes(std::string(1024, 'x')), true, std::string(1024, 'x')},
+        {"1025 bytes", Bytes(std::string(1025, 'x')), false, kUntouched},
+        {"1025 bytes, zero early", Bytes("ab" + std::string(1023, '\0')), false, kUntouched},
+        {"missing value", std::nullopt, false, kUntouched},
     };
     for (const Case& c : cases) {
         MemoryRegistry registry;
         registry.AddKey(kKey);
         if (c.data) registry.SetBytes(kKey, "Directory", *c.data);
-        std::vector<char> destination(c.destinationSize + 1, '#');  // one guard byte past the end
-        std::strcpy(destination.data(), kUntouched);
-        EXPECT_EQ(ReadRegistryString(registry, kKey, "Directory", destination.data(), c.destinationSize), c.expected)
-            << c.title;
-        EXPECT_EQ(std::string(destination.data()), c.text) << c.title;
-        EXPECT_EQ(destination.back(), '#') << c.title;
+        std::string destination = kUntouched;
+        EXPECT_EQ(ReadRegistryString(registry, kKey, "Directory", destination), c.expected) << c.title;
+        EXPECT_EQ(destination, c.text) << c.title;
+    }
+}
+
+// Text is stored as UTF-16, two bytes a character with its NUL: 1024 bytes hold 511 characters,
+// whatever their alphabet; they come back as UTF-8.
+TEST(ReadRegistryString, TextComesBackAsUtf8WithinTheRegistrysByteCount) {
+    struct Case {
+        const char* title;
+        std::u16string stored;  // with its NUL where it has one
+        bool expected;
+        std::string text;
+    };
+    const std::u16string chinese511(511, u'\u56FE');
+    const Case cases[] = {
+        {"umlaut", u"C:\\Games\\Bilder f\u00FCr Tamo" + std::u16string(1, u'\0'), true, "C:\\Games\\Bilder für Tamo"},
+        {"Greek", u"C:\\\u0395\u03B9\u03BA\u03CC\u03BD\u03B5\u03C2" + std::u16string(1, u'\0'), true, "C:\\Εικόνες"},
+        {"Chinese and an emoji", u"C:\\\u56FE\u7247 \U0001F600" + std::u16string(1, u'\0'), true, "C:\\图片 😀"},
+        {"no NUL stored", u"C:\\Caf\u00E9", true, "C:\\Café"},
+        {"empty text", std::u16string(1, u'\0'), true, ""},
+        {"511 characters and the NUL: 1024 bytes", std::u16string(511, u'x') + u'\0', true, std::string(511, 'x')},
+        {"512 characters and the NUL: 1026 bytes", std::u16string(512, u'x') + u'\0', false, kUntouched},
+        {"511 Chinese characters: 1533 bytes of UTF-8", chinese511 + u'\0', true, Utf16ToUtf8(chinese511)},
+        {"an unpaired surrogate", u"C:\\" + std::u16string(1, char16_t(0xD83D)) + u'\0', false, kUntouched},
+    };
+    for (const Case& c : cases) {
+        MemoryRegistry registry;
+        registry.SetUtf16(kKey, "Pictures", c.stored);
+        std::string destination = kUntouched;
+        EXPECT_EQ(ReadRegistryString(registry, kKey, "Pictures", destination), c.expected) << c.title;
+        EXPECT_EQ(destination, c.text) << c.title;
     }
 }
 
 TEST(ReadRegistryString, MissingKeyLeavesTheDestination) {
     MemoryRegistry registry;
-    char destination[16] = "untouched";
-    EXPECT_FALSE(ReadRegistryString(registry, kKey, "Directory", destination, sizeof destination));
-    EXPECT_STREQ(destination, kUntouched);
+    std::string destination = kUntouched;
+    EXPECT_FALSE(ReadRegistryString(registry, kKey, "Directory", destination));
+    EXPECT_EQ(destination, kUntouched);
+}
+
+// A path built on an empty or blank folder would name the drive's root or the current folder.
+TEST(ReadRegistryFolder, AnEmptyOrBlankFolderIsNotFound) {
+    struct Case {
+        const char* stored;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"", false}, {" ", false}, {"   ", false}, {"\t \t", false},
+        {" C:\\Pictures", true}, {"C:\\Pictures ", true}, {"x", true},
+    };
+    for (const Case& c : cases) {
+        MemoryRegistry registry;
+        registry.SetString(kKey, "Pictures", c.stored);
+        std::string destination = kUntouched;
+        EXPECT_EQ(ReadRegistryFolder(registry, kKey, "Pictures", destination), c.expected) << '"' << c.stored << '"';
+        EXPECT_EQ(destination, c.expected ? c.stored : kUntouched) << '"' << c.stored << '"';
+    }
 }
 
 TEST(ReadFileHead, ReadsExactlyTheBytesAskedFor) {
@@ -93,21 +137,14 @@ TEST(ReadFileHead, ReadsExactlyTheBytesAskedFor) {
     EXPECT_EQ(head, kUntouched);
 }
 
-TEST(ReadFileHead, RefusesAPathLongerThan259Characters) {
+TEST(ReadFileHead, ReadsAPathOfAnyLength) {
     TempFolder folder;
-    // A real file, so that only the length can refuse it.
-    std::string relative = std::string(100, 'a') + "/" + std::string(100, 'b');
-    if (folder.path().size() > 40) GTEST_SKIP() << "temporary folder path too long";
-    folder.MakeFolder(relative);
-    relative += "/" + std::string(259 - folder.path().size() - 1 - relative.size() - 1, 'c');
-    const std::string path = folder.Write(relative, "M");
-    ASSERT_EQ(path.size(), 259u);
+    const std::string part = "Spiel für Tamo " + std::string(120, 'g');
+    folder.MakeFolder(part + "/" + part + "/" + part);
+    const std::string path = folder.Write(part + "/" + part + "/" + part + "/Tamo.exe", "M");
+    ASSERT_GT(path.size(), 400u);
     PosixFiles files;
     std::string head;
-    EXPECT_TRUE(ReadFileHead(files, head, path.c_str(), 1));
-
-    const std::string longer = folder.Write(relative + "d", "M");
-    head = kUntouched;
-    EXPECT_FALSE(ReadFileHead(files, head, longer.c_str(), 1));
-    EXPECT_EQ(head, kUntouched);
+    EXPECT_TRUE(ReadFileHead(files, head, path, 1));
+    EXPECT_EQ(head, "M");
 }

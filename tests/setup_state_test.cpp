@@ -6,10 +6,39 @@ TEST(SetupStateRecord, StartsWithTheInitialValues) {
     SetupStateRecord state;
     EXPECT_TRUE(state.normalLayout && state.picturesFolderFound && state.exeFound && state.gameFolderFound);
     EXPECT_EQ(state.spaceText, "11111");
-    EXPECT_STREQ(state.exeName, "\\Tamo.exe");
+    EXPECT_EQ(state.exeName.str(), "\\Tamo.exe");
     EXPECT_EQ(state.languageIndex, 0);
     EXPECT_EQ(state.originX, 5);
     EXPECT_EQ(state.barLeft, 291);
     EXPECT_EQ(state.barTop, 280);
     EXPECT_EQ(state.barLength, 310);
+}
+
+// 48 characters with the terminator, counted in UTF-16 units: whatever the alphabet, 47 fit.
+TEST(ShortName, HoldsFewerThan48CharactersOfAnyAlphabet) {
+    auto repeat = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    struct Case {
+        std::string text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"", true},
+        {std::string(47, 'x'), true},
+        {std::string(48, 'x'), false},
+        {repeat("ü", 47), true},
+        {repeat("Ω", 48), false},
+        {repeat("王", 47), true},                        // 141 bytes of UTF-8
+        {repeat("王", 48), false},
+        {repeat("\xF0\x9F\x98\x80", 23) + "x", true},    // 23 emoji are 46 units
+        {repeat("\xF0\x9F\x98\x80", 24), false},
+    };
+    for (const Case& c : cases) {
+        ShortName name("before");
+        EXPECT_EQ(name.Assign(c.text), c.fits) << c.text;
+        EXPECT_EQ(name.str(), c.fits ? c.text : "before") << c.text;
+    }
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/StartSequence.h"
+#include "core/Utf8.h"
 #include "doubles/DialogRig.h"
 #include "probe/Discovery.h"
 #include "probe/SpaceText.h"
@@ -111,7 +112,7 @@ TEST(StartSequence, PreparesMenuIconsCursorFontsPictureAndBar) {
     EXPECT_EQ(rig.state.progressRect.top, 280);
     EXPECT_EQ(rig.state.progressRect.right, 291);
     EXPECT_EQ(rig.state.progressRect.bottom, 290);
-    EXPECT_STREQ(rig.state.gameKeyPath, "Software\\Tolvaren\\Tamo King");
+    EXPECT_EQ(rig.state.gameKeyPath, "Software\\Tolvaren\\Tamo King");
 }
 
 TEST(StartSequence, NoGameKeyReadsNothingMoreAndLoadsNoTexts) {
@@ -141,20 +142,32 @@ TEST(StartSequence, UnreadableExecutableShowsNotFoundInTheChosenLanguage) {
     EXPECT_EQ(rig.state.spaceText, "11111");  // no figure for a missing executable
 }
 
+// An empty or blank folder value names no folder: it is missing like an absent one.
 TEST(StartSequence, MissingFolderLeavesEnglishAndCreatesNoSurfaceOrBrush) {
     struct Case {
         const char* name;
         GameSetup setup;
+        const char* valueName;  // set to value when given
+        const char* value;
         bool picturesFound;
         bool gameFolderFound;
     };
+    const std::string gameKey = std::string(kMakerKeyPath) + "\\Tamo King";
     const Case cases[] = {
-        {"no pictures value", {true, false, true, true, "4"}, false, true},
-        {"no directory value", {true, true, false, true, "4"}, true, false},
+        {"no pictures value", {true, false, true, true, "4"}, nullptr, nullptr, false, true},
+        {"no directory value", {true, true, false, true, "4"}, nullptr, nullptr, true, false},
+        {"empty pictures value", {true, true, true, true, "4"}, "Pictures", "", false, true},
+        {"blank pictures value", {true, true, true, true, "4"}, "Pictures", "  \t ", false, true},
+        {"empty directory value", {true, true, true, true, "4"}, "Directory", "", true, false},
+        {"blank directory value", {true, true, true, true, "4"}, "Directory", "   ", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DialogRig rig(c.setup);
+        if (c.valueName) {
+            const bool pictures = std::string(c.valueName) == "Pictures";
+            rig.registry.SetString(pictures ? kCommonFilesKeyPath : gameKey, c.valueName, c.value);
+        }
         rig.Start();
 
         ExpectNotFoundLayout(rig.window);
@@ -168,21 +181,23 @@ TEST(StartSequence, MissingFolderLeavesEnglishAndCreatesNoSurfaceOrBrush) {
     }
 }
 
-// A cut path would name another file; the check must fail rather than read it.
-TEST(StartSequence, ExecutablePathTooLongForItsBufferCountsAsMissing) {
+// Folders of any length and letters; the folder value is shown as the registry gave it.
+TEST(StartSequence, DeepFoldersWithAnyLettersAreFound) {
     DialogRig rig;
-    std::string deep = rig.GameFolder();
-    while (deep.size() + 20 < 255) deep += "/" + std::string(18, 'd');
-    deep += "/" + std::string(255 - deep.size() - 1, 'e');
-    ASSERT_EQ(deep.size(), 255u);
-    rig.folder.MakeFolder(deep.substr(rig.folder.path().size() + 1));
-    rig.folder.Write(deep.substr(rig.folder.path().size() + 1) + "/Tam", "M");  // "\Tamo.exe" cut at 259
+    const std::string part = "Café 王国 Εικόνες \xF0\x9F\x98\x80 " + std::string(100, 'd');
+    const std::string relative = "game/" + part + "/" + part + "/" + part;
+    const std::string deep = rig.folder.MakeFolder(relative);
+    ASSERT_GT(Utf16Length(deep), 300u);
+    rig.folder.Write(relative + "/Tamo.exe", "M");
     rig.registry.SetString(std::string(kMakerKeyPath) + "\\Tamo King", "Directory", deep);
+    const std::string pictures = rig.folder.MakeFolder("pictures/" + part + "/" + part + "/" + part);
+    rig.registry.SetString(kCommonFilesKeyPath, "Pictures", pictures);
 
     rig.Start();
-    EXPECT_TRUE(rig.state.gameFolderFound);
-    EXPECT_FALSE(rig.state.exeFound);
-    EXPECT_FALSE(rig.state.normalLayout);
+    EXPECT_TRUE(rig.state.exeFound);
+    EXPECT_TRUE(rig.state.normalLayout);
+    EXPECT_EQ(rig.state.pathBuffer, deep + "\\Tamo.exe");
+    EXPECT_EQ(rig.window.At(IDC_FOLDER_VALUE).text, pictures);
 }
 
 TEST(StartSequence, FontsFallBackToHelvThenStayEmpty) {

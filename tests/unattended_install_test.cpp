@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "doubles/DialogRig.h"
 #include "doubles/FaultyFiles.h"
 #include "install/InstallPlan.h"
+#include "probe/Discovery.h"
 
 namespace {
 
@@ -120,6 +122,33 @@ TEST(UnattendedInstall, NoCompleteGameInstallsNothing) {
         EXPECT_EQ(log.lines.back(), "outcome: no complete game installation found (exit code 1)");
         EXPECT_TRUE(Starting(log.lines, "written").empty());
         EXPECT_EQ(FilesIn(rig.PicturesFolder()), 0u);
+    }
+}
+
+// A path built on a blank folder would land in the drive's root or the current folder.
+TEST(UnattendedInstall, AnEmptyOrBlankFolderValueIsNotFoundAndNothingIsWritten) {
+    struct Case {
+        const char* valueName;
+        const char* value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Pictures", "", "pictures folder: not found"},
+        {"Pictures", " \t ", "pictures folder: not found"},
+        {"Directory", "", "game folder: not found"},
+        {"Directory", "  ", "game folder: not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.valueName) + " \"" + c.value + "\"");
+        DialogRig rig;
+        const bool pictures = std::string(c.valueName) == "Pictures";
+        rig.registry.SetString(pictures ? kCommonFilesKeyPath : std::string(kMakerKeyPath) + "\\Tamo King",
+                               c.valueName, c.value);
+        RecordingLog log;
+        EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::NoGame);
+        EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), c.line), log.lines.end());
+        EXPECT_TRUE(Starting(log.lines, "written").empty());
+        EXPECT_TRUE(Starting(log.lines, "skipped").empty());
     }
 }
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "probe/ReadOperations.h"
-#include "core/FixedText.h"
 
 namespace {
 
@@ -29,10 +28,7 @@ LanguageIndex LanguageOfDigit(const std::string& head) {
 }  // namespace
 
 bool ReadLanguageFile(SetupStateRecord& state, Files& files) {
-    char path[kPathSize];
-    // A folder too long for the file name counts as a missing file.
-    if (!JoinText(path, sizeof path, state.gameFolder, kLanguageFileName)) return false;
-    if (!ReadFileHead(files, state.fileHead, path, 1)) return false;
+    if (!ReadFileHead(files, state.fileHead, state.gameFolder + kLanguageFileName, 1)) return false;
     state.languageIndex = LanguageOfDigit(state.fileHead);
     return true;
 }
@@ -41,13 +37,13 @@ void SelectLanguage(SetupStateRecord& state, Registry& registry, Files& files) {
     if (ReadLanguageFile(state, files)) return;
     // Any data up to 1024 bytes reads; langValue keeps its first three bytes, and only the
     // first one decides.
-    char data[1025];
-    if (!ReadRegistryString(registry, state.gameKeyPath, "Lang", data, sizeof data)) {
+    std::string data;
+    if (!ReadRegistryString(registry, state.gameKeyPath.c_str(), "Lang", data)) {
         state.languageIndex = 0;
         return;
     }
-    const std::size_t kept = std::min<std::size_t>(std::strlen(data), sizeof state.langValue - 1);
-    std::memcpy(state.langValue, data, kept);
+    const std::size_t kept = std::min<std::size_t>(data.size(), sizeof state.langValue - 1);
+    std::memcpy(state.langValue, data.data(), kept);
     state.langValue[kept] = '\0';
     const auto first = static_cast<unsigned char>(state.langValue[0]);
     if (first < kLanguageCount) state.languageIndex = first;

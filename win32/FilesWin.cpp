@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include "core/LongPath.h"
+#include "core/Utf8.h"
 #include "win32/Handles.h"
 #include "win32/Wide.h"
 
 namespace {
 
 constexpr DWORD kLargestChunk = 1u << 30;
+
+// The full path of a relative or drive path, as the system resolves it; unchanged when it cannot.
+std::u16string FullPath(const std::u16string& path) {
+    const std::wstring wide(path.begin(), path.end());
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) return path;
+    return std::u16string(full.begin(), full.begin() + length);
+}
+
+std::wstring SystemPath(const char* path) { return SystemFilePath(Utf8ToUtf16(path)); }
 
 class WritableFileWin : public WritableFile {
 public:
@@ -34,7 +49,7 @@ private:
 
 OpenedFile OpenForWrite(const char* path, DWORD disposition) {
     OpenedFile opened;
-    const HANDLE handle = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+    const HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         opened.error = FailureCode();
@@ -46,9 +61,17 @@ OpenedFile OpenForWrite(const char* path, DWORD disposition) {
 
 }  // namespace
 
+std::wstring SystemFilePath(std::u16string path) {
+    if (NeedsExtendedLength(path)) {
+        if (!IsExtendedLength(path)) path = FullPath(path);
+        path = ExtendedLengthPath(path);
+    }
+    return std::wstring(path.begin(), path.end());
+}
+
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     // Others may read it meanwhile: a running game keeps its executable open for reading.
-    FileHandle file(CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    FileHandle file(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return false;
     std::string bytes(count, '\0');
@@ -69,7 +92,7 @@ OpenedFile FilesWin::OpenExistingForWrite(const char* path) { return OpenForWrit
 
 OpenedFile FilesWin::CreateForWrite(const char* path) { return OpenForWrite(path, CREATE_ALWAYS); }
 
-bool FilesWin::Remove(const char* path) { return DeleteFileW(Widen(path).c_str()) != 0; }
+bool FilesWin::Remove(const char* path) { return DeleteFileW(SystemPath(path).c_str()) != 0; }
 
 std::string FilesWin::DescribeError(std::uint32_t error) {
     wchar_t text[512];

@@ -1,6 +1,12 @@
 #pragma once
 #include "seams/Files.h"
 
+#include <string>
+
+// A path as the system's file calls take it: of 260 characters or more (or so already) in the
+// extended-length form, its doubled backslashes collapsed; shorter ones as they are.
+std::wstring SystemFilePath(std::u16string path);
+
 // Files through the wide file API; paths and the system's texts are UTF-8 in the core.
 class FilesWin : public Files {
 public:

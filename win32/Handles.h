@@ -41,6 +41,12 @@ struct DeleteMemoryDc {
 struct CloseRegistryKey {
     void operator()(HKEY key) const { RegCloseKey(key); }
 };
+struct FreeLoadedModule {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+struct DestroyIconHandle {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
 
 using OwnedPen = Owned<HPEN, DeleteGdiObject>;
 using OwnedBrush = Owned<HBRUSH, DeleteGdiObject>;
@@ -48,6 +54,8 @@ using OwnedFont = Owned<HFONT, DeleteGdiObject>;
 using OwnedBitmap = Owned<HBITMAP, DeleteGdiObject>;
 using OwnedMemoryDc = Owned<HDC, DeleteMemoryDc>;
 using OwnedKey = Owned<HKEY, CloseRegistryKey>;
+using OwnedModule = Owned<HMODULE, FreeLoadedModule>;
+using OwnedIcon = Owned<HICON, DestroyIconHandle>;
 
 // A handle from CreateFileW, which marks failure with INVALID_HANDLE_VALUE rather than null.
 class FileHandle {

@@ -1,8 +1,9 @@
 #include "win32/LogFileWin.h"
 
+#include "win32/FilesWin.h"
+
 std::uint32_t LogFileWin::Create(const std::u16string& path) {
-    const std::wstring widePath(path.begin(), path.end());
-    FileHandle file(CreateFileW(widePath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+    FileHandle file(CreateFileW(SystemFilePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return FailureCode();
     if (GetFileType(file.Get()) != FILE_TYPE_DISK) return ERROR_BAD_DEVICE;

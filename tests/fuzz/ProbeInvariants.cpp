@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/Utf8.h"
 #include "probe/Discovery.h"
 #include "texts/TextTable.h"
 
@@ -21,13 +22,11 @@ bool Terminated(const char (&text)[N]) {
     return std::memchr(text, '\0', N) != nullptr;
 }
 
-void CheckTerminated(const SetupStateRecord& state) {
-    Require(Terminated(state.gameKeyName), "gameKeyName is NUL-terminated");
-    Require(Terminated(state.gameKeyPath), "gameKeyPath is NUL-terminated");
-    Require(Terminated(state.gameFolder), "gameFolder is NUL-terminated");
-    Require(Terminated(state.picturesFolder), "picturesFolder is NUL-terminated");
-    Require(Terminated(state.exeName), "exeName is NUL-terminated");
-    Require(Terminated(state.pathBuffer), "pathBuffer is NUL-terminated");
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+void CheckBuffers(const SetupStateRecord& state) {
+    Require(Utf16Length(state.gameKeyName.str()) < kShortNameSize, "gameKeyName has fewer than 48 characters");
+    Require(Utf16Length(state.exeName.str()) < kShortNameSize, "exeName has fewer than 48 characters");
     Require(Terminated(state.langValue), "langValue is NUL-terminated");
     for (const auto& names : state.groupNames) {
         Require(std::memchr(names.data(), '\0', names.size()) != nullptr, "groupNames are NUL-terminated");
@@ -71,10 +70,12 @@ void CheckNoGame(const SetupStateRecord& state, const ResourceCalls& calls) {
 }
 
 void CheckGame(const SetupStateRecord& state, const ResourceCalls& calls) {
-    Require(IsGameName(state.gameKeyName), "the chosen key has a game's name");
-    Require(std::string(state.gameKeyPath) == std::string(kMakerKeyPath) + "\\" + state.gameKeyName,
+    Require(IsGameName(state.gameKeyName.str()), "the chosen key has a game's name");
+    Require(state.gameKeyPath == std::string(kMakerKeyPath) + "\\" + state.gameKeyName.str(),
             "gameKeyPath is the maker key and the chosen name");
-    Require(state.exeName[0] == '\\', "exeName begins with a backslash");
+    Require(state.exeName.c_str()[0] == '\\', "exeName begins with a backslash");
+    Require(!state.picturesFolderFound || !Blank(state.picturesFolder), "a found pictures folder is not blank");
+    Require(!state.gameFolderFound || !Blank(state.gameFolder), "a found game folder is not blank");
     Require(TextsAreTable(state, state.languageIndex), "the texts are the table of the chosen language");
     const bool bothFolders = state.picturesFolderFound && state.gameFolderFound;
     const int expectedCalls = bothFolders ? 1 : 0;
@@ -92,12 +93,12 @@ void CheckGame(const SetupStateRecord& state, const ResourceCalls& calls) {
 }  // namespace
 
 void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, const ResourceCalls& calls) {
-    CheckTerminated(state);
+    CheckBuffers(state);
     Require(state.gameKeyCount <= kGameKeyNameCount, "at most 48 names are stored");
     Require(state.languageIndex < kLanguageCount, "languageIndex is 0 to 4");
     Require(DigitsOnly(state.spaceText), "spaceText is digits only");
     // A fresh record has no name; only a successful choice gives it one.
-    const bool gameFound = state.gameKeyName[0] != '\0';
+    const bool gameFound = !state.gameKeyName.empty();
     Require(normalLayout == (gameFound && state.picturesFolderFound && state.gameFolderFound && state.exeFound),
             "the result is true exactly when a game and all three of its parts were found");
     if (gameFound) {

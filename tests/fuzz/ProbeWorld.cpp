@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "probe/Discovery.h"
 
 namespace {
@@ -13,9 +14,19 @@ constexpr unsigned kMaxSubkeys = 64;  // more than the 48 names the program keep
 constexpr std::uint32_t kMaxDataBytes = 1100;  // past the 1024 that a registry read takes
 constexpr std::uint32_t kMaxNameLength = 300;
 
-std::string AsText(const std::vector<std::uint8_t>& data) {
-    const auto end = std::find(data.begin(), data.end(), std::uint8_t{0});
-    return std::string(data.begin(), end);
+// The data as the program reads it: text types as UTF-8 (nothing when not exact), up to the
+// first zero byte.
+std::string AsText(const std::vector<std::uint8_t>& data, bool text) {
+    std::string bytes(data.begin(), data.end());
+    if (text && !Utf16BytesToUtf8(data.data(), data.size(), bytes)) return std::string();
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+// Registry text: the bytes as UTF-16 units, low byte first (an odd last byte dropped).
+std::u16string AsUnits(const std::vector<std::uint8_t>& data) {
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < data.size(); i += 2) units += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+    return units;
 }
 
 std::string Literal(FuzzBytes& in, std::size_t limit) { return in.Take(in.Byte() % limit); }
@@ -113,9 +124,14 @@ void DecodeSubkey(FuzzBytes& in, MemoryRegistry& registry, MemoryFiles& files) {
     for (int i = 0; i < 4; ++i) {
         if (!(holds & (2 << i))) continue;
         std::vector<std::uint8_t> data = DecodeData(in);
-        if (i == 0) commandLine = AsText(data);
-        if (i == 1) directory = AsText(data);
-        registry.SetBytes(path, kValueNames[i], std::move(data));
+        const bool text = in.Byte() & 1;  // a text type: the program sees it as UTF-8
+        if (i == 0) commandLine = AsText(data, text);
+        if (i == 1) directory = AsText(data, text);
+        if (text) {
+            registry.SetUtf16(path, kValueNames[i], AsUnits(data));
+        } else {
+            registry.SetBytes(path, kValueNames[i], std::move(data));
+        }
     }
     if (holds & 0x20) DecodeFile(in, commandLine, files);
     if (holds & 0x40) DecodeFile(in, directory + ExeTail(commandLine), files);

@@ -90,7 +90,7 @@ void CheckReadStrip(const std::uint8_t* data, std::size_t size, bool form) {
 
 void CheckConvertPicture(const std::uint8_t* data, std::size_t size, bool form) {
     SetupStateRecord state;
-    std::snprintf(state.picturesFolder, sizeof state.picturesFolder, "%s", kPicturesFolder);
+    state.picturesFolder = kPicturesFolder;
     MemoryFiles files;
     NoResources resources;
     RecordingView view;

@@ -4,7 +4,7 @@
 # the system's error texts, and the drive figures of a small drive of known size.
 set -euo pipefail
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
-source "$SOURCE_ROOT/tests/wine/report-checks.sh"
+source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
 
 report_exe="$WIN_BUILD_DIR/files_report.exe"
 holder="$WIN_BUILD_DIR/hold_file.exe"
@@ -29,13 +29,11 @@ fi
 files="$WINEPREFIX/drive_c/files"
 mkdir -p "$files"
 report="$WINE_LIB_ROOT/report.txt"
-failures=0
-case_name=""
 
-run() { case_name=$1; shift; wine "$report_exe" "$@" 2>/dev/null | tr -d '\r' >"$report"; }
+run() { CHECK_CASE=$1; shift; wine_run 30 "$report_exe" "$@" 2>/dev/null | tr -d '\r' >"$report"; }
 expect_content() {
   local got; got=$(cat "$1")
-  [ "$got" = "$2" ] || { echo "FAIL [$case_name] content '$got', want '$2'"; failures=$((failures + 1)); }
+  [ "$got" = "$2" ] || fail "content '$got', want '$2'"
 }
 
 run create create 'C:\files\a.txt' 6
@@ -48,26 +46,53 @@ run create-empties create 'C:\files\a.txt' 1
 expect_content "$files/a.txt" w
 run rewrite-missing rewrite 'C:\files\none.txt' XY
 expect open 2
-[ ! -e "$files/none.txt" ] || { echo "FAIL [rewrite-missing] the file was created"; failures=$((failures + 1)); }
+[ ! -e "$files/none.txt" ] || fail "the file was created"
 run create-in-missing-folder create 'C:\files\none\a.txt' 1
 expect open 3
 
+# Paths as the program builds them, in any letters and of any length: a picture's doubled
+# backslash, past 259 characters, and in the \\?\ form, which takes no doubled backslash itself.
+letters='Bilder für Tamo Εικόνες 图片 😀'
+mkdir -p "$files/$letters"
+run letters create "C:\\files\\$letters\\\\pi0849tamo" 3
+expect open 0; expect close 0
+expect_content "$files/$letters/pi0849tamo" www
+part="$letters $(printf 'd%.0s' $(seq 80))"
+mkdir -p "$files/$part/$part/$part"
+deep="C:\\files\\$part\\$part\\$part"
+run past-259 create "$deep\\\\pi0850tamo" 2
+expect open 0
+expect_content "$files/$part/$part/$part/pi0850tamo" ww
+run past-259-head head "$deep\\\\pi0850tamo" 2
+expect read 1; expect hex 7777
+run past-259-remove remove "$deep\\\\pi0850tamo"
+expect removed 1
+[ ! -e "$files/$part/$part/$part/pi0850tamo" ] || { echo "FAIL [past-259-remove] the file is still there"; failures=$((failures + 1)); }
+run extended-form create "\\\\?\\C:\\files\\$letters\\\\c0808.txt" 1
+expect open 0
+expect_content "$files/$letters/c0808.txt" w
+
 # Another program holds the file for reading: reading it still works, writing it does not.
-ready="$WINE_LIB_ROOT/held" stop="$WINE_LIB_ROOT/release"
-wine "$holder" 'C:\files\a.txt' "$(wine_path_of "$ready")" "$(wine_path_of "$stop")" &
-holder_pid=$!
-if wait_for 30 test -e "$ready"; then
+CHECK_CASE=held
+if hold "$holder" 'C:\files\a.txt'; then
   run head-of-held-file head 'C:\files\a.txt' 1
   expect read 1; expect hex 77
   run create-held-file create 'C:\files\a.txt' 1
   expect open 32
   run rewrite-held-file rewrite 'C:\files\a.txt' X
   expect open 32
-else
-  echo "FAIL [held] the holder did not open the file"; failures=$((failures + 1))
+  release_hold
 fi
-touch "$stop"
-wait "$holder_pid" || true
+
+# While the installer writes a picture, no other program opens it, even to read.
+for how in new existing; do
+  CHECK_CASE=read-while-writing-$how
+  if hold "$report_exe" "hold-$how" 'C:\files\a.txt'; then
+    run "read-while-writing-$how" open-read 'C:\files\a.txt'
+    expect open 32
+    release_hold
+  fi
+done
 
 run head-of-folder head 'C:\files' 1
 expect read 0
@@ -81,7 +106,7 @@ expect text 'Error 57005.'
 run describe-disk-full describe 112
 # One line of text without the system's trailing line break.
 if [ "$(wc -l <"$report")" -ne 1 ] || ! grep -qE '^text=.*[^ ]$' "$report"; then
-  echo "FAIL [describe-disk-full] '$(cat "$report")'"; failures=$((failures + 1))
+  fail "'$(cat "$report")'"
 fi
 
 # A 1 MiB drive T: measured, then filled until a write comes up short.
@@ -91,7 +116,7 @@ if [ -n "$mounted" ]; then
   expect free 1048576
   expect spaceText 1048
   drives=$(grep -m1 '^drives=' "$report" | cut -d= -f2)
-  [ $(( drives & (1 << 19) )) -ne 0 ] || { echo "FAIL [small-drive] mask $drives lacks T:"; failures=$((failures + 1)); }
+  [ $(( drives & (1 << 19) )) -ne 0 ] || fail "mask $drives lacks T:"
   run disk-full create 'T:\big.bin' 2000000
   expect open 0; expect write 112
 else
@@ -101,8 +126,4 @@ run no-such-drive disk 'Q:\Games\Tamo.exe'
 expect type 1
 expect spaceText 0
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "files and disk under Wine: all checks passed"
+check_summary "files and disk under Wine"

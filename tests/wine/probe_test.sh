@@ -5,7 +5,7 @@
 # below rely on that order.
 set -euo pipefail
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
-source "$SOURCE_ROOT/tests/wine/report-checks.sh"
+source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
 trap wine_cleanup EXIT
 
 probe="$WIN_BUILD_DIR/probe_report.exe"
@@ -17,8 +17,6 @@ mkdir -p "$out_dir"
 wine_prefix_create
 drive_c="$WINEPREFIX/drive_c"
 maker='HKCU\Software\Tolvaren'
-failures=0
-case_name=""
 report="$out_dir/report.txt"
 
 # Game files: each executable starts with "MZ"; King's language file says Ukrainian.
@@ -39,8 +37,8 @@ load_keys() {
 }
 
 run_probe() {
-  wine "$probe" "$@" 2>/dev/null | tr -d '\r' >"$report"
-  cp "$report" "$out_dir/$case_name.txt"
+  wine_run 30 "$probe" "$@" 2>/dev/null | tr -d '\r' >"$report"
+  cp "$report" "$out_dir/$CHECK_CASE.txt"
 }
 
 expect_flags() {  # pictures, game folder, executable, normal layout
@@ -52,7 +50,7 @@ pictures="$header\\CommonFiles]
 \"Pictures\"=\"C:\\\\Tamo\\\\Pictures\""
 
 # --- The first complete game key in listing order, while another program holds its executable.
-case_name=normal
+CHECK_CASE=normal
 load_keys <<EOF
 $pictures
 
@@ -85,13 +83,9 @@ $header\\Tamo ü]
 
 $header\\Tamo Я]
 EOF
-ready="$WINE_LIB_ROOT/held" stop="$WINE_LIB_ROOT/release"
-wine "$holder" 'C:\Games\King\King.exe' "$(wine_path_of "$ready")" "$(wine_path_of "$stop")" &
-holder_pid=$!
-wait_for 30 test -e "$ready" || { echo "FAIL [normal] the holder did not open the executable"; failures=$((failures + 1)); }
+hold "$holder" 'C:\Games\King\King.exe'
 run_probe
-touch "$stop"
-wait "$holder_pid" || true
+release_hold
 expect gameKeyNames 'CommonFiles|Tamo 1.1|Tamo 1.10|Tamo Args|Tamo Figures|Tamo King|Tamo Puzzles|Tamo ü|Tamo Я'
 expect gameKeyCount 9
 expect gameKeyName 'Tamo King'
@@ -110,13 +104,12 @@ expect requiredLine 'Необхідно:   11040 Kb'
 space=$(grep -m1 '^spaceText=' "$report" | cut -d= -f2)
 free_kb=$(( $(df --output=avail -B1 "$drive_c" | tail -n1) / 1000 ))
 if ! [[ "$space" =~ ^[0-9]+$ ]] || [ $(( space > free_kb ? space - free_kb : free_kb - space )) -gt $(( free_kb / 50 + 100000 )) ]; then
-  echo "FAIL [normal] spaceText '$space', the disk has $free_kb Kb free"
-  failures=$((failures + 1))
+  fail "spaceText '$space', the disk has $free_kb Kb free"
 fi
 expect availableLine "Вільно:   $space Kb"
 
 # --- No language file: the number in "Lang" decides by its lowest byte (260 = 0x104).
-case_name=registry-language
+CHECK_CASE=registry-language
 load_keys <<EOF
 $pictures
 
@@ -132,7 +125,7 @@ expect languageIndex 4
 expect title 'Усталёўка дадатковых малюначкаў для гульні'
 
 # --- A 49-character name is listed; one of 50 ends the listing, so the game after it is unseen.
-case_name=long-names
+CHECK_CASE=long-names
 name49="Tamo 0$(printf 'x%.0s' $(seq 43))"
 name50="Tamo A$(printf 'x%.0s' $(seq 44))"
 load_keys <<EOF
@@ -154,8 +147,43 @@ expect_flags 1 1 1 0
 expect textsLoaded 0
 expect spaceText 11111
 
+# --- The same limits in characters, whatever the letters: 47 Chinese ones make a game's name,
+# 48 do not (the listing still takes them).
+case_name=long-chinese-names
+zh47="Tamo $(printf '王%.0s' $(seq 42))"
+zh48="Tamo $(printf '国%.0s' $(seq 43))"
+load_keys <<EOF
+$pictures
+
+$header\\$zh48]
+"CommandLine"="C:\\\\Games\\\\King\\\\King.exe"
+"Directory"="C:\\\\Games\\\\King"
+
+$header\\$zh47]
+"CommandLine"="C:\\\\Games\\\\King\\\\King.exe"
+"Directory"="C:\\\\Games\\\\King"
+EOF
+run_probe
+expect gameKeyCount 3
+expect gameKeyName "$zh47"
+expect_flags 1 1 1 1
+
+# --- A blank "Pictures" names no folder: not found, as if it were missing.
+case_name=blank-pictures
+load_keys <<EOF
+$header\\CommonFiles]
+"Pictures"="   "
+
+$header\\Tamo King]
+"CommandLine"="C:\\\\Games\\\\King\\\\King.exe"
+"Directory"="C:\\\\Games\\\\King"
+EOF
+run_probe
+expect picturesFolder ''
+expect_flags 0 1 1 0
+
 # --- "CommandLine" at a drive's root: the choice takes it, but the game folder's check names a folder.
-case_name=root-executable
+CHECK_CASE=root-executable
 load_keys <<EOF
 $pictures
 
@@ -174,7 +202,7 @@ expect textsLoaded 17
 expect spaceText 11111
 
 # --- No "Pictures": the game folder is still read, nothing else is, and the texts are English.
-case_name=no-pictures
+CHECK_CASE=no-pictures
 load_keys <<EOF
 $header\\CommonFiles]
 
@@ -190,7 +218,7 @@ expect title 'The additional pictures Tamo King Setup'
 expect spaceText 11111
 
 # --- No maker key at all.
-case_name=no-maker-key
+CHECK_CASE=no-maker-key
 wine reg delete "$maker" /f >/dev/null 2>&1 || true
 run_probe
 expect gameKeyCount 0
@@ -199,7 +227,7 @@ expect textsLoaded 0
 
 # --- Value data as the program sees it: text in UTF-8, numbers as bytes, at most 1024 bytes as
 # the registry counts them (two a character for text, with its NUL).
-case_name=values
+CHECK_CASE=values
 values='HKCU\Software\ProbeValues'
 x510=$(printf 'x%.0s' $(seq 510))
 add() { wine reg add "$values" /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
@@ -216,7 +244,7 @@ add Multi REG_MULTI_SZ 'first\0second'
 add Foreign REG_SZ 'Tamo 中'
 add Astral REG_SZ '😀'
 check_value() {  # name read length [hex]
-  case_name="values-$1"
+  CHECK_CASE="values-$1"
   run_probe value 'Software\ProbeValues' "$1"
   expect read "$2"
   expect length "$3"
@@ -236,8 +264,4 @@ check_value Foreign 1 8 54616d6f20e4b8ad
 check_value Astral 1 4 f09f9880
 check_value Missing 0 0
 
-if [ "$failures" -gt 0 ]; then
-  echo "$failures check(s) failed; reports in $out_dir"
-  exit 1
-fi
-echo "probe under Wine: all checks passed"
+check_summary "probe under Wine" "$out_dir"

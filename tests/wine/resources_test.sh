@@ -7,7 +7,7 @@ out=${TEST_OUTPUT_DIR:-$(mktemp -d)}/resources
 rm -rf "$out"
 mkdir -p "$out"
 exe=$WIN_BUILD_DIR/TamoPicturesSetup.exe
-source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
+source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
 
 wrestool -l "$exe" >"$out/list.txt"
 has() { grep -q -- "--type=$1 --name=$2 " "$out/list.txt"; }
@@ -53,4 +53,4 @@ wrestool -x --raw -t 24 -n 1 "$exe" >"$out/manifest.xml"
 grep -q 'Microsoft.Windows.Common-Controls' "$out/manifest.xml" || fail "the manifest asks for no common controls"
 grep -q 'level="asInvoker"' "$out/manifest.xml" || fail "the manifest does not run as invoker"
 
-check_summary "$out" "resources"
+check_summary "resources" "$out"

@@ -12,6 +12,7 @@ driver=$WIN_BUILD_DIR/dialog_driver.exe
 
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/lib/demo-game.sh"
+source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
 require_files "$exe" "$driver"
 
 frozen=()       # files made immutable, made mutable again on exit
@@ -28,10 +29,6 @@ finish() {
 }
 trap finish EXIT
 
-failures=0
-fail() { echo "FAIL [$case_name]: $*" >&2; failures=$((failures + 1)); }
-case_name=""
-
 wine_prefix_create
 xvfb_start
 demo_game_install "$WINEPREFIX" 1
@@ -42,10 +39,10 @@ mkdir -p "$logs"
 # silent NAME ARGS...: one unattended run, bounded: a box waiting for a click would hang it.
 # Leaves its exit code in $code and what it printed in $printed (CR removed).
 silent() {
-  case_name=$1; shift
-  local file; file=$out/$(printf '%s' "$case_name" | tr -c 'A-Za-z0-9._-' '_')
+  CHECK_CASE=$1; shift
+  local file; file=$out/$(printf '%s' "$CHECK_CASE" | tr -c 'A-Za-z0-9._-' '_')
   code=0
-  timeout 120 wine "$exe" "$@" >"$file.out" 2>"$file.err" || code=$?
+  wine_run 30 "$exe" "$@" >"$file.out" 2>"$file.err" || code=$?
   printed=$(tr -d '\r' <"$file.out")
 }
 expect_code() { [ "$code" -eq "$1" ] || fail "exit code $code, want $1"; }
@@ -112,14 +109,86 @@ expect_printed "all 88 files written (exit code 0)"
 [ "$(files_in "$logs")" -eq "$before" ] || fail "a run without /LOG left a log"
 
 # The line reaches a pipe, and a terminal (Wine's console) as well as a file.
-case_name=pipe
-printed=$(timeout 120 wine "$exe" /S 2>/dev/null | tr -d '\r') || fail "the run failed"
+CHECK_CASE=pipe
+printed=$(wine_run 30 "$exe" /S 2>/dev/null | tr -d '\r') || fail "the run failed"
 expect_printed "all 88 files written (exit code 0)"
-case_name=terminal
-script -qec "timeout 120 wine '$exe' /S" /dev/null </dev/null 2>/dev/null | tr -d '\r' >"$out/terminal.out" ||
+CHECK_CASE=terminal
+script -qec "timeout 30 wine '$exe' /S" /dev/null </dev/null 2>/dev/null | tr -d '\r' >"$out/terminal.out" ||
   fail "the run failed"
 grep -qF "Tamo pictures setup: all 88 files written (exit code 0)" "$out/terminal.out" ||
   fail "the terminal shows '$(cat -v "$out/terminal.out")'"
+
+# --- Folders and names in any letters, as the user's system holds them, and a log whose own path
+# has such letters: the log names them as the system gave them.
+drive_c="$WINEPREFIX/drive_c"
+maker='HKCU\Software\Tolvaren'
+# use_game KEY GAME_FOLDER PICTURES_FOLDER: the game key, its folder with Tamo.exe and the pictures
+# folder, every one named as given (Windows paths); the Tamo King key goes.
+use_game() {
+  local game_unix="$drive_c/${2#C:\\}" pictures_unix="$drive_c/${3#C:\\}"
+  game_unix=${game_unix//\\//} pictures_unix=${pictures_unix//\\//}
+  mkdir -p "$game_unix" "$pictures_unix"
+  [ -e "$game_unix/Tamo.exe" ] || cp "$DEMO_GAME_DIR/Tamo.exe" "$game_unix/Tamo.exe"
+  wine reg delete "$maker\\Tamo King" /f >/dev/null 2>&1
+  wine reg add "$maker\\$1" /v CommandLine /t REG_SZ /d "$2\\Tamo.exe" /f >/dev/null 2>&1
+  wine reg add "$maker\\$1" /v Directory /t REG_SZ /d "$2" /f >/dev/null 2>&1
+  wine reg add "$maker\\CommonFiles" /v Pictures /t REG_SZ /d "$3" /f >/dev/null 2>&1
+  use_pictures=$pictures_unix
+}
+restore_game() {
+  wine reg delete "$maker\\$1" /f >/dev/null 2>&1
+  demo_game_install "$WINEPREFIX" 1
+}
+letters_key='Tamo 王国'
+letters_game='C:\Games\Café 王国'
+letters_pictures='C:\Games\Bilder für Tamo Εικόνες 图片 😀'
+letters_log='C:\logs\Журнал 日志 ü.log'
+use_game "$letters_key" "$letters_game" "$letters_pictures"
+silent letters /S "/LOG=$letters_log"
+expect_code 0
+expect_printed "all 88 files written (exit code 0)"
+[ "$(files_in "$use_pictures")" -eq 88 ] || fail "$(files_in "$use_pictures") files in $letters_pictures, want 88"
+{ found_lines | sed -e "s|^game key: .*|game key: $letters_key|" \
+    -e "s|^pictures folder: .*|pictures folder: ${letters_pictures//\\/\\\\}|" \
+    -e "s|^game folder: .*|game folder: ${letters_game//\\/\\\\}|" \
+    -e "s|^executable: .*|executable: ${letters_game//\\/\\\\}\\\\Tamo.exe|"
+  expected_files "$letters_pictures"; echo "outcome: all 88 files written (exit code 0)"; } >"$out/letters.want"
+log_text "$logs/Журнал 日志 ü.log" >"$out/letters.got"
+diff -u "$out/letters.want" "$out/letters.got" >&2 || fail "the log differs from the expected one (diff above)"
+expect_log_form "$logs/Журнал 日志 ü.log"
+restore_game "$letters_key"
+
+# A pictures folder 300 characters deep: its picture paths pass the system's 259.
+part="Bilder für Tamo 图片 $(printf 'd%.0s' $(seq 60))"
+deep_pictures="C:\\Games\\$part\\$part\\$part\\$part"
+use_game 'Tamo King' 'C:\Games\Tamo King' "$deep_pictures"
+[ "${#deep_pictures}" -gt 300 ] || fail "the deep folder has only ${#deep_pictures} characters"
+# Its log goes as deep.
+mkdir -p "$logs/$part/$part/$part/$part"
+silent deep /S "/LOG=C:\\logs\\$part\\$part\\$part\\$part\\deep.log"
+expect_code 0
+[ "$(files_in "$use_pictures")" -eq 88 ] || fail "$(files_in "$use_pictures") files in the deep folder, want 88"
+log_text "$logs/$part/$part/$part/$part/deep.log" | grep -E '^(written|skipped|failed): ' >"$out/deep.got"
+expected_files "$deep_pictures" | diff -u - "$out/deep.got" >&2 || fail "the deep log's file lines differ (diff above)"
+rm -rf "$drive_c/Games/$part" "$logs/$part"
+restore_game 'Tamo King'
+
+# An empty or blank "Pictures" value is no folder: with the current drive C:, nothing lands in
+# C:\ or the current folder.
+for value in '' '   '; do
+  wine reg add "$maker\\CommonFiles" /v Pictures /t REG_SZ /d "$value" /f >/dev/null 2>&1
+  root_before=$(ls -A "$drive_c")
+  rm -f "$logs/blank.log"
+  cd "$logs"
+  silent "pictures \"$value\"" /S '/LOG=C:\logs\blank.log'
+  cd - >/dev/null
+  expect_code 1
+  expect_printed "no complete game installation found (exit code 1)"
+  grep -qx $'pictures folder: not found\r' "$logs/blank.log" || fail "the log does not say the pictures folder is not found"
+  [ "$(ls -A "$drive_c")" = "$root_before" ] || fail "files appeared in C:\\: $(ls -A "$drive_c" | tr '\n' ' ')"
+  [ "$(find "$logs" -name 'c*08.txt' -o -name 'pi*tamo' | wc -l)" -eq 0 ] || fail "files were written in the current folder"
+done
+restore_game 'Tamo King'
 
 # --- 2: a picture file that cannot be opened for writing.
 empty_pictures
@@ -155,7 +224,7 @@ if chattr +i "$readonly_file"; then
   [[ "$printed" == *") (exit code 6)" ]] || fail "printed '$printed'"
   [ "$(files_in "$pictures")" -eq 0 ] || fail "files were installed"
 else
-  case_name=read-only
+  CHECK_CASE=read-only
   fail "cannot make a file immutable here (chattr +i needs root on ext4)"
 fi
 
@@ -180,7 +249,7 @@ done
 
 # --- 3: a full disk stops the run; the file being written is not left behind.
 small_drive=$(mktemp -d /tmp/tamo-silent-small.XXXXXX)
-case_name=disk-full
+CHECK_CASE=disk-full
 if mount -t tmpfs -o size=1m,mode=0777 silent-small "$small_drive"; then
   mounted=1
   mkdir "$small_drive/Pictures"
@@ -208,32 +277,43 @@ fi
 
 # --- The dialog: without arguments it is still the dialog, and its ending sets the code.
 caption="The additional pictures Tamo King Setup"
-# dialog NAME ARGS...: starts the program with a window in the background.
+# dialog NAME CAPTION ARGS...: starts the program with a window in the background and waits
+# for its window (started once more if Wine could not start it).
 dialog() {
-  case_name=$1; shift
-  wine "$exe" "$@" >/dev/null 2>&1 &
+  CHECK_CASE=$1
+  local caption=$2 reason
+  shift 2
+  wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
   setup_pid=$!
+  wait_for 10 shown_or_ended "$caption"
+  if ! kill -0 "$setup_pid" 2>/dev/null && reason=$(wine_start_failure "$out/dialog.err"); then
+    echo "started the program again: $reason" >&2
+    wine "$exe" "$@" >/dev/null 2>"$out/dialog.err" &
+    setup_pid=$!
+    wait_for 10 shown_or_ended "$caption"
+  fi
 }
+shown_or_ended() { wine "$driver" wait-window "$1" 0 2>/dev/null || ! kill -0 "$setup_pid" 2>/dev/null; }
 # dialog_code: waits for the windowed program to end and leaves its exit code in $code.
 dialog_code() {
-  wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || fail "the program did not end"
-  code=0
-  wait "$setup_pid" || code=$?
+  wait_exit "$setup_pid" 10
+  code=$EXIT_CODE
   setup_pid=""
+  [ "$code" -ne 124 ] || fail "the program did not end"
 }
 
-dialog no-arguments
-wine "$driver" wait-window "$caption" 60 dump >"$out/no-arguments.dump" || fail "no dialog appeared"
+dialog no-arguments "$caption"
+wine "$driver" wait-window "$caption" 0 dump >"$out/no-arguments.dump" || fail "no dialog appeared"
 grep -qxF "caption	$caption" "$out/no-arguments.dump" || fail "no dialog with the caption '$caption'"
 grep -qE '^control	1	Button	1	1	.*	OK$' "$out/no-arguments.dump" || fail "the dialog shows no OK button"
-wine "$driver" wait-window "$caption" 10 click 2 wait-gone 30 >/dev/null || fail "Cancel did not close the dialog"
+wine "$driver" wait-window "$caption" 0 click 2 wait-gone 10 >/dev/null || fail "Cancel did not close the dialog"
 dialog_code
 expect_code 5
 [ "$(files_in "$pictures")" -eq 0 ] || fail "Cancel installed files"
 
 wine reg delete 'HKCU\Software\Tolvaren\Tamo King' /f >/dev/null 2>&1
-dialog not-found
-wine "$driver" wait-window "$caption" 60 click 2 wait-gone 30 >/dev/null ||
+dialog not-found "$caption"
+wine "$driver" wait-window "$caption" 0 click 2 wait-gone 10 >/dev/null ||
   fail "the not-found dialog did not appear and close"
 dialog_code
 expect_code 1
@@ -249,8 +329,8 @@ log_text "$logs/no-game.log" | diff -u "$out/no-game.want" - >&2 || fail "the lo
 
 # --- The usage box: for /? and for an argument not understood, with a window; code 4.
 for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
-  dialog "usage $arguments" "$arguments"
-  wine "$driver" wait-window TamoPicturesSetup 60 dump >"$out/usage.dump" || fail "no usage box"
+  dialog "usage $arguments" TamoPicturesSetup "$arguments"
+  wine "$driver" wait-window TamoPicturesSetup 0 dump >"$out/usage.dump" || fail "no usage box"
   grep -qF 'Exit codes:' "$out/usage.dump" || fail "the box does not list the exit codes"
   if [ "$arguments" = '/?' ]; then
     ! grep -qF 'Not understood' "$out/usage.dump" || fail "/? is reported as not understood"
@@ -258,14 +338,10 @@ for arguments in '/?' '/X' '/LOG=C:\logs\dialog.log'; do
     grep -qF "Not understood: $(printf '%s' "$arguments" | sed 's/\\/\\\\/g')" "$out/usage.dump" ||
       fail "the box does not name $arguments"
   fi
-  wine "$driver" wait-window TamoPicturesSetup 10 click 1 wait-gone 30 >/dev/null || fail "OK did not close the box"
+  wine "$driver" wait-window TamoPicturesSetup 0 click 1 wait-gone 10 >/dev/null || fail "OK did not close the box"
   dialog_code
   expect_code 4
 done
 [ ! -e "$logs/dialog.log" ] || fail "/LOG without /S created a log"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed; logs and outputs in $out" >&2
-  exit 1
-fi
-echo "silent install and exit codes under Wine: all checks passed"
+check_summary "silent install and exit codes under Wine" "$out"

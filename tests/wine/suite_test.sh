@@ -28,6 +28,7 @@ maker-key-with-only-commonfiles | commonfiles-only                              
 exe-missing-in-game-folder      | lang-file=5 exe-elsewhere locale=uk_UA.UTF-8           | not_found uk key:enter 1
 english-install                 | lang-file=2                                            | install en click:1 all click:2
 enter-on-exit                   | lang-file=7                                            | install en key:enter all key:enter
+ok-before-first-paint           | -                                                      | ok_at_once en
 russian-from-language-file      | lang-file=4                                            | ready ru click:2 5
 russian-from-lang-number        | lang-number=1 locale=ru_RU.UTF-8                       | ready ru key:escape 5
 esperanto-from-language-file    | lang-file=3                                            | ready eo click:2 5
@@ -44,6 +45,10 @@ full-disk                       | lang-file=3 pictures=full-disk                
 about-from-button               | -                                                      | about en button
 about-from-system-menu          | lang-file=4 locale=ru_RU.UTF-8                         | about ru system-menu
 minimised                       | lang-number=2                                          | minimised eo
+escape-ends-system-move         | lang-file=2                                            | move_escape en
+names-in-any-letters            | key=letters game=letters pictures=letters lang-file=2  | install en click:1 all click:2
+pictures-folder-300-deep        | pictures=deep lang-file=4                              | install ru key:enter all key:enter
+empty-pictures-value            | pictures=empty                                         | not_found en click:2 1
 # Every language in every layout: not found with its texts loaded, done, after a write error, About.
 not-found-russian-texts         | lang-file=4 exe-elsewhere locale=ru_RU.UTF-8           | not_found ru key:enter 1
 not-found-esperanto-texts       | lang-file=3 exe-elsewhere                              | not_found eo key:enter 1

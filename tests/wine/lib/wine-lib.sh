@@ -64,6 +64,68 @@ wait_for() {
   done
 }
 
+# wait_exit PID SECONDS: waits for a program started in the background; its exit code in
+# EXIT_CODE (124: still running). Not in a subshell: only the starting shell can wait for it.
+wait_exit() {
+  EXIT_CODE=0
+  if ! wait_for "$2" bash -c "! kill -0 $1 2>/dev/null"; then
+    EXIT_CODE=124
+    return 0
+  fi
+  wait "$1" || EXIT_CODE=$?
+}
+
+# wine_start_failure ERRORS: the line of the file in which Wine says it could not start a
+# program (under load its start may fail with "ShellExecuteEx failed: Internal error"); fails
+# when there is none.
+wine_start_failure() {
+  grep -m1 -E 'ShellExecuteEx failed|wine: could not|wine: failed|wine client error' "$1" 2>/dev/null
+}
+
+# wine_run SECONDS PROGRAM ARGS...: the program under Wine, ended after SECONDS; started once
+# more when Wine could not start it, with the reason printed. Its errors go to stderr.
+wine_run() {
+  local limit=$1 errors status reason
+  shift
+  errors=$(mktemp)
+  status=0
+  timeout -k 5 "$limit" wine "$@" 2>"$errors" || status=$?
+  if [ "$status" -ne 0 ] && reason=$(wine_start_failure "$errors"); then
+    echo "started $(basename "$1") again: $reason" >&2
+    status=0
+    timeout -k 5 "$limit" wine "$@" 2>"$errors" || status=$?
+  fi
+  cat "$errors" >&2
+  rm -f "$errors"
+  return "$status"
+}
+
+# hold HOLDER ARGS...: a program that holds a file open, started in the background as
+# HOLDER ARGS READYFILE STOPFILE (once more if Wine could not start it); returns when it has
+# the file open, else fails with a failed check (fail, tests/wine/lib/checks.sh). release_hold
+# lets it go.
+hold() {
+  local ready="$WINE_LIB_ROOT/held" errors="$WINE_LIB_ROOT/holder.err" try reason
+  HOLD_STOP="$WINE_LIB_ROOT/release"
+  for try in 1 2; do
+    rm -f "$ready" "$HOLD_STOP"
+    wine "$@" "$(wine_path_of "$ready")" "$(wine_path_of "$HOLD_STOP")" >/dev/null 2>"$errors" &
+    HOLD_PID=$!
+    wait_for 10 eval "[ -e '$ready' ] || ! kill -0 $HOLD_PID 2>/dev/null"
+    [ -e "$ready" ] && return 0
+    # Only a program that Wine could not start gets a second start.
+    if kill -0 "$HOLD_PID" 2>/dev/null || [ "$try" = 2 ] || ! reason=$(wine_start_failure "$errors"); then break; fi
+    echo "started $(basename "$1") again: $reason" >&2
+  done
+  fail "$(basename "$1") did not open the file: $(cat "$errors")"
+  release_hold
+  return 1
+}
+release_hold() {
+  touch "$HOLD_STOP"
+  wait "$HOLD_PID" || true
+}
+
 # wine_cleanup: ends the wineserver and the Xvfb this run started, and removes the prefix
 # unless KEEP_WINE_PREFIX is set.
 wine_cleanup() {

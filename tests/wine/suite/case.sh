@@ -10,7 +10,8 @@ shift 2
 
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/lib/demo-game.sh"
-source "$SOURCE_ROOT/tests/wine/dialog-checks.sh"
+source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
+source "$SOURCE_ROOT/tests/wine/lib/layout.sh"
 for part in texts world steps scenarios; do
   source "$SOURCE_ROOT/tests/wine/suite/$part.sh"
 done
@@ -43,6 +44,6 @@ for word in $world; do
 done
 # shellcheck disable=SC2086  # the world is a list of words
 world_build $world
-[ "$DIALOG_CHECK_FAILURES" -eq 0 ] || exit 1
+[ "$CHECK_FAILURES" -eq 0 ] || exit 1
 "scenario_$1" "${@:2}"
-[ "$DIALOG_CHECK_FAILURES" -eq 0 ]
+[ "$CHECK_FAILURES" -eq 0 ]

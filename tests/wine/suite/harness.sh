@@ -76,7 +76,7 @@ suite_expectations() {
     commands+=(icon "$exe_win" 128 $size 000000 "$(wine_path_of "$dir/icon$size-black.bmp")")
     commands+=(icon "$exe_win" 128 $size ffffff "$(wine_path_of "$dir/icon$size-white.bmp")")
   done
-  wine "$SUITE_DRIVER" "${commands[@]}"
+  wine_run 60 "$SUITE_DRIVER" "${commands[@]}"
   local rows=() row
   for row in $(seq 0 11); do
     convert $(for n in $(seq $((7 * row)) $((7 * row + 6))); do echo "$dir/thumb$n.bmp"; done) +append "$dir/row$row.bmp"

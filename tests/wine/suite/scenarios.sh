@@ -31,6 +31,8 @@ scenario_ready() {
   expect_decorations "$CASE_DIR/ready.bmp" painted
   expect_texts_drawn "$CASE_DIR/ready.bmp"
   expect_side_picture "$CASE_DIR/ready.bmp"
+  expect_pixel "$CASE_DIR/ready.bmp" 450 420 "srgb(255,255,255)"   # the dialog's background
+  expect_pixel "$CASE_DIR/ready.bmp" 600 238 "srgb(255,255,255)"   # a label's, past its text
   close "$T_TITLE" "$2" "$3"
   expect_nothing_written "$before"
 }
@@ -46,7 +48,7 @@ scenario_install() {
   expect_line "$CASE_DIR/ready.txt" "focus	1"
   expect_texts_drawn "$CASE_DIR/ready.bmp"
   press "$T_TITLE" "$2"
-  drive wait-window "$(hex "$T_TITLE")" 5 wait-text 2 "$(hex "$T_EXIT")" 30 || fail "no $T_EXIT button after the run"
+  wait_for_exit_button
   look "$T_TITLE" done
   expect_done_layout "$CASE_DIR/done.txt" "$1"
   expect_decorations "$CASE_DIR/done.bmp" painted
@@ -59,6 +61,36 @@ scenario_install() {
     none) [ ! -e "$PICTURES_DIR" ] || fail "the missing pictures folder was made" ;;
   esac
   close "$T_TITLE" "$4" "$code"
+}
+
+# ok_at_once LANG: OK is clicked the moment the dialog shows, before it could paint: the side
+# picture is painted before the run starts, so every thumbnail drawn over it stays.
+scenario_ok_at_once() {
+  start_setup
+  texts_for "$1"
+  wait_for "$WINDOW_WAIT" shown_or_ended "$T_TITLE"
+  drive wait-window "$(hex "$T_TITLE")" 0 click 1 || give_up "could not click OK at once"
+  wait_for_exit_button
+  look "$T_TITLE" done
+  expect_done_layout "$CASE_DIR/done.txt" "$1"
+  expect_thumbnails "$CASE_DIR/done.bmp"
+  expect_pictures_installed
+  close "$T_TITLE" click:2 0
+}
+
+# move_escape LANG: the system menu's Move, then one Escape: the move loop ends and no other
+# starts; the dialog then answers as before and Escape ends it (code 5).
+scenario_move_escape() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  drive wait-window "$(hex "$T_TITLE")" 0 syscommand 61456 wait-move-loop on 5 ||   # SC_MOVE
+    fail "Move from the system menu started no move loop"
+  drive wait-window "$(hex "$T_TITLE")" 0 key escape wait-move-loop off 5 ||
+    fail "one Escape did not end moving the dialog"
+  look "$T_TITLE" after-move
+  expect_normal_layout "$CASE_DIR/after-move.txt" "$1"
+  close "$T_TITLE" key:escape 5
 }
 
 # enter_again LANG: Enter starts the run and is pressed again at once, then Escape; the About
@@ -96,6 +128,8 @@ scenario_full_disk() {
   press "$T_TITLE" click:1
   look TamoPicturesSetup error-box
   expect_line "$CASE_DIR/error-box.txt" "focus	1"
+  # After the file's name, a blank line and the system's reason.
+  grep -qE $'\\\\r\\\\n\\\\r\\\\n[^\t]+$' "$CASE_DIR/error-box.txt" || fail "the error box does not give the system's reason"
   local whole=0 strip number group first_missing=""
   while read -r strip number group; do
     if [ -z "$first_missing" ] && cmp -s "$SUITE_EXPECTED/$strip.rgb" "$PICTURES_DIR/pi${number}tamo"; then
@@ -112,7 +146,7 @@ scenario_full_disk() {
   expect_line "$CASE_DIR/behind-error-box.txt" "state	0	0"
   expect_progress "$CASE_DIR/behind-error-box.bmp" "$whole"
   press TamoPicturesSetup click:1
-  drive wait-window "$(hex "$T_TITLE")" 10 wait-text 1000 "$(hex "$T_ERROR")" 10 || fail "no '$T_ERROR' after the error box"
+  drive wait-window "$(hex "$T_TITLE")" "$WINDOW_WAIT" wait-text 1000 "$(hex "$T_ERROR")" "$WINDOW_WAIT" || fail "no '$T_ERROR' after the error box"
   look "$T_TITLE" stopped
   expect_line "$CASE_DIR/stopped.txt" "focus	2"
   expect_controls "$CASE_DIR/stopped.txt" <<<'2 1 1 411 301 75 22
@@ -140,15 +174,18 @@ scenario_about() {
   look "$T_TITLE" behind-about
   local about="$CASE_DIR/about.txt"
   expect_line "$about" "caption	$T_ABOUT_CAPTION"
-  expect_client "$about" 380 107
+  expect_client "$about" "$(layout_value kAboutClientWidth)" "$(layout_value kAboutClientHeight)"
   expect_line "$about" "focus	1"
+  expect_places "$about" < <(layout_state kAboutDialogPlaces "")
   expect_text "$about" 1 "OK"
-  awk -F'\t' -v text="$T_ABOUT_PRODUCT" '$1 == "control" && $3 == "Static" && $4 == 1 && $10 == text { found = 1 }
-    END { exit !found }' "$about" || fail "the About box does not read '$T_ABOUT_PRODUCT'"
+  expect_text "$about" 1101 "$T_ABOUT_PRODUCT"
+  expect_text "$about" 1102 "$T_ABOUT_COPYRIGHT"
+  expect_text "$about" 1103 "$T_ABOUT_RIGHTS"
   expect_centred "$about" "$CASE_DIR/behind-about.txt"
   expect_line "$CASE_DIR/behind-about.txt" "state	0	0"
-  read -r x y right bottom < <(px 300 60 375 100 | tr '\n' ' ')
+  read -r x y right bottom < <(px 300 60 375 105 | tr '\n' ' ')
   expect_region_white "$CASE_DIR/about.bmp" "$x" "$y" $((right - x)) $((bottom - y))
+  expect_pixel "$CASE_DIR/about.bmp" "$(px 245)" "$(px 75)" "srgb(255,255,255)"   # in the last notice, past its text
   # The icon as the system draws it at 96 dpi; at other scales the system's icon size decides.
   [ "$CASE_DPI" != 96 ] || expect_icon "$CASE_DIR/about.bmp" 17 28 32 "the About box's icon"
   case $2 in
@@ -196,7 +233,7 @@ scenario_moved() {
   start_setup
   texts_for "$1"
   look "$T_TITLE" ready
-  wine "$SUITE_TEXT_EXTENTS" "$(hex "$T_TITLE")" 5 "$2" >"$CASE_DIR/moved-extents.txt" ||
+  wine_run 60 "$SUITE_TEXT_EXTENTS" "$(hex "$T_TITLE")" 5 "$2" >"$CASE_DIR/moved-extents.txt" ||
     fail "the dialog could not be told of $2 dpi"
   CASE_DPI=$2
   expect_texts_whole "$CASE_DIR/moved-extents.txt"

@@ -1,10 +1,15 @@
 # Sourced by a suite case: driving the real program through dialog_driver and the X keyboard,
 # and the checks of what it shows and writes. A case's files go to CASE_DIR; every failed check
-# goes through fail (tests/wine/dialog-checks.sh).
+# goes through fail (tests/wine/lib/checks.sh).
 
 SETUP_PID=""
 
-drive() { wine "$SUITE_DRIVER" "$@"; }
+# Every wait of a step is bounded by what it needs: a window shows within seconds, a whole run
+# takes a few. No failing step takes longer than these to report.
+WINDOW_WAIT=10
+RUN_WAIT=20
+
+drive() { wine_run 60 "$SUITE_DRIVER" "$@"; }
 
 # hex TEXT: the text as dialog_driver takes it whatever the command line's code page.
 hex() { printf 'hex:%s' "$(printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n')"; }
@@ -13,8 +18,24 @@ hex() { printf 'hex:%s' "$(printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n')"; }
 dump_escaped() { printf '%s' "$1" | sed 's/\\/\\\\/g'; }
 
 start_setup() {
-  wine "$SUITE_EXE" >>"$CASE_DIR/setup.log" 2>&1 &
+  SETUP_STARTS=0
+  launch_setup
+}
+
+launch_setup() {
+  SETUP_STARTS=$((SETUP_STARTS + 1))
+  wine "$SUITE_EXE" >"$CASE_DIR/setup.log" 2>&1 &
   SETUP_PID=$!
+}
+
+# restart_failed_start: a program that Wine could not start is started once more, and why is
+# printed; fails when it started and ended of its own.
+restart_failed_start() {
+  local reason
+  [ "$SETUP_STARTS" -eq 1 ] && reason=$(wine_start_failure "$CASE_DIR/setup.log") || return 1
+  echo "started the program again: $reason" >&2
+  mv "$CASE_DIR/setup.log" "$CASE_DIR/setup-failed-start.log"
+  launch_setup
 }
 
 stop_setup() {
@@ -22,18 +43,32 @@ stop_setup() {
   SETUP_PID=""
 }
 
-# shown_or_ended CAPTION: the dialog is on the screen, or the program has ended.
-shown_or_ended() { drive wait-window "$(hex "$1")" 0 2>/dev/null || ! kill -0 "$SETUP_PID" 2>/dev/null; }
+# shown_or_ended CAPTION: the dialog is on the screen, or the program has ended (one that Wine
+# could not start is started again).
+shown_or_ended() {
+  drive wait-window "$(hex "$1")" 0 2>/dev/null && return 0
+  kill -0 "$SETUP_PID" 2>/dev/null && return 1
+  ! restart_failed_start
+}
 
-# look CAPTION NAME: waits for the dialog (30 s, less if the program ends), saves its dump as
+# look CAPTION NAME: waits for the dialog (less if the program ends), saves its dump as
 # NAME.txt, its client area as NAME.bmp and its texts' extents as NAME-extents.txt in the case
-# folder, and checks that every text it shows is whole.
+# folder, and checks that every text it shows is whole. Without the dialog the case gives up:
+# what follows would check what was not there.
 look() {
-  wait_for 30 shown_or_ended "$1"
-  drive wait-window "$(hex "$1")" 0 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt" ||
-    fail "no dialog '$1' to look at ($2)$(kill -0 "$SETUP_PID" 2>/dev/null || echo ': the program has ended')"
-  wine "$SUITE_TEXT_EXTENTS" "$(hex "$1")" 5 >"$CASE_DIR/$2-extents.txt" || fail "no text extents of '$1' ($2)"
-  expect_texts_whole "$CASE_DIR/$2-extents.txt"
+  wait_for "$WINDOW_WAIT" shown_or_ended "$1"
+  if drive wait-window "$(hex "$1")" 0 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt"; then
+    wine_run 60 "$SUITE_TEXT_EXTENTS" "$(hex "$1")" 5 >"$CASE_DIR/$2-extents.txt" || fail "no text extents of '$1' ($2)"
+    expect_texts_whole "$CASE_DIR/$2-extents.txt"
+    return
+  fi
+  give_up "no dialog '$1' to look at ($2)$(kill -0 "$SETUP_PID" 2>/dev/null || echo ': the program has ended')"
+}
+
+# give_up WHAT: a failure after which the case cannot go on; it ends here.
+give_up() {
+  fail "$@"
+  exit 1
 }
 
 # expect_texts_whole EXTENTS: every visible control's text fits the room its control gives it
@@ -53,7 +88,7 @@ expect_texts_whole() {
 press() {
   local target
   target=$(hex "$1")
-  wait_for 10 shown_or_ended "$1"
+  wait_for "$WINDOW_WAIT" shown_or_ended "$1"
   case $2 in
     click:*) drive wait-window "$target" 0 click "${2#*:}" ;;
     key:*) drive wait-window "$target" 0 key "${2#*:}" ;;
@@ -64,16 +99,22 @@ press() {
   esac || fail "could not press $2 in '$1'"
 }
 
+# wait_for_exit_button: the run ends within seconds, showing its Exit button.
+wait_for_exit_button() {
+  drive wait-window "$(hex "$T_TITLE")" "$WINDOW_WAIT" wait-text 2 "$(hex "$T_EXIT")" "$RUN_WAIT" ||
+    fail "no $T_EXIT button after the run"
+}
+
 # gone CAPTION: no dialog with that caption is on the screen.
 gone() { ! drive wait-window "$(hex "$1")" 0 2>/dev/null; }
 
-# wait_gone CAPTION WHAT: the dialog goes within 10 s, else WHAT failed.
-wait_gone() { wait_for 10 gone "$1" || fail "$2"; }
+# wait_gone CAPTION WHAT: the dialog goes within seconds, else WHAT failed.
+wait_gone() { wait_for "$WINDOW_WAIT" gone "$1" || fail "$2"; }
 
 # close CAPTION HOW CODE: the action ends the program, with the exit code CODE.
 close() {
   press "$1" "$2"
-  wait_exit "$SETUP_PID" 30
+  wait_exit "$SETUP_PID" "$WINDOW_WAIT"
   SETUP_PID=""
   [ "$EXIT_CODE" = "$3" ] || fail "after $2 the program ended with code $EXIT_CODE, want $3"
 }
@@ -130,6 +171,42 @@ expect_places() {
 
 # --- Dumps.
 
+# expect_controls DUMP < rows: each row "id visible enabled x y width height [text]" must match
+# the dump's control line; the text, when given, as dialog_driver escapes it.
+expect_controls() {
+  local dump=$1 id visible enabled x y w h text line got
+  while read -r id visible enabled x y w h text; do
+    [ -n "$id" ] || continue
+    line=$(awk -F'\t' -v id="$id" '$1 == "control" && $2 == id' "$dump")
+    if [ -z "$line" ]; then
+      fail "$(basename "$dump"): no control $id"
+      continue
+    fi
+    got=$(printf '%s' "$line" | awk -F'\t' '{print $4, $5, $6, $7, $8, $9}')
+    [ "$got" = "$visible $enabled $x $y $w $h" ] ||
+      fail "$(basename "$dump"): control $id is '$got' (visible enabled x y w h), want '$visible $enabled $x $y $w $h'"
+    [ -z "$text" ] || expect_text "$dump" "$id" "$text"
+  done
+}
+
+# expect_line DUMP LINE: the dump holds exactly this line (fields separated by tabs).
+expect_line() {
+  grep -qxF "$2" "$1" || fail "$(basename "$1"): no line '$(printf '%s' "$2" | tr '\t' ' ')'"
+}
+
+# expect_style DUMP SET CLEAR: the window's style has every bit of SET and none of CLEAR;
+# expect_exstyle the same for the extended style.
+expect_style() { expect_style_field "$1" 2 "$2" "$3" style; }
+expect_exstyle() { expect_style_field "$1" 3 "$2" "$3" "extended style"; }
+expect_style_field() {
+  local value
+  value=$(awk -F'\t' -v n="$2" '$1 == "style" { print $n; exit }' "$1")
+  [ -n "$value" ] || { fail "$(basename "$1"): no style line"; return; }
+  if (((value & $3) != $3)) || (((value & $4) != 0)); then
+    fail "$(basename "$1"): $5 $value, want the bits $3 set and $4 clear"
+  fi
+}
+
 control_field() { awk -F'\t' -v id="$2" -v n="$3" '$1 == "control" && $2 == id { print $n; exit }' "$1"; }
 
 # expect_text DUMP ID TEXT: the control reads exactly TEXT (as the dump escapes it).
@@ -155,53 +232,35 @@ expect_centred() {
   fi
 }
 
-# Places of the controls: id, visible, enabled, x, y, width, height.
-NORMAL_PLACES='
-1 1 1 323 301 75 22
-2 1 1 411 301 75 22
-1000 1 1 291 158 327 40
-1001 1 1 291 197 327 14
-1002 1 1 291 226 327 15
-1003 1 1 291 255 327 15
-1004 1 1 438 197 180 39
-1005 0 1 291 255 150 20
-1006 1 1 5 5 259 444
-1007 1 1 500 301 88 22
-1008 1 1 290 44 147 65'
-NOT_FOUND_PLACES='
-1 0 1 323 301 75 22
-2 1 1 375 302 75 22
-1000 1 1 291 166 327 40
-1001 1 1 291 197 327 14
-1002 1 1 291 226 327 15
-1003 1 1 291 255 327 15
-1004 0 1 438 197 180 39
-1005 1 1 291 255 150 20
-1006 1 1 5 5 259 444
-1007 1 1 465 302 88 22
-1008 1 1 290 44 147 65'
-DONE_PLACES='
-1 0 0 323 301 75 22
-2 1 1 410 200 75 22
-1000 1 1 291 158 327 40
-1001 0 1 291 197 327 14
-1002 0 1 291 226 327 15
-1003 0 1 291 255 327 15
-1004 0 1 438 197 180 39
-1005 0 1 291 255 150 20
-1006 1 1 5 5 259 444
-1007 0 0 500 301 88 22
-1008 1 1 290 44 147 65'
+# What each state of the main dialog changes in the layout table: "id visible enabled [x y]".
+# The side picture always moves to its frame's corner at start.
+NORMAL_CHANGES='1005 0 1
+1006 1 1 5 5'
+NOT_FOUND_CHANGES='1 0 1
+2 1 1 375 302
+1000 1 1 291 166
+1004 0 1
+1006 1 1 5 5
+1007 1 1 465 302'
+DONE_CHANGES='1 0 0
+2 1 1 410 200
+1001 0 1
+1002 0 1
+1003 0 1
+1004 0 1
+1005 0 1
+1006 1 1 5 5
+1007 0 0'
 
 # expect_normal_layout DUMP LANG: the dialog offering the installation, in that language (the
 # focus is the caller's to check: OK at the start, the About button after its box).
 expect_normal_layout() {
   texts_for "$2"
   expect_line "$1" "caption	$T_TITLE"
-  expect_client "$1"
+  expect_client "$1" "$(layout_value kMainClientWidth)" "$(layout_value kMainClientHeight)"
   expect_line "$1" "state	0	1"
   expect_centred "$1" screen
-  expect_places "$1" <<<"$NORMAL_PLACES"
+  expect_places "$1" < <(layout_state kMainDialogPlaces "$NORMAL_CHANGES")
   expect_text "$1" 1 "$T_OK"
   expect_text "$1" 2 "$T_CANCEL"
   expect_text "$1" 1007 "$T_ABOUT"
@@ -211,6 +270,10 @@ expect_normal_layout() {
   expect_text "$1" 1008 "$T_GAMES"
   expect_text "$1" 1002 "$T_REQUIRED$T_REQUIRED_FIGURE"
   expect_available_line "$1"
+  # Popup, caption, system menu, modal frame, visible; no minimise or maximise box; its own
+  # task-bar button.
+  expect_style "$1" $((0x80000000 | 0x00C00000 | 0x00080000 | 0x00000080 | 0x10000000)) $((0x00020000 | 0x00010000))
+  expect_exstyle "$1" $((0x00040000)) 0
 }
 
 # The available line names the free space of the game's drive in units of 1000 bytes; others
@@ -236,7 +299,7 @@ expect_not_found_layout() {
   expect_line "$1" "caption	$T_FIXED_TITLE"
   expect_line "$1" "focus	2"
   expect_line "$1" "state	0	1"
-  expect_places "$1" <<<"$NOT_FOUND_PLACES"
+  expect_places "$1" < <(layout_state kMainDialogPlaces "$NOT_FOUND_CHANGES")
   expect_text "$1" 2 "OK"
   expect_text "$1" 1000 "$T_NOT_FOUND_EN"
   expect_text "$1" 1001 "$T_NOT_FOUND_RU"
@@ -249,7 +312,10 @@ expect_not_found_layout() {
     texts_for "$2"
     expect_text "$1" 1007 "$T_ABOUT"
   fi
-  local address
+  # The web address is stacked above the empty space line it covers.
+  local order address
+  order=$(awk -F'\t' '$1 == "control" && ($2 == 1003 || $2 == 1005) { printf "%s ", $2 }' "$1")
+  [ "$order" = "1005 1003 " ] || fail "$(basename "$1"): the web address and the space line stack as '$order', want 1005 first"
   address=$(control_field "$1" 1005 10)
   [[ $address =~ ^https?://[^[:space:]]+\.[^[:space:]]+$ ]] || fail "$(basename "$1"): the web address reads '$address'"
 }
@@ -259,13 +325,28 @@ expect_done_layout() {
   texts_for "$2"
   expect_line "$1" "caption	$T_TITLE"
   expect_line "$1" "focus	2"
-  expect_places "$1" <<<"$DONE_PLACES"
+  expect_places "$1" < <(layout_state kMainDialogPlaces "$DONE_CHANGES")
   expect_text "$1" 2 "$T_EXIT"
   expect_text "$1" 1000 "$T_DONE"
   expect_text "$1" 1008 "$T_GAMES"
 }
 
 # --- Captures.
+
+# expect_region_white IMAGE X Y WIDTH HEIGHT: nothing but white there.
+expect_region_white() {
+  local least
+  least=$(convert "$1" -crop "$4x$5+$2+$3" +repage -format '%[fx:minima]' info:)
+  [ "$least" = 1 ] || fail "$(basename "$1"): the area $4 x $5 at ($2, $3) is not all white"
+}
+
+# expect_pixel IMAGE X Y COLOUR: the pixel is of the colour as ImageMagick names it, such as
+# srgb(255,255,255).
+expect_pixel() {
+  local got
+  got=$(convert "$1" -format "%[pixel:p{$2,$3}]" info:)
+  [ "$got" = "$4" ] || fail "$(basename "$1"): pixel ($2, $3) is $got, want $4"
+}
 
 # ink IMAGE GEOMETRY COLOUR: "left top right bottom" of the pixels of exactly that colour inside
 # the area (client coordinates, edges included), or "none".

@@ -9,6 +9,8 @@ T_DOWNLOAD="Download the game Tamo for free right now from web:"
 T_REQUIRED_FIGURE="  11040 Kb"
 T_ABOUT_CAPTION="About Ondrel"
 T_ABOUT_PRODUCT="The additional pictures Tamo Setup v9.0"
+T_ABOUT_COPYRIGHT="Copyright (C) 2026 Tolvaren"
+T_ABOUT_RIGHTS="All rights reserved."
 T_GAMES_EN='For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others'
 T_GAMES_RU='Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.'
 

@@ -12,6 +12,11 @@
 #   readonly-picture=NNNN an existing picture file piNNNNtamo that cannot be written
 #   pictures=missing      "Pictures" names a folder that does not exist
 #   pictures=full-disk    "Pictures" is T:\Pictures, on a full 1 MiB drive (SUITE_FULL_DISK)
+#   pictures=letters      "Pictures" is C:\Games\Bilder für Tamo Εικόνες 图片 😀
+#   pictures=deep         "Pictures" is a folder 300 characters deep: its picture paths pass 259
+#   pictures=empty        "Pictures" is the empty text, and the case runs in C:\ (its current drive)
+#   key=letters           the game key is "Tamo 王国" instead of "Tamo King" (give it first)
+#   game=letters          the game folder is C:\Games\Café 王国 (give it before lang-file)
 #   locale=NAME           the case runs with that system locale (LC_ALL, set by case.sh), such
 #                         as ru_RU.UTF-8 for a Russian Windows; otherwise the suite's, English
 #   dpi=N                 the display's scale is N dots per inch (96 otherwise); CASE_DPI
@@ -95,6 +100,33 @@ world_build() {
         mkdir -p "$PICTURES_DIR"
         reg_set "$MAKER_KEY\\CommonFiles" Pictures REG_SZ "$PICTURES_WIN"
         ;;
+      pictures=letters | pictures=deep)
+        local name='Bilder für Tamo Εικόνες 图片 😀'
+        if [ "$word" = pictures=deep ]; then
+          local part; part="Tiefer Ordner für Bilder 图片 $(printf 'd%.0s' $(seq 60))"
+          name="$part\\$part\\$part\\$part"
+        fi
+        PICTURES_WIN="C:\\Games\\$name"
+        PICTURES_DIR="$GAMES_DIR/${name//\\//}"
+        mkdir -p "$PICTURES_DIR"
+        reg_set "$MAKER_KEY\\CommonFiles" Pictures REG_SZ "$PICTURES_WIN"
+        ;;
+      pictures=empty)
+        reg_set "$MAKER_KEY\\CommonFiles" Pictures REG_SZ ""
+        cd "$WINEPREFIX/drive_c" || fail "no drive C: folder"
+        ;;
+      key=letters)
+        wine reg delete "$GAME_KEY" /f >/dev/null 2>&1 || fail "could not remove $GAME_KEY"
+        GAME_KEY="$MAKER_KEY\\Tamo 王国"
+        reg_set "$GAME_KEY" CommandLine REG_SZ 'C:\Games\Tamo King\Tamo.exe'
+        reg_set "$GAME_KEY" Directory REG_SZ 'C:\Games\Tamo King'
+        ;;
+      game=letters)
+        mv "$DEMO_GAME_DIR" "$GAMES_DIR/Café 王国"
+        DEMO_GAME_DIR="$GAMES_DIR/Café 王国"
+        reg_set "$GAME_KEY" CommandLine REG_SZ 'C:\Games\Café 王国\Tamo.exe'
+        reg_set "$GAME_KEY" Directory REG_SZ 'C:\Games\Café 王国'
+        ;;
       locale=*) ;;
       dpi=*) CASE_DPI=${word#*=}; set_display_dpi "$CASE_DPI" ;;
       *) fail "unknown world word '$word'" ;;
@@ -102,10 +134,11 @@ world_build() {
   done
 }
 
-# world_state: every file and folder the case laid out, with sizes and times, and the maker's
-# registry keys, to tell whether the program wrote anything.
+# world_state: every file and folder the case laid out, with sizes and times, what C:\ holds,
+# and the maker's registry keys, to tell whether the program wrote anything.
 world_state() {
-  { find "$GAMES_DIR" -printf '%P %s %T@\n'; [ -z "${SUITE_FULL_DISK:-}" ] || find "$SUITE_FULL_DISK" -printf 'T:%P %s %T@\n'; } |
+  { find "$GAMES_DIR" -printf '%P %s %T@\n'; [ -z "${SUITE_FULL_DISK:-}" ] || find "$SUITE_FULL_DISK" -printf 'T:%P %s %T@\n'
+    find "$WINEPREFIX/drive_c" -mindepth 1 -maxdepth 1 -printf 'C:\\%P %y\n'; } |
     sort
   wine reg query "$MAKER_KEY" /s 2>/dev/null | tr -d '\r'
 }

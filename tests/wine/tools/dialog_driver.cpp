@@ -10,6 +10,8 @@
 //   key enter|escape                       the key posted to the focused control
 //   wait-text <id> <text> <seconds>        until the control's text is exactly text
 //   wait-gone <seconds>                    until the dialog no longer exists
+//   wait-move-loop on|off <seconds>        until the dialog's thread is in a move or size loop
+//                                          (on), or has stayed out of one for half a second (off)
 //   capture <file.bmp>                     the client area as a 24-bit BMP, once painted
 //
 // Two commands need no dialog; they draw what a test expects with the system's own drawing:
@@ -39,12 +41,15 @@
 
 #include "FindDialog.h"
 #include "HexText.h"
+#include "win32/GdiObjects.h"
+#include "win32/Handles.h"
 #include "win32/Wide.h"
 
 namespace {
 
 constexpr UINT kTextTimeoutMs = 2000;
 constexpr DWORD kPollMs = 100;
+constexpr ULONGLONG kSettledMs = 500;
 
 std::string Escaped(const std::wstring& text) {
     std::string out;
@@ -123,12 +128,23 @@ BOOL CALLBACK DescribeControl(HWND control, LPARAM context) {
     return TRUE;
 }
 
-int FocusId(HWND dialog) {
-    GUITHREADINFO info = {};
+// The state of the input of the dialog's thread: focus, capture, menu and move loops.
+bool ThreadInputOf(HWND dialog, GUITHREADINFO& info) {
+    info = {};
     info.cbSize = sizeof(info);
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) || !info.hwndFocus) return -1;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) != FALSE;
+}
+
+int FocusId(HWND dialog) {
+    GUITHREADINFO info;
+    if (!ThreadInputOf(dialog, info) || !info.hwndFocus) return -1;
     if (info.hwndFocus == dialog) return 0;
     return GetDlgCtrlID(info.hwndFocus);
+}
+
+bool InMoveOrSizeLoop(HWND dialog) {
+    GUITHREADINFO info;
+    return ThreadInputOf(dialog, info) && (info.flags & GUI_INMOVESIZE) != 0;
 }
 
 bool Dump(HWND dialog) {
@@ -155,7 +171,10 @@ bool Dump(HWND dialog) {
     return true;
 }
 
-bool WriteAll(FILE* file, const void* data, std::size_t size) { return std::fwrite(data, 1, size, file) == size; }
+bool WriteAll(HANDLE file, const void* data, std::size_t size) {
+    DWORD written = 0;
+    return WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) && written == size;
+}
 
 // The header of a 24-bit picture of width x height, bottom row first, as BMP files keep it.
 BITMAPINFOHEADER Bmp24Header(int width, int height) {
@@ -176,12 +195,29 @@ bool WriteBmpFile(const std::wstring& path, const BITMAPINFOHEADER& header, cons
     fileHeader.bfType = 0x4D42;  // "BM"
     fileHeader.bfOffBits = sizeof(fileHeader) + sizeof(header);
     fileHeader.bfSize = fileHeader.bfOffBits + header.biSizeImage;
-    FILE* file = _wfopen(path.c_str(), L"wb");
-    if (!file) return false;
-    const bool written = WriteAll(file, &fileHeader, sizeof(fileHeader)) && WriteAll(file, &header, sizeof(header)) &&
-                         WriteAll(file, bits, header.biSizeImage);
-    return std::fclose(file) == 0 && written;
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+    const bool written = file.Valid() && WriteAll(file.Get(), &fileHeader, sizeof(fileHeader)) &&
+                         WriteAll(file.Get(), &header, sizeof(header)) &&
+                         WriteAll(file.Get(), bits, header.biSizeImage);
+    return file.Close() == 0 && written;
 }
+
+// A 24-bit picture of width x height selected into a fresh memory context compatible with dc;
+// bits points at its pixel rows.
+struct Picture {
+    Picture(HDC dc, const BITMAPINFOHEADER& header)
+        : bitmap(CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr,
+                                  0)),
+          surface(CreateCompatibleDC(dc)) {
+        if (Ready()) surface.Select(bitmap);
+    }
+    bool Ready() const { return bitmap.Handle() && surface.Dc(); }
+
+    void* bits = nullptr;
+    GdiBitmap bitmap;
+    GdiSurface surface;  // after the bitmap: it gives the bitmap back before either goes
+};
 
 // Lets an idle dialog finish the painting it owes, so that a capture shows its settled state.
 // A busy one (inside a long command) is left alone: the request would wait for it.
@@ -200,99 +236,64 @@ bool Capture(HWND dialog, const std::wstring& path) {
     const int height = client.bottom;
     if (width <= 0 || height <= 0) return false;
 
-    BITMAPINFOHEADER header = Bmp24Header(width, height);
-
-    HDC windowDc = GetDC(dialog);
-    if (!windowDc) return false;
-    HDC memoryDc = CreateCompatibleDC(windowDc);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(windowDc, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
-                                      nullptr, 0);
-    bool copied = false;
-    if (memoryDc && bitmap) {
-        HGDIOBJ initial = SelectObject(memoryDc, bitmap);
-        copied = BitBlt(memoryDc, 0, 0, width, height, windowDc, 0, 0, SRCCOPY) != FALSE;
-        GdiFlush();
-        SelectObject(memoryDc, initial);
+    const BITMAPINFOHEADER header = Bmp24Header(width, height);
+    const WindowDc window(dialog);
+    if (!window.Get()) return false;
+    Picture picture(window.Get(), header);
+    if (!picture.Ready() || !BitBlt(picture.surface.Dc(), 0, 0, width, height, window.Get(), 0, 0, SRCCOPY)) {
+        return false;
     }
-    const bool written = copied && WriteBmpFile(path, header, bits);
-    if (bitmap) DeleteObject(bitmap);
-    if (memoryDc) DeleteDC(memoryDc);
-    ReleaseDC(dialog, windowDc);
-    return written;
+    GdiFlush();
+    return WriteBmpFile(path, header, picture.bits);
 }
 
 // Runs draw on a fresh memory drawing context holding a 24-bit picture of width x height,
 // then saves the picture.
 template <typename Draw>
 bool RenderToFile(const std::wstring& path, int width, int height, Draw draw) {
-    BITMAPINFOHEADER header = Bmp24Header(width, height);
-    HDC screen = GetDC(nullptr);
-    HDC memoryDc = CreateCompatibleDC(screen);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
-                                      nullptr, 0);
-    bool written = false;
-    if (memoryDc && bitmap) {
-        HGDIOBJ initial = SelectObject(memoryDc, bitmap);
-        const bool drawn = draw(memoryDc, screen);
-        GdiFlush();
-        SelectObject(memoryDc, initial);
-        written = drawn && WriteBmpFile(path, header, bits);
-    }
-    if (bitmap) DeleteObject(bitmap);
-    if (memoryDc) DeleteDC(memoryDc);
-    ReleaseDC(nullptr, screen);
-    return written;
+    const BITMAPINFOHEADER header = Bmp24Header(width, height);
+    const WindowDc screen(nullptr);
+    Picture picture(screen.Get(), header);
+    if (!picture.Ready() || !draw(picture.surface.Dc(), screen.Get())) return false;
+    GdiFlush();
+    return WriteBmpFile(path, header, picture.bits);
 }
 
 // The module's resources without running it.
-HMODULE LoadResourceModule(const std::wstring& path) {
-    return LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+OwnedModule LoadResourceModule(const std::wstring& path) {
+    return OwnedModule(
+        LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
 }
 
 // The bitmap is loaded as a program loads its own (compatible with the screen) and copied
 // through a second memory context, as from a program's off-screen surface.
 bool RenderStretch(const std::wstring& path, const std::wstring& modulePath, int id, int sourceWidth,
                    int sourceHeight, int width, int height) {
-    HMODULE module = LoadResourceModule(modulePath);
+    const OwnedModule module = LoadResourceModule(modulePath);
     if (!module) return false;
-    auto bitmap = static_cast<HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0));
-    bool written = false;
-    if (bitmap) {
-        written = RenderToFile(path, width, height, [&](HDC target, HDC screen) {
-            HDC source = CreateCompatibleDC(screen);
-            if (!source) return false;
-            HGDIOBJ initial = SelectObject(source, bitmap);
-            const bool copied =
-                StretchBlt(target, 0, 0, width, height, source, 0, 0, sourceWidth, sourceHeight, SRCCOPY) != FALSE;
-            SelectObject(source, initial);
-            DeleteDC(source);
-            return copied;
-        });
-        DeleteObject(bitmap);
-    }
-    FreeLibrary(module);
-    return written;
+    const GdiBitmap bitmap(
+        static_cast<HBITMAP>(LoadImageW(module.Get(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)));
+    if (!bitmap.Handle()) return false;
+    return RenderToFile(path, width, height, [&](HDC target, HDC screen) {
+        GdiSurface source(CreateCompatibleDC(screen));
+        if (!source.Dc()) return false;
+        source.Select(bitmap);
+        return StretchBlt(target, 0, 0, width, height, source.Dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY) != FALSE;
+    });
 }
 
 bool RenderIcon(const std::wstring& path, const std::wstring& modulePath, int id, int size, COLORREF background) {
-    HMODULE module = LoadResourceModule(modulePath);
+    const OwnedModule module = LoadResourceModule(modulePath);
     if (!module) return false;
-    auto icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-    bool written = false;
-    if (icon) {
-        written = RenderToFile(path, size, size, [&](HDC target, HDC) {
-            HBRUSH brush = CreateSolidBrush(background);
-            RECT all = {0, 0, size, size};
-            FillRect(target, &all, brush);
-            DeleteObject(brush);
-            return DrawIconEx(target, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL) != FALSE;
-        });
-        DestroyIcon(icon);
-    }
-    FreeLibrary(module);
-    return written;
+    const OwnedIcon icon(
+        static_cast<HICON>(LoadImageW(module.Get(), MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    if (!icon) return false;
+    return RenderToFile(path, size, size, [&](HDC target, HDC) {
+        const OwnedBrush brush(CreateSolidBrush(background));
+        const RECT all = {0, 0, size, size};
+        FillRect(target, &all, brush.Get());
+        return DrawIconEx(target, 0, 0, icon.Get(), size, size, 0, nullptr, DI_NORMAL) != FALSE;
+    });
 }
 
 bool PostKey(HWND dialog, const std::wstring& name) {
@@ -307,10 +308,9 @@ bool PostKey(HWND dialog, const std::wstring& name) {
     } else {
         return false;
     }
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
+    GUITHREADINFO info;
     HWND target = dialog;
-    if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus) target = info.hwndFocus;
+    if (ThreadInputOf(dialog, info) && info.hwndFocus) target = info.hwndFocus;
     const LPARAM down = 1 | (scan << 16);
     const LPARAM up = down | (1L << 30) | (1L << 31);
     if (!PostMessageW(target, WM_KEYDOWN, key, down)) return false;
@@ -353,6 +353,7 @@ private:
         if (command == L"key") return Key();
         if (command == L"wait-text") return WaitText();
         if (command == L"wait-gone") return WaitGone();
+        if (command == L"wait-move-loop") return WaitMoveLoop();
         if (command == L"capture") return CaptureTo();
         Fail("unknown command " + Narrow(command));
         return 2;
@@ -461,6 +462,30 @@ private:
         if (!TakeSeconds(seconds)) return Usage("wait-gone <seconds>");
         if (!WaitFor(seconds, [&] { return !IsWindow(dialog_); })) {
             Fail("the dialog is still there");
+            return 1;
+        }
+        return 0;
+    }
+
+    int WaitMoveLoop() {
+        std::wstring state;
+        double seconds = 0;
+        if (!Take(state) || (state != L"on" && state != L"off") || !TakeSeconds(seconds)) {
+            return Usage("wait-move-loop on|off <seconds>");
+        }
+        const bool on = state == L"on";
+        // Out of a loop must last: a loop that ends and starts again is out only in between.
+        ULONGLONG outSince = 0;
+        const bool reached = WaitFor(seconds, [&] {
+            if (InMoveOrSizeLoop(dialog_)) {
+                outSince = 0;
+                return on;
+            }
+            if (!outSince) outSince = GetTickCount64();
+            return !on && GetTickCount64() - outSince >= kSettledMs;
+        });
+        if (!reached) {
+            Fail(on ? "the dialog is not in a move or size loop" : "the dialog is still in a move or size loop");
             return 1;
         }
         return 0;

@@ -1,7 +1,7 @@
 // Runs the start probe over the real registry, files and disk and prints what it concluded,
 // one key=value line each, texts in UTF-8.
 //   probe_report                     the start probe
-//   probe_report value KEY NAME      one registry read into a 1025-byte buffer
+//   probe_report value KEY NAME      one registry read
 #include <windows.h>
 
 #include <cstdio>
@@ -49,9 +49,9 @@ int ReportStartProbe() {
     std::string stored;
     for (std::size_t i = 0; i < state.gameKeyCount; ++i) stored += (i ? "|" : "") + state.gameKeyNames[i];
     Print("gameKeyNames", stored);
-    Print("gameKeyName", state.gameKeyName);
+    Print("gameKeyName", state.gameKeyName.str());
     Print("gameKeyPath", state.gameKeyPath);
-    Print("exeName", state.exeName);
+    Print("exeName", state.exeName.str());
     Print("picturesFolder", state.picturesFolder);
     Print("gameFolder", state.gameFolder);
     Print("pathBuffer", state.pathBuffer);
@@ -73,13 +73,12 @@ int ReportStartProbe() {
 
 int ReportValue(const wchar_t* keyPath, const wchar_t* valueName) {
     RegistryWin registry;
-    char data[1025] = "";
-    const bool read = ReadRegistryString(registry, Narrow(keyPath).c_str(), Narrow(valueName).c_str(), data,
-                                         sizeof data);
+    std::string data;
+    const bool read = ReadRegistryString(registry, Narrow(keyPath).c_str(), Narrow(valueName).c_str(), data);
     Print("read", read);
-    Print("length", static_cast<long long>(std::string(data).size()));
+    Print("length", static_cast<long long>(data.size()));
     Print("hex", Hex(data));
-    Print("text", std::string(data));
+    Print("text", data);
     return 0;
 }
 

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "core/LongPath.h"
+#include "core/Utf8.h"
+
+TEST(LongPath, OnlyPathsOf260CharactersOrTheFormItselfNeedIt) {
+    const std::u16string folder = u"C:\\Games\\Bilder f\u00FCr Tamo\\";
+    struct Case {
+        std::u16string path;
+        bool needs;
+    };
+    const Case cases[] = {
+        {u"C:\\Games\\Tolvaren Pictures\\\\pi0849tamo", false},
+        {folder + std::u16string(259 - folder.size(), u'p'), false},
+        {folder + std::u16string(260 - folder.size(), u'p'), true},
+        {u"\\\\?\\C:\\Pictures\\\\pi0849tamo", true},
+        {u"\\\\.\\pipe\\x", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NeedsExtendedLength(c.path), c.needs) << Utf16ToUtf8(c.path);
+}
+
+// The doubled backslash of the program's "\pi..." names is collapsed: the form takes it as an
+// empty name.
+TEST(LongPath, ExtendedFormCollapsesDoubledBackslashes) {
+    struct Case {
+        std::u16string full;
+        std::u16string extended;
+    };
+    const Case cases[] = {
+        {u"C:\\\u56FE\u7247\\\\pi0849tamo", u"\\\\?\\C:\\\u56FE\u7247\\pi0849tamo"},
+        {u"d:\\\u0395\u03B9\u03BA\u03CC\u03BD\u03B5\u03C2\\c0808.txt", u"\\\\?\\d:\\\u0395\u03B9\u03BA\u03CC\u03BD\u03B5\u03C2\\c0808.txt"},
+        {u"\\\\?\\C:\\Pictures\\\\pi0849tamo", u"\\\\?\\C:\\Pictures\\pi0849tamo"},
+        {u"\\\\?\\UNC\\server\\share\\\\\\pi0849tamo", u"\\\\?\\UNC\\server\\share\\pi0849tamo"},
+        {u"\\\\server\\share\\Caf\u00E9\\\\pi0849tamo", u"\\\\?\\UNC\\server\\share\\Caf\u00E9\\pi0849tamo"},
+        {u"\\\\.\\pipe\\x", u"\\\\.\\pipe\\x"},
+        {u"relative\\\\pi0849tamo", u"relative\\\\pi0849tamo"},
+        {u"", u""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExtendedLengthPath(c.full), c.extended) << Utf16ToUtf8(c.full);
+}
+
+TEST(LongPath, APathOfAThousandCharactersKeepsEveryLetter) {
+    std::u16string full = u"C:";
+    for (int i = 0; i < 60; ++i) full += u"\\Bilder f\u00FCr \u56FE\u7247 \U0001F600 x";
+    full += u"\\\\pi0849tamo";
+    ASSERT_GT(full.size(), 1000u);
+    const std::u16string extended = ExtendedLengthPath(full);
+    EXPECT_EQ(extended.size(), full.size() + 4 - 1);
+    EXPECT_EQ(extended.substr(0, 6), u"\\\\?\\C:");
+    EXPECT_EQ(extended.substr(extended.size() - 11), u"\\pi0849tamo");
+}
