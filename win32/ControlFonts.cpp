@@ -63,10 +63,12 @@ RECT RoomOf(HWND dialog, HWND control) {
     return room;
 }
 
-// Statics wrap words; buttons and edits keep one line.
+// Statics wrap words, or keep one line shortened in the middle; buttons and edits keep one line.
 UINT LayoutOf(HWND control) {
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-    if (IsClass(control, L"Static")) return DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
+    const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+    if (IsClass(control, L"Static") && (style & SS_PATHELLIPSIS)) return DT_SINGLELINE | DT_PATH_ELLIPSIS | prefix;
+    if (IsClass(control, L"Static")) return DT_WORDBREAK | DT_EXPANDTABS | prefix;
     return DT_SINGLELINE | (IsClass(control, L"Edit") ? DT_NOPREFIX : 0);
 }
 
@@ -88,6 +90,16 @@ std::wstring TextOf(HWND control) {
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
     return text;
+}
+
+// A text no size fits (a path hundreds of folders deep) shows on one line with "..." in its
+// middle, so that its beginning and its end stay readable; a text that fits is shown whole again.
+void ShortenInTheMiddle(HWND control, bool shorten) {
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const LONG_PTR wanted = shorten ? (style | SS_PATHELLIPSIS) : (style & ~static_cast<LONG_PTR>(SS_PATHELLIPSIS));
+    if (wanted == style) return;
+    SetWindowLongPtrW(control, GWL_STYLE, wanted);
+    InvalidateRect(control, nullptr, TRUE);
 }
 
 void SetFont(HWND control, HFONT font) {
@@ -121,8 +133,11 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
         if (HFONT cyrillic = Like(description)) chosen = cyrillic;
     }
     const RECT room = RoomOf(dialog, control);
+    const bool isStatic = IsClass(control, L"Static");
+    if (isStatic) ShortenInTheMiddle(control, false);
     const UINT layout = LayoutOf(control);
-    if (!text.empty() && !Fits(dc.Get(), chosen, text, room, layout)) {
+    bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
+    if (!fits) {
         // A raster face has no sizes between its own: a scalable face of its look stands in,
         // from the full size down.
         const int full = std::abs(description.lfHeight);
@@ -130,7 +145,10 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
         int first = full - 1;
         if (!IsScalable(dc.Get(), chosen)) {
             const std::wstring face = ScalableFaceLike(dc.Get(), description.lfCharSet);
-            if (face.empty()) return SetFont(control, chosen);
+            if (face.empty()) {
+                if (isStatic) ShortenInTheMiddle(control, true);
+                return SetFont(control, chosen);
+            }
             std::fill(std::begin(description.lfFaceName), std::end(description.lfFaceName), L'\0');
             face.copy(description.lfFaceName, LF_FACESIZE - 1);
             description.lfOutPrecision = OUT_TT_ONLY_PRECIS;
@@ -141,10 +159,12 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
             HFONT smaller = Like(description);
             if (smaller && Fits(dc.Get(), smaller, text, room, layout)) {
                 chosen = smaller;
+                fits = true;
                 break;
             }
         }
     }
+    if (!fits && isStatic) ShortenInTheMiddle(control, true);
     SetFont(control, chosen);
 }
 

@@ -11,7 +11,8 @@ public:
     // Each control's text in the dialog's font; where that lacks letters of the text, a Cyrillic
     // font like it; where the text does not fit the room the control gives it, the largest
     // smaller size of that font (down to three quarters) that fits, in a scalable face of its look where
-    // the face is a raster one. None fitting, the full size.
+    // the face is a raster one. None fitting, the full size, and a static
+    // shows the text on one line shortened in its middle.
     void FitTexts(HWND dialog);
 
 private:

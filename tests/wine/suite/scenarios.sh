@@ -31,8 +31,8 @@ scenario_ready() {
   expect_decorations "$CASE_DIR/ready.bmp" painted
   expect_texts_drawn "$CASE_DIR/ready.bmp"
   expect_side_picture "$CASE_DIR/ready.bmp"
-  expect_pixel "$CASE_DIR/ready.bmp" 450 420 "srgb(255,255,255)"   # the dialog's background
-  expect_pixel "$CASE_DIR/ready.bmp" 600 238 "srgb(255,255,255)"   # a label's, past its text
+  expect_pixel "$CASE_DIR/ready.bmp" "$(px 450)" "$(px 420)" "srgb(255,255,255)"   # the dialog's background
+  expect_pixel "$CASE_DIR/ready.bmp" "$(px 600)" "$(px 238)" "srgb(255,255,255)"   # a label's, past its text
   close "$T_TITLE" "$2" "$3"
   expect_nothing_written "$before"
 }
@@ -238,8 +238,8 @@ scenario_moved() {
   CASE_DPI=$2
   expect_texts_whole "$CASE_DIR/moved-extents.txt"
   look "$T_TITLE" moved
-  expect_client "$CASE_DIR/moved.txt"
-  expect_places "$CASE_DIR/moved.txt" <<<"$NORMAL_PLACES"
+  expect_client "$CASE_DIR/moved.txt" "$(layout_value kMainClientWidth)" "$(layout_value kMainClientHeight)"
+  expect_places "$CASE_DIR/moved.txt" < <(layout_state kMainDialogPlaces "$NORMAL_CHANGES")
   expect_decorations "$CASE_DIR/moved.bmp" painted
   expect_texts_drawn "$CASE_DIR/moved.bmp"
   expect_side_picture "$CASE_DIR/moved.bmp"

@@ -135,10 +135,9 @@ SCALE_SLACK=2
 
 near() { [ $(($1 - $2)) -ge "-$3" ] && [ $(($1 - $2)) -le "$3" ]; }
 
-# expect_client DUMP [W H]: the client area is W x H (the dialog's 629 x 453) at 96 dpi, scaled
-# otherwise.
+# expect_client DUMP W H: the client area is W x H at 96 dpi, scaled otherwise.
 expect_client() {
-  local want_width=${2:-629} want_height=${3:-453}
+  local want_width=$2 want_height=$3
   if [ "$CASE_DPI" = 96 ]; then
     expect_line "$1" "client	$want_width	$want_height"
     return

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -88,14 +89,33 @@ Extent Measure(HWND dialog, HWND control) {
     extent.measured = !picture && !text.empty();
     if (extent.measured) {
         UINT format = DT_CALCRECT | DT_EXPANDTABS;
-        if (isStatic) {
+        if (isStatic && (style & SS_ELLIPSISMASK)) {
+            // One line shortened with "..." to the room's width: what shows is measured, as
+            // drawing it (aside, in a memory context) leaves it.
+            const LONG_PTR ellipsis = style & SS_ELLIPSISMASK;
+            const UINT shorten = DT_SINGLELINE | DT_MODIFYSTRING | (style & SS_NOPREFIX ? DT_NOPREFIX : 0) |
+                                 (ellipsis == SS_PATHELLIPSIS  ? DT_PATH_ELLIPSIS
+                                  : ellipsis == SS_ENDELLIPSIS ? DT_END_ELLIPSIS
+                                                               : DT_WORD_ELLIPSIS);
+            text.resize(text.size() + 4, L'\0');  // DT_MODIFYSTRING may write "..." past the text
+            HDC aside = CreateCompatibleDC(dc);
+            HGDIOBJ asideOriginal = SelectObject(aside, font ? font : GetStockObject(SYSTEM_FONT));
+            RECT shown = {0, 0, room.right - room.left, room.bottom - room.top};
+            DrawTextW(aside, text.data(), length, &shown, shorten);
+            SelectObject(aside, asideOriginal);
+            DeleteDC(aside);
+            text.resize(std::wcslen(text.c_str()));
+            format |= DT_SINGLELINE | DT_NOPREFIX;
+        } else if (isStatic) {
             format |= DT_WORDBREAK;
             if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
         } else {
             format |= DT_SINGLELINE;
             if (!isButton) format |= DT_NOPREFIX;
         }
-        DrawTextW(dc, text.c_str(), length, &ink, format);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &ink, format);
+        // A last folder wider than the room is cut again with "..." at its end when drawn.
+        if (isStatic && (style & SS_ELLIPSISMASK)) ink.right = std::min(ink.right, ink.left + room.right - room.left);
     }
     SelectObject(dc, original);
     ReleaseDC(control, dc);
