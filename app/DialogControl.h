@@ -15,6 +15,7 @@ public:
     void Show() const { window_->ShowControl(id_, true); }
     void Hide() const { window_->ShowControl(id_, false); }
     void Move(int x, int y) const { window_->MoveControl(id_, x, y); }  // size and stacking kept
+    void Place(int x, int y, int width, int height) const { window_->PlaceControl(id_, x, y, width, height); }
     void Enable() const { window_->EnableControl(id_, true); }
     void Disable() const { window_->EnableControl(id_, false); }
     void Focus() const { window_->FocusControl(id_); }

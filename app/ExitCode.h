@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/SetupState.h"
 #include "install/InstallPlan.h"
 #include "install/InstallRun.h"
@@ -16,8 +18,13 @@ enum class ExitCode : int {
 
 constexpr int kInstalledFileCount = static_cast<int>(kPictureCount + kGroupCount);  // 88
 
-// Counts one attempt of the run, for the exit code.
-void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome);
+// Counts one attempt of the run, for the exit code; the first skipped file's path and the
+// system's reason are kept for the message.
+void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome, const std::string& path = {},
+                      const std::string& reason = {});
+
+// True when the run wrote every one of the 88 files.
+bool AllFilesWritten(const SetupStateRecord& state);
 
 // The exit code the record's end state stands for. Installed only when every file was written.
 ExitCode ExitCodeOf(const SetupStateRecord& state);

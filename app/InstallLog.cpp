@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "app/RunOutcome.h"
+
 namespace {
 
 constexpr const char* kLanguageNames[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
@@ -31,16 +33,21 @@ std::string WithReason(const std::string& path, std::uint32_t error, const std::
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
 
+constexpr LanguageIndex kEnglish = 0;
+
 std::string OutcomeText(ExitCode code, const SetupStateRecord& state) {
     switch (code) {
         case ExitCode::Installed:
             return "all " + std::to_string(kInstalledFileCount) + " files written";
+        case ExitCode::FilesSkipped:  // what the dialog says, in English
+            return FinishedMessage(state, kEnglish);
         case ExitCode::NoGame:
             return "no complete game installation found";
-        case ExitCode::FilesSkipped:
-            return Of88(state.filesWritten) + " files written, " + std::to_string(state.filesSkipped) + " skipped";
         case ExitCode::WriteFailed:
-            return "a write error stopped the install; " + Of88(state.filesWritten) + " files written";
+            if (state.stopPath.empty()) {
+                return "a write error stopped the install; " + Of88(state.filesWritten) + " files written";
+            }
+            return StoppedMessage(state, kEnglish) + " " + Of88(state.filesWritten) + " files written.";
         case ExitCode::BadCommandLine:
             return "bad command line";
         case ExitCode::Cancelled:

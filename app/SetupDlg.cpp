@@ -2,6 +2,7 @@
 
 #include "app/ExitCode.h"
 #include "app/PaintProgress.h"
+#include "app/RunOutcome.h"
 #include "app/StartSequence.h"
 #include "core/DisplayScale.h"
 #include "probe/SpaceText.h"
@@ -14,6 +15,12 @@ constexpr int kBadgeFontSize = 40;
 constexpr int kBoldWeight = 700;
 constexpr int kFramePenWidth = 2;
 constexpr int kBadgePenWidth = 3;
+
+// Where a message that is not the success sentence goes after the run: the whole height down to
+// the bar, with Exit back in the row of the buttons.
+constexpr int kLongMessageHeight = 118;
+constexpr int kButtonRowX = 411;
+constexpr int kButtonRowY = 301;
 
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
@@ -121,7 +128,7 @@ void CSetupDlg::ArrangeNormalLayout() {
     m_folderLabel.SetText(state_.Text(TextId::FolderLabelText));
     m_folderValue.SetText(state_.picturesFolder);
     m_requiredLabel.SetText(RequiredSpaceLine(state_));
-    m_availableLabel.SetText(AvailableSpaceLine(state_));
+    m_availableLabel.SetText(AvailableLineWithWarning(state_, state_.languageIndex));
     m_webAddressField.Hide();
 }
 
@@ -146,15 +153,35 @@ void CSetupDlg::ArrangeNotFoundLayout() {
     m_okButton.Hide();
 }
 
-// Only the side picture with its thumbnails, the games list, the done sentence and Exit stay.
+// Only the side picture with its thumbnails, the games list, the outcome and Exit stay: the done
+// sentence with Exit under it, or what went wrong over the room the space lines left.
 void CSetupDlg::ArrangeAfterRun() {
-    m_messageLabel.SetText(state_.Text(TextId::DoneText));
+    if (AllFilesWritten(state_)) {
+        HideReadyDetails();
+        m_messageLabel.SetText(state_.Text(TextId::DoneText));
+        m_cancelButton.Move(410, 200);
+    } else {
+        ShowLongMessage(FinishedMessage(state_, state_.languageIndex));
+        m_cancelButton.Move(kButtonRowX, kButtonRowY);
+    }
+    ShowExit();
+}
+
+void CSetupDlg::HideReadyDetails() {
     for (const DialogControl* control :
          {&m_folderLabel, &m_folderValue, &m_requiredLabel, &m_availableLabel, &m_okButton, &m_aboutButton}) {
         control->Hide();
     }
+}
+
+void CSetupDlg::ShowLongMessage(const std::string& text) {
+    HideReadyDetails();
+    m_messageLabel.Place(291, 158, 327, kLongMessageHeight);
+    m_messageLabel.SetText(text);
+}
+
+void CSetupDlg::ShowExit() {
     m_cancelButton.Enable();
-    m_cancelButton.Move(410, 200);
     m_cancelButton.Show();
     m_cancelButton.SetText(state_.Text(TextId::ExitText));
     window_->FocusDialog();
@@ -207,13 +234,14 @@ void CSetupDlg::RunInstallCommand() {
 // The files written so far stay; the user can only close the dialog now.
 void CSetupDlg::OnRunStopped() {
     state_.runStopped = true;
-    m_messageLabel.SetText(state_.Text(TextId::ErrorText));
-    m_cancelButton.SetText(state_.Text(TextId::ExitText));
-    m_cancelButton.Enable();
-    m_cancelButton.Show();
-    window_->FocusDialog();
-    m_cancelButton.Focus();
+    ShowLongMessage(StoppedMessage(state_, state_.languageIndex));
+    ShowExit();
     window_->SwapCursor(state_.savedCursor);
+}
+
+CSetupDlg::Notice CSetupDlg::OnWriteFailed(const FileError& error) {
+    NoteRunStopped(state_, error);
+    return {state_.Text(TextId::TitleText), WriteErrorBoxText(state_, state_.languageIndex)};
 }
 
 bool CSetupDlg::OnSysCommand(unsigned commandId) {
@@ -259,7 +287,8 @@ void CSetupDlg::SelectStrip(int stripNumber) {
 
 void CSetupDlg::PaintThumbnail(int index) { PaintProgress(index, PaintMode::Thumbnail); }
 
-// Counted for the program's exit code.
-void CSetupDlg::FileAttempted(const std::string&, WriteOutcome outcome, std::uint32_t) {
-    CountFileAttempt(state_, outcome);
+// Counted for the program's exit code and the message after the run.
+void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {
+    const bool first = outcome == WriteOutcome::Skipped && state_.filesSkipped == 0;
+    CountFileAttempt(state_, outcome, path, first ? services_.files.DescribeError(openError) : std::string());
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/DialogControl.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
+#include "install/FileError.h"
 #include "install/InstallRun.h"
 #include "seams/DialogWindow.h"
 #include "seams/Drawing.h"
@@ -32,8 +34,15 @@ public:
     // The host calls this when the dialog's display scale is known or changes (dots per inch).
     void OnDpiChanged(int dpi);
     // The host calls this after it has shown the error box for an error (a FileError, say)
-    // that left OnOK and stopped the run: the dialog must stay closable.
+    // that left OnOK and stopped the run: the dialog must stay closable, saying what happened.
     void OnRunStopped();
+    // A box's caption and text.
+    struct Notice {
+        std::string caption;
+        std::string text;
+    };
+    // Keeps the write error that stopped the run; the host shows the box, then calls OnRunStopped.
+    Notice OnWriteFailed(const FileError& error);
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
@@ -51,6 +60,9 @@ private:
     void ArrangeNotFoundLayout();
     void RunInstallCommand();
     void ArrangeAfterRun();
+    void HideReadyDetails();
+    void ShowLongMessage(const std::string& text);
+    void ShowExit();
 
     SetupStateRecord& state_;
     Services& services_;

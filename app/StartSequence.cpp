@@ -28,7 +28,8 @@ bool ExeInGameFolder(SetupStateRecord& state, Files& files) {
 
 void ProbeGameFolder(SetupStateRecord& state, Services& services, StartResources& resources) {
     state.exeFound = ExeInGameFolder(state, services.files);
-    if (state.exeFound) ComputeSpaceText(state, services.disk, state.pathBuffer);
+    // The files go to the pictures folder, so its drive is the one that must have the room.
+    if (state.exeFound) ComputeSpaceText(state, services.disk, state.picturesFolder);
     resources.MakeSurface();
     SelectLanguage(state, services.registry, services.files);
     state.progressRect = {state.barLeft, state.barTop, state.barLeft, state.barTop + kBarHeight};

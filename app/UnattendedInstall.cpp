@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/RunOutcome.h"
 #include "app/StartSequence.h"
 #include "install/FileError.h"
 #include "install/InstallRun.h"
@@ -24,8 +25,8 @@ public:
     void SelectStrip(int) override {}
     void PaintThumbnail(int) override {}
     void FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) override {
-        CountFileAttempt(state_, outcome);
         const std::string reason = outcome == WriteOutcome::Skipped ? files_.DescribeError(openError) : "";
+        CountFileAttempt(state_, outcome, path, reason);
         log_.WriteLine(FileLine(path, outcome, openError, reason));
     }
 
@@ -54,7 +55,7 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
     try {
         ProbeAndInstall(state, services, log);
     } catch (const FileError& error) {
-        state.runStopped = true;
+        NoteRunStopped(state, error);
         log.WriteLine(FailedLine(error.path(), error.code(), error.reason()));
     } catch (const std::exception& error) {  // no memory, say: nobody is there to see a box
         state.runStopped = true;

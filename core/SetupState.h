@@ -48,6 +48,7 @@ struct SetupStateRecord {
     char langValue[4] = {};
     LanguageIndex languageIndex = 0;
     std::string spaceText = "11111";
+    bool spaceMeasured = false;  // spaceText is the pictures folder drive's figure
     std::array<std::string, kTextCount> texts;
 
     // Run data.
@@ -57,6 +58,10 @@ struct SetupStateRecord {
     int picturesDone = 0;
     int filesWritten = 0;  // picture and list files the run wrote
     int filesSkipped = 0;  // files the run could not open, or had no picture for
+    std::string firstSkippedPath;    // the first of them, and the system's reason
+    std::string firstSkippedReason;
+    std::string stopPath;            // the file whose write stopped the run, and the reason
+    std::string stopReason;
     float progressFraction = 0.0f;
     int thumbRowTop = 0;
     IntRect progressRect;

@@ -1,7 +1,10 @@
 #include "probe/SpaceText.h"
 
+#include <string>
+
 namespace {
 
+constexpr unsigned long long kRequiredKilobytes = 11040;
 constexpr const char* kRequiredFigure = "11040 Kb";
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -35,6 +38,11 @@ std::string FreeKilobytes(Disk& disk, char letter) {
 void ComputeSpaceText(SetupStateRecord& state, Disk& disk, const std::string& path) {
     const std::string figure = FreeKilobytes(disk, path.empty() ? '\0' : path[0]);
     state.spaceText = figure.empty() ? "0" : figure;
+    state.spaceMeasured = !figure.empty();
+}
+
+bool SpaceBelowRequired(const SetupStateRecord& state) {
+    return state.spaceMeasured && std::stoull(state.spaceText) < kRequiredKilobytes;
 }
 
 std::string RequiredSpaceLine(const SetupStateRecord& state) {

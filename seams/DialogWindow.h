@@ -12,6 +12,7 @@ public:
     virtual void SetControlText(int id, const std::string& text) = 0;
     virtual void ShowControl(int id, bool visible) = 0;
     virtual void MoveControl(int id, int x, int y) = 0;  // size and stacking place kept
+    virtual void PlaceControl(int id, int x, int y, int width, int height) = 0;  // stacking kept
     virtual void EnableControl(int id, bool enabled) = 0;
     virtual void FocusDialog() = 0;
     virtual void FocusControl(int id) = 0;

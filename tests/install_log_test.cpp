@@ -91,10 +91,13 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         int skipped;
         std::string outcome;
     };
+    // The run's outcomes in the dialog's English words.
     const Case cases[] = {
         {ExitCode::Installed, 88, 0, "all 88 files written (exit code 0)"},
         {ExitCode::NoGame, 0, 0, "no complete game installation found (exit code 1)"},
-        {ExitCode::FilesSkipped, 86, 2, "86 of 88 files written, 2 skipped (exit code 2)"},
+        {ExitCode::FilesSkipped, 86, 2,
+         "Files not written: 2 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "
+         "Close the program that uses it, then run the setup again. (exit code 2)"},
         {ExitCode::WriteFailed, 7, 0, "a write error stopped the install; 7 of 88 files written (exit code 3)"},
         {ExitCode::BadCommandLine, 0, 0, "bad command line (exit code 4)"},
         {ExitCode::Cancelled, 0, 0, "cancelled before installing (exit code 5)"},
@@ -104,9 +107,18 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         SetupStateRecord state;
         state.filesWritten = c.written;
         state.filesSkipped = c.skipped;
+        state.firstSkippedPath = "C:\\P\\\\pi0860tamo";
+        state.firstSkippedReason = "Sharing violation.";
         EXPECT_EQ(OutcomeLine(c.code, state), "outcome: " + c.outcome);
         EXPECT_EQ(ConsoleLine(c.code, state), "Tamo pictures setup: " + c.outcome);
     }
+    SetupStateRecord stopped;
+    stopped.filesWritten = 3;
+    stopped.stopPath = "T:\\Pictures\\\\pi0852tamo";
+    stopped.stopReason = "Disk full";
+    EXPECT_EQ(OutcomeLine(ExitCode::WriteFailed, stopped),
+              "outcome: Setup stopped: pi0852tamo could not be written. Disk full. Free some space on drive T:, "
+              "then run the setup again. 3 of 88 files written. (exit code 3)");
     EXPECT_EQ(ConsoleLine(ExitCode::BadCommandLine, SetupStateRecord{}, "/X"),
               "Tamo pictures setup: bad command line: /X (exit code 4)");
 }

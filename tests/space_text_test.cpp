@@ -58,6 +58,7 @@ TEST(ComputeSpaceText, FollowsTheDriveRules) {
         disk.freeBytes = c.freeBytes;
         ComputeSpaceText(state, disk, c.path);
         EXPECT_EQ(state.spaceText, c.expected) << c.title;
+        EXPECT_EQ(state.spaceMeasured, c.freeBytes && !c.calls.empty() && c.calls.back().rfind("free", 0) == 0) << c.title;
         EXPECT_EQ(disk.calls, c.calls) << c.title;
     }
 }

@@ -91,6 +91,19 @@ TEST(StartSequence, EnglishNormalLayoutReadsAsTheUserSeesIt) {
     EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, "About");
 }
 
+// The files go to the pictures folder, so its drive is measured, not the game's; too little room
+// there is said on the available line, and OK stays.
+TEST(StartSequence, TheAvailableLineMeasuresThePicturesFoldersDrive) {
+    DialogRig rig;
+    rig.registry.SetString(kCommonFilesKeyPath, "Pictures", "T:\\Pictures");
+    rig.disk.logicalDrives = 0x4 | (1u << ('T' - 'A'));
+    rig.disk.freeBytes = 1'048'576;
+    rig.Start();
+    EXPECT_EQ(rig.disk.calls, (std::vector<std::string>{"type T:\\", "drives", "free T:\\"}));
+    EXPECT_EQ(rig.window.At(IDC_AVAILABLE_LABEL).text, "Available:   1048 Kb — not enough space");
+    EXPECT_TRUE(rig.window.At(kOkButtonId).visible && rig.window.At(kOkButtonId).enabled);
+}
+
 TEST(StartSequence, PreparesMenuIconsCursorFontsPictureAndBar) {
     DialogRig rig;
     rig.window.log->entries.clear();

@@ -161,7 +161,9 @@ TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
     EXPECT_EQ(Starting(log.lines, "skipped"), (std::vector<std::string>{
         "skipped: " + rig.PicturesFolder() + "\\\\pi0850tamo (error 5: Access is denied.)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 87u);
-    EXPECT_EQ(log.lines.back(), "outcome: 87 of 88 files written, 1 skipped (exit code 2)");
+    EXPECT_EQ(log.lines.back(), "outcome: Files not written: 1 of 88. The first, pi0850tamo, could not be opened: "
+                                "Access is denied. Close the program that uses it, then run the setup again. "
+                                "(exit code 2)");
 }
 
 TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
@@ -175,7 +177,8 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
         "failed: " + rig.PicturesFolder() + "\\\\pi0852tamo (error 112: There is not enough space on the disk.)",
-        "outcome: a write error stopped the install; 3 of 88 files written (exit code 3)"}));
+        "outcome: Setup stopped: pi0852tamo could not be written. There is not enough space on the disk. Free some "
+        "space on drive " + rig.PicturesFolder() + ", then run the setup again. 3 of 88 files written. (exit code 3)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 3u);
     EXPECT_EQ(FilesIn(rig.PicturesFolder()), 3u) << "the failed file is not left behind";
     EXPECT_TRUE(rig.state.runStopped);

@@ -3,7 +3,9 @@
 # prefix with an installed game Tamo King, and runs the real setup program in it.
 #   With a reachable X display the dialog opens there for you to press OK and then Exit.
 #   Without one (or with DEMO_HEADLESS=1) it runs on its own Xvfb and OK is pressed for you.
-# Either way the finished dialog is saved as a PNG and the installed files are listed.
+# Either way the finished dialog is saved as a PNG and the installed files are listed. A second
+# run, with OK pressed for you, meets a picture another program holds open and shows what the
+# dialog then says; it is saved as a PNG too.
 # DEMO_DPI=144 (or another scale) shows the dialog at that display scale instead of 96 dpi.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +24,7 @@ source "$root/tests/wine/lib/demo-game.sh"
 setup_pid=""
 watcher_pid=""
 finish() {
+  [ -z "${HOLD_STOP:-}" ] || release_hold
   for pid in "$watcher_pid" "$setup_pid"; do
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
   done
@@ -45,6 +48,17 @@ screenshot=$demo/finished.png
 
 drive() { wine "$driver" "$@"; }
 
+# run_pressing_ok BMP: the setup with OK pressed for it; the finished dialog saved as BMP, then Exit.
+run_pressing_ok() {
+  wine "$exe" >>"$demo/setup.log" 2>&1 &
+  setup_pid=$!
+  drive wait-window "$caption" 120 click 1 wait-text 2 Exit 600 capture "$(wine_path_of "$1")"
+  drive wait-window "$caption" 10 click 2 wait-gone 30
+  wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || echo "The setup did not end after Exit." >&2
+  wait "$setup_pid" 2>/dev/null || true
+  setup_pid=""
+}
+
 if [ -z "${DEMO_HEADLESS:-}" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "The setup opens on your display $DISPLAY: press OK, watch the pictures arrive, then Exit."
   # Saves the finished dialog as soon as Exit appears, however long you take.
@@ -58,19 +72,26 @@ if [ -z "${DEMO_HEADLESS:-}" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2
 else
   echo "No display to use: running on a private Xvfb and pressing OK for you."
   xvfb_start
-  wine "$exe" >"$demo/setup.log" 2>&1 &
-  setup_pid=$!
-  drive wait-window "$caption" 120 click 1 wait-text 2 Exit 600 capture "$(wine_path_of "$screenshot_bmp")"
-  drive wait-window "$caption" 10 click 2 wait-gone 30
-  wait_for 30 bash -c "! kill -0 $setup_pid 2>/dev/null" || echo "The setup did not end after Exit." >&2
-  wait "$setup_pid" 2>/dev/null || true
-  setup_pid=""
+  run_pressing_ok "$screenshot_bmp"
 fi
 
-if [ -f "$screenshot_bmp" ]; then
-  convert "$screenshot_bmp" "$screenshot"
-  rm -f "$screenshot_bmp"
+echo "Once more, while another program holds pi0860tamo open (OK is pressed for you)..."
+skipped_bmp=$demo/skipped.bmp
+held="$DEMO_GAME_PICTURES_DIR/pi0860tamo"
+[ -f "$held" ] || printf 'an older picture\n' >"$held"
+fail() { echo "$*" >&2; }   # what hold says when the file could not be held
+if hold "$build/win32/hold_file.exe" "$(wine_path_of "$held")"; then
+  run_pressing_ok "$skipped_bmp"
+  release_hold
 fi
+HOLD_STOP=""
+
+for name in finished skipped; do
+  if [ -f "$demo/$name.bmp" ]; then
+    convert "$demo/$name.bmp" "$demo/$name.png"
+    rm -f "$demo/$name.bmp"
+  fi
+done
 
 echo
 echo "Installed into the pictures folder $DEMO_GAME_PICTURES_DIR"
@@ -83,6 +104,9 @@ if [ -f "$screenshot" ]; then
   echo "Screenshot:     $screenshot"
 else
   echo "Screenshot:     none (the run was not finished)"
+fi
+if [ -f "$demo/skipped.png" ]; then
+  echo "With a file held: $demo/skipped.png"
 fi
 echo "Game folder:    $DEMO_GAME_DIR"
 echo "Wine prefix:    $WINEPREFIX"

@@ -17,6 +17,10 @@ void DialogWindowWin::MoveControl(int id, int x, int y) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void DialogWindowWin::PlaceControl(int id, int x, int y, int width, int height) {
+    SetWindowPos(Control(id), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control(id), enabled ? TRUE : FALSE); }
 
 void DialogWindowWin::FocusDialog() { SetFocus(window_); }

@@ -14,6 +14,7 @@ public:
     void SetControlText(int id, const std::string& text) override;
     void ShowControl(int id, bool visible) override;
     void MoveControl(int id, int x, int y) override;
+    void PlaceControl(int id, int x, int y, int width, int height) override;
     void EnableControl(int id, bool enabled) override;
     void FocusDialog() override;
     void FocusControl(int id) override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "install/FileError.h"
 #include "win32/Wide.h"
 
 std::wstring ProgramName() {
@@ -21,9 +20,6 @@ namespace {
 std::wstring Describe(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const FileError& fileError) {
-        return L"An error occurred while writing the file\r\n" + Widen(fileError.path()) + L"\r\n\r\n" +
-               Widen(fileError.reason());
     } catch (const std::exception& other) {
         return Widen(other.what());
     } catch (...) {
@@ -32,6 +28,10 @@ std::wstring Describe(std::exception_ptr error) {
 }
 
 }  // namespace
+
+void ShowExclamationBox(HWND owner, const std::string& caption, const std::string& text) {
+    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
 
 void ShowErrorBox(HWND owner, std::exception_ptr error) {
     if (!error) return;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/DisplayScale.h"
+#include "install/FileError.h"
 #include "win32/ErrorBox.h"
 #include "win32/Stretch.h"
 
@@ -111,6 +112,10 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
 void SetupDialogHost::RunOkCommand() {
     try {
         dialog_.OnOK();
+    } catch (const FileError& error) {
+        const CSetupDlg::Notice notice = dialog_.OnWriteFailed(error);
+        ShowExclamationBox(Window(), notice.caption, notice.text);
+        dialog_.OnRunStopped();
     } catch (...) {
         ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped();

@@ -57,6 +57,16 @@ void RecordingWindow::ShowControl(int id, bool visible) {
     Known(id).visible = visible;
 }
 
+void RecordingWindow::PlaceControl(int id, int x, int y, int width, int height) {
+    log->Add("place " + std::to_string(id) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+             std::to_string(width) + "x" + std::to_string(height));
+    Control& control = Known(id);
+    control.x = x;
+    control.y = y;
+    control.width = width;
+    control.height = height;
+}
+
 void RecordingWindow::MoveControl(int id, int x, int y) {
     log->Add("move " + std::to_string(id) + " " + std::to_string(x) + "," + std::to_string(y));
     Control& control = Known(id);

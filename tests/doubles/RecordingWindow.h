@@ -18,6 +18,8 @@ public:
         bool enabled = true;
         int x = 0;
         int y = 0;
+        int width = 0;  // 0 until placed: the template's size
+        int height = 0;
     };
     struct MenuEntry {
         unsigned commandId;
@@ -49,6 +51,7 @@ public:
     void SetControlText(int id, const std::string& text) override;
     void ShowControl(int id, bool visible) override;
     void MoveControl(int id, int x, int y) override;
+    void PlaceControl(int id, int x, int y, int width, int height) override;
     void EnableControl(int id, bool enabled) override;
     void FocusDialog() override;
     void FocusControl(int id) override;

@@ -198,14 +198,18 @@ frozen+=("$readonly_file")
 if chattr +i "$readonly_file"; then
   silent read-only /S '/LOG=C:\logs\read-only.log'
   expect_code 2
-  expect_printed "87 of 88 files written, 1 skipped (exit code 2)"
+  skipped_head="Files not written: 1 of 88. The first, pi0850tamo, could not be opened: "
+  skipped_tail=" Close the program that uses it, then run the setup again. (exit code 2)"
+  expect_printed_start "$skipped_head"
+  [[ "$printed" == *"$skipped_tail" ]] || fail "printed '$printed', want it to end '$skipped_tail'"
   [ "$(cat "$readonly_file")" = kept ] || fail "the read-only file was changed"
   log_text "$logs/read-only.log" >"$out/read-only.got"
   { found_lines
     expected_files 'C:\Games\Tolvaren Pictures' | sed -E 's/^written: (.*pi0850tamo)$/skipped: \1 (error 5: <reason>)/'
-    echo "outcome: 87 of 88 files written, 1 skipped (exit code 2)"; } >"$out/read-only.want"
+    echo "outcome: $skipped_head<reason>$skipped_tail"; } >"$out/read-only.want"
   # The reason is the system's own text for error 5; it must be there, whatever its words.
-  sed -E 's/(pi0850tamo \(error 5: ).+\)$/\1<reason>)/' "$out/read-only.got" >"$out/read-only.cmp"
+  sed -E 's/(pi0850tamo \(error 5: ).+\)$/\1<reason>)/; s/(could not be opened: ).+( Close the program)/\1<reason>\2/' \
+    "$out/read-only.got" >"$out/read-only.cmp"
   diff -u "$out/read-only.want" "$out/read-only.cmp" >&2 || fail "the log differs from the expected one (diff above)"
   grep -qE 'pi0850tamo \(error 5: [^)]+\)$' "$out/read-only.got" || fail "no reason for the skipped file"
   expect_log_form "$logs/read-only.log"
@@ -266,9 +270,13 @@ if mount -t tmpfs -o size=1m,mode=0777 silent-small "$small_drive"; then
   failed_line=$(tail -n 2 "$out/disk-full.got" | head -n 1)
   want_start='failed: T:\Pictures\\'$(printf 'pi%04dtamo' $((849 + written)))' (error 112: '
   [[ "$failed_line" == "$want_start"*")" ]] || fail "the log's last file line is '$failed_line', want '$want_start...)'"
-  [ "$(tail -n 1 "$out/disk-full.got")" = "outcome: a write error stopped the install; $written of 88 files written (exit code 3)" ] ||
-    fail "the log ends '$(tail -n 1 "$out/disk-full.got")'"
-  expect_printed "a write error stopped the install; $written of 88 files written (exit code 3)"
+  stopped_head="Setup stopped: $(printf 'pi%04dtamo' $((849 + written))) could not be written. "
+  stopped_tail=" Free some space on drive T:, then run the setup again. $written of 88 files written. (exit code 3)"
+  last_line=$(tail -n 1 "$out/disk-full.got")
+  [[ "$last_line" == "outcome: $stopped_head"?*"$stopped_tail" ]] ||
+    fail "the log ends '$last_line', want 'outcome: $stopped_head<reason>$stopped_tail'"
+  expect_printed_start "$stopped_head"
+  [[ "$printed" == *"$stopped_tail" ]] || fail "printed '$printed', want it to end '$stopped_tail'"
   wine reg add 'HKCU\Software\Tolvaren\CommonFiles' /v Pictures /t REG_SZ /d 'C:\Games\Tolvaren Pictures' /f \
     >/dev/null 2>&1
 else

@@ -40,8 +40,12 @@ belarusian-from-lang-low-byte   | lang-number=260 locale=be_BY.UTF-8            
 good-key-after-passed-over-ones | decoys                                                 | ready en click:2 5
 enter-again-right-after-ok      | lang-file=6 locale=ru_RU.UTF-8                         | enter_again ru
 read-only-picture-file          | lang-number=4 readonly-picture=0860 locale=be_BY.UTF-8 | install be key:enter kept:0860 command:1
+held-picture-english            | held-picture=0860                                      | install en click:1 kept:0860 click:2
+held-picture-russian            | lang-file=4 held-picture=0860 locale=ru_RU.UTF-8       | install ru click:1 kept:0860 key:enter
 pictures-folder-missing         | lang-file=5 pictures=missing                           | install uk click:1 none key:escape
 full-disk                       | lang-file=3 pictures=full-disk                         | full_disk eo
+full-disk-russian               | lang-file=4 pictures=full-disk locale=ru_RU.UTF-8      | full_disk ru
+small-pictures-drive            | lang-file=4 pictures=full-disk locale=ru_RU.UTF-8      | ready ru click:2 5
 about-from-button               | -                                                      | about en button
 about-from-system-menu          | lang-file=4 locale=ru_RU.UTF-8                         | about ru system-menu
 minimised                       | lang-number=2                                          | minimised eo

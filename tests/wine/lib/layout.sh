@@ -26,7 +26,8 @@ layout_value() {
 }
 
 # layout_state TABLE CHANGES: "id visible enabled x y width height" for each row of the table,
-# visible and enabled unless CHANGES (lines "id visible enabled [x y]") says otherwise for it.
+# visible and enabled unless CHANGES (lines "id visible enabled [x y [width height]]") says
+# otherwise for it.
 layout_state() {
   layout_places "$1" | awk -v changes="$2" '
     BEGIN {
@@ -34,11 +35,12 @@ layout_state() {
       for (i = 1; i <= n; i++) if (split(line[i], f, " ") >= 3) {
         shown[f[1]] = f[2]; enabled[f[1]] = f[3]
         if (f[4] != "") { x[f[1]] = f[4]; y[f[1]] = f[5] }
+        if (f[6] != "") { w[f[1]] = f[6]; h[f[1]] = f[7] }
       }
     }
     {
       id = $1
       print id, (id in shown ? shown[id] : 1), (id in enabled ? enabled[id] : 1),
-        (id in x ? x[id] : $2), (id in x ? y[id] : $3), $4, $5
+        (id in x ? x[id] : $2), (id in x ? y[id] : $3), (id in w ? w[id] : $4), (id in w ? h[id] : $5)
     }'
 }

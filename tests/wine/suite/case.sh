@@ -31,6 +31,7 @@ finish() {
   local status=$?
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then leave_evidence; fi
   stop_setup
+  [ -z "${HOLD_STOP:-}" ] || release_hold   # lets go of a held picture
   exit "$status"
 }
 trap finish EXIT

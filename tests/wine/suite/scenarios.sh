@@ -33,13 +33,14 @@ scenario_ready() {
   expect_side_picture "$CASE_DIR/ready.bmp"
   expect_pixel "$CASE_DIR/ready.bmp" "$(px 450)" "$(px 420)" "srgb(255,255,255)"   # the dialog's background
   expect_pixel "$CASE_DIR/ready.bmp" "$(px 600)" "$(px 238)" "srgb(255,255,255)"   # a label's, past its text
+  expect_space_lines_whole "$1"
   close "$T_TITLE" "$2" "$3"
   expect_nothing_written "$before"
 }
 
 # install LANG HOW FILES END: HOW starts the run; it completes, and END closes the finished
-# dialog. FILES: all (exit code 0), kept:NNNN (that picture could not be written; code 2) or
-# none (the folder is missing; code 2).
+# dialog. FILES: all (exit code 0; the success sentence), kept:NNNN (that picture could not be
+# written; code 2) or none (the folder is missing; code 2); the message then says so.
 scenario_install() {
   start_setup
   texts_for "$1"
@@ -50,15 +51,27 @@ scenario_install() {
   press "$T_TITLE" "$2"
   wait_for_exit_button
   look "$T_TITLE" done
-  expect_done_layout "$CASE_DIR/done.txt" "$1"
   expect_decorations "$CASE_DIR/done.bmp" painted
   expect_thumbnails "$CASE_DIR/done.bmp"
   expect_bar_white "$CASE_DIR/done.bmp"
   local code=2
   case $3 in
-    all) expect_pictures_installed; code=0 ;;
-    kept:*) expect_pictures_installed "${3#kept:}" ;;
-    none) [ ! -e "$PICTURES_DIR" ] || fail "the missing pictures folder was made" ;;
+    all)
+      expect_done_layout "$CASE_DIR/done.txt" "$1"
+      expect_pictures_installed
+      code=0
+      ;;
+    kept:*)
+      expect_outcome_layout "$CASE_DIR/done.txt" "$CASE_DIR/done.bmp" "$(fill "$T_SKIPPED" 1 "pi${3#kept:}tamo")" \
+        "$T_SKIPPED_TAIL"
+      expect_pictures_installed "${3#kept:}"
+      ;;
+    none)
+      expect_outcome_layout "$CASE_DIR/done.txt" "$CASE_DIR/done.bmp" "$(fill "$T_NONE" pi0849tamo)" \
+        "$T_NONE_TAIL"
+      expect_text "$CASE_DIR/done.txt" 1008 "$T_GAMES"
+      [ ! -e "$PICTURES_DIR" ] || fail "the missing pictures folder was made"
+      ;;
   esac
   close "$T_TITLE" "$4" "$code"
 }
@@ -117,16 +130,19 @@ scenario_enter_again() {
   close "$T_TITLE" key:escape 0
 }
 
-# full_disk LANG: the pictures folder's drive fills during the run. The error box names the
-# file, over the dialog showing the progress so far; the dialog then shows the error text and
-# its Exit still ends the program (code 3). The pictures before it are whole, the one being
-# written is gone, nothing after it was written.
+# full_disk LANG: the pictures folder's drive fills during the run. The error box, captioned and
+# worded as the dialog, names the file with single backslashes and says what to do, over the
+# dialog showing the progress so far; the dialog then says the same in short and its Exit still
+# ends the program (code 3). The pictures before it are whole, the one being written is gone,
+# nothing after it was written.
 scenario_full_disk() {
   start_setup
   texts_for "$1"
   look "$T_TITLE" ready
   press "$T_TITLE" click:1
-  look TamoPicturesSetup error-box
+  wait_for 30 is_box "$T_TITLE" || fail "no error box over the dialog"
+  look "$T_TITLE" error-box   # the box is above the dialog it belongs to
+  expect_line "$CASE_DIR/error-box.txt" "caption	$T_TITLE"
   expect_line "$CASE_DIR/error-box.txt" "focus	1"
   # After the file's name, a blank line and the system's reason.
   grep -qE $'\\\\r\\\\n\\\\r\\\\n[^\t]+$' "$CASE_DIR/error-box.txt" || fail "the error box does not give the system's reason"
@@ -139,24 +155,36 @@ scenario_full_disk() {
     fi
   done < <(plan)
   [ "$whole" -gt 0 ] && [ "$whole" -lt 21 ] || fail "$whole whole pictures before the disk was full"
-  local named
-  named=$(dump_escaped "$PICTURES_WIN\\\\pi${first_missing}tamo")
-  grep -qF -- "$named" "$CASE_DIR/error-box.txt" || fail "the error box does not name $PICTURES_WIN\\\\pi${first_missing}tamo"
-  look "$T_TITLE" behind-error-box
+  local file="pi${first_missing}tamo" drive=${PICTURES_WIN%%:*}: head tail
+  head=$(fill "$T_BOX" "$(dump_escaped "$PICTURES_WIN\\$file")")
+  tail=$(fill "$T_BOX_TAIL" "$drive")
+  HEAD=$head TAIL=$tail awk -F'\t' '$1 == "control" && index($10, ENVIRON["HEAD"]) == 1 &&
+    substr($10, length($10) - length(ENVIRON["TAIL"]) + 1) == ENVIRON["TAIL"] { found = 1 } END { exit !found }' \
+    "$CASE_DIR/error-box.txt" ||
+    fail "the error box does not read '$head<the reason>\\r\\n\\r\\n$tail'"
+  drive wait-window "$(hex "$T_TITLE")" 0 owner dump capture "$(wine_path_of "$CASE_DIR/behind-error-box.bmp")" \
+    >"$CASE_DIR/behind-error-box.txt" || fail "no dialog behind the error box"
   expect_line "$CASE_DIR/behind-error-box.txt" "state	0	0"
-  expect_progress "$CASE_DIR/behind-error-box.bmp" "$whole"
-  press TamoPicturesSetup click:1
-  drive wait-window "$(hex "$T_TITLE")" "$WINDOW_WAIT" wait-text 1000 "$(hex "$T_ERROR")" "$WINDOW_WAIT" || fail "no '$T_ERROR' after the error box"
+  press "$T_TITLE" click:1
+  wait_for "$WINDOW_WAIT" is_stopped "$(fill "$T_STOPPED" "$file")" ||
+    fail "no '$(fill "$T_STOPPED" "$file")' after the error box"
   look "$T_TITLE" stopped
-  expect_line "$CASE_DIR/stopped.txt" "focus	2"
-  expect_controls "$CASE_DIR/stopped.txt" <<<'2 1 1 411 301 75 22
-1 1 0 323 301 75 22
-1007 1 0 500 301 88 22'
-  expect_text "$CASE_DIR/stopped.txt" 2 "$T_EXIT"
+  # The box covers the bar; once it is gone the progress is still as the run left it.
+  expect_progress "$CASE_DIR/stopped.bmp" "$whole"
+  expect_outcome_layout "$CASE_DIR/stopped.txt" "$CASE_DIR/stopped.bmp" "$(fill "$T_STOPPED" "$file")" " $tail"
   local count
   count=$(find "$PICTURES_DIR" -mindepth 1 | wc -l)
   [ "$count" -eq "$whole" ] || fail "$count files on the full disk, want only the $whole whole pictures"
   close "$T_TITLE" click:2 3
+}
+
+# is_box CAPTION: the window on top with that caption is a box over another.
+is_box() { drive wait-window "$(hex "$1")" 0 owner 2>/dev/null; }
+
+# is_stopped HEAD: the dialog's message starts with HEAD (no box is over it any more).
+is_stopped() {
+  local message
+  message=$(drive wait-window "$(hex "$T_TITLE")" 0 text 1000 2>/dev/null) && [[ $message == "$1"* ]]
 }
 
 # about LANG FROM: the About box from the button or the system menu (the X keyboard: Alt+Space,

@@ -275,21 +275,100 @@ expect_normal_layout() {
   expect_exstyle "$1" $((0x00040000)) 0
 }
 
-# The available line names the free space of the game's drive in units of 1000 bytes; others
-# use the disk meanwhile, so it is compared with what the file system says within 2 %.
+# The available line names the free space of the pictures folder's drive in units of 1000
+# bytes, with the warning when that is less than the 11040 required; others use the disk
+# meanwhile, so it is compared with what the file system says within 2 %.
 expect_available_line() {
-  local text figure free
+  local text figure free warning=""
   text=$(control_field "$1" 1003 10)
   figure=${text#"$T_AVAILABLE  "}
   figure=${figure%" Kb"}
-  if [ "$text" != "$T_AVAILABLE  $figure Kb" ] || ! [[ $figure =~ ^[0-9]+$ ]]; then
-    fail "$(basename "$1"): the available line reads '$text', want '$T_AVAILABLE  <figure> Kb'"
+  figure=${figure%" Kb$T_LOW"}
+  [[ $figure =~ ^[0-9]+$ ]] && [ "$figure" -lt 11040 ] && warning=$T_LOW
+  if [ "$text" != "$T_AVAILABLE  $figure Kb$warning" ] || ! [[ $figure =~ ^[0-9]+$ ]]; then
+    fail "$(basename "$1"): the available line reads '$text', want '$T_AVAILABLE  <figure> Kb' (with '$T_LOW' under 11040)"
     return
   fi
-  free=$(($(stat -f -c '%a * %S' "$GAMES_DIR") / 1000))
+  local folder=$PICTURES_DIR
+  until [ -d "$folder" ]; do folder=$(dirname "$folder"); done
+  free=$(($(stat -f -c '%a * %S' "$folder") / 1000))
   if [ $((figure - free)) -gt $((free / 50)) ] || [ $((free - figure)) -gt $((free / 50)) ]; then
     fail "$(basename "$1"): the available line says $figure Kb, the drive has $free Kb free"
   fi
+}
+
+# fill TEXT VALUE...: each %s of the text replaced by the next value.
+fill() {
+  local text=$1 value
+  shift
+  for value in "$@"; do text=${text/\%s/"$value"}; done
+  printf '%s' "$text"
+}
+
+# dark_box IMAGE GEOMETRY: "left top right bottom" of the dark pixels inside the area (client
+# coordinates), or "none".
+dark_box() {
+  local only=(convert "$1" -crop "$2" +repage -colorspace gray -threshold 50%)
+  if [ "$("${only[@]}" -format '%[fx:minima]' info:)" = 1 ]; then
+    echo none
+    return
+  fi
+  local geometry x0=${2#*+} y0=${2##*+}
+  geometry=$("${only[@]}" -format '%@' info:)
+  x0=${x0%%+*}
+  local size=${geometry%%+*} offset=${geometry#*+}
+  local w=${size%x*} h=${size#*x} x=${offset%+*} y=${offset#*+}
+  echo "$((x0 + x)) $((y0 + y)) $((x0 + x + w - 1)) $((y0 + y + h - 1))"
+}
+
+# expect_space_lines_whole LANG: each space line, given a 10-digit figure in the label's own
+# font, shows all its words on its one line: a label wraps a word that does not fit onto a line
+# below its height, so each word added must reach further right.
+expect_space_lines_whole() {
+  texts_for "$1"
+  local id word texts n right last
+  for id in 1002 1003; do
+    word=$([ "$id" = 1002 ] && echo "$T_REQUIRED" || echo "$T_AVAILABLE")
+    texts=("${word% }" "$word  9999999999" "$word  9999999999 Kb")
+    local commands=()
+    for n in 0 1 2; do
+      commands+=(set-text "$id" "$(hex "${texts[$n]}")" capture "$(wine_path_of "$CASE_DIR/space-$id-$n.bmp")")
+    done
+    drive wait-window "$(hex "$T_TITLE")" 0 "${commands[@]}" || { fail "could not measure control $id"; continue; }
+    last=0
+    for n in 0 1 2; do
+      read -r _ _ right _ < <(dark_box "$CASE_DIR/space-$id-$n.bmp" "$(area 327 15 291 "$(control_top "$id")")")
+      echo "space line $id: '${texts[$n]}' reaches x = $right"
+      if [ -z "$right" ] || [ "$right" = none ] || [ "$right" -le "$last" ]; then
+        fail "space line $id: '${texts[$n]}' does not show whole (ink to x = ${right:-none})"
+        break
+      fi
+      last=$right
+    done
+  done
+}
+control_top() { [ "$1" = 1002 ] && echo 226 || echo 255; }
+
+# The outcome after a run that was not all success: the done layout with the message over the
+# space lines' room and Exit in the row of the buttons (a later line of changes wins).
+OUTCOME_CHANGES="$DONE_CHANGES
+2 1 1 411 301
+1000 1 1 291 158 327 118"
+
+# expect_outcome_layout DUMP IMAGE HEAD TAIL: the message starts with HEAD and ends with TAIL (the
+# system's reason between them) and its last line is above the label's bottom, so none is cut.
+expect_outcome_layout() {
+  expect_line "$1" "focus	2"
+  expect_controls "$1" < <(layout_state kMainDialogPlaces "$OUTCOME_CHANGES")
+  expect_text "$1" 2 "$T_EXIT"
+  local message
+  message=$(control_field "$1" 1000 10)
+  [[ $message == "$3"* && $message == *"$4" && ${#message} -gt $((${#3} + ${#4})) ]] ||
+    fail "$(basename "$1"): the message reads '$message', want '$3<the reason>$4'"
+  local bottom
+  read -r _ _ _ bottom < <(dark_box "$2" 327x118+291+158)
+  echo "outcome message: ink down to y = $bottom"
+  [ "$bottom" != none ] && [ "$bottom" -lt 270 ] || fail "$(basename "$2"): the message reaches y = $bottom, it may be cut"
 }
 
 # expect_not_found_layout DUMP LANG: the dialog telling that no game is installed; LANG is the

@@ -10,8 +10,11 @@
 #   decoys                "Tamo 1.1" (Russian) and "Tamo Figures" (quoted "CommandLine",
 #                         Esperanto), complete otherwise, are listed before "Tamo King"
 #   readonly-picture=NNNN an existing picture file piNNNNtamo that cannot be written
+#   held-picture=NNNN     an existing picture file piNNNNtamo that another program holds open
+#                         for reading, sharing only reading, until the case ends
 #   pictures=missing      "Pictures" names a folder that does not exist
-#   pictures=full-disk    "Pictures" is T:\Pictures, on a full 1 MiB drive (SUITE_FULL_DISK)
+#   pictures=full-disk    "Pictures" is T:\Pictures, on a 1 MiB drive (SUITE_FULL_DISK) that a
+#                         run fills
 #   pictures=letters      "Pictures" is C:\Games\Bilder für Tamo Εικόνες 图片 😀
 #   pictures=deep         "Pictures" is a folder 300 characters deep: its picture paths pass 259
 #   pictures=empty        "Pictures" is the empty text, and the case runs in C:\ (its current drive)
@@ -87,6 +90,11 @@ world_build() {
         local file="$PICTURES_DIR/pi${word#*=}tamo"
         printf 'an older picture that stays\n' >"$file"
         chattr +i "$file" || { skip "chattr +i is not supported here"; return; }
+        ;;
+      held-picture=*)
+        local held="$PICTURES_DIR/pi${word#*=}tamo"
+        printf 'an older picture that stays\n' >"$held"
+        hold "$WIN_BUILD_DIR/hold_file.exe" "$(wine_path_of "$held")"
         ;;
       pictures=missing)
         PICTURES_WIN='C:\Games\Not There'

@@ -2,6 +2,7 @@
 // the tests. Commands run left to right; the first failing one ends the program with code 1.
 //
 //   wait-window <caption-part> <seconds>   the visible dialog whose caption holds the part
+//   owner                                  the window that owns this one (a box's dialog)
 //   dump                                   caption, client size, focus and every control
 //   text <id>                              one control's text
 //   click <id>                             a button click (BM_CLICK posted to the control)
@@ -9,6 +10,7 @@
 //   syscommand <n>                         WM_SYSCOMMAND n posted to the dialog
 //   key enter|escape                       the key posted to the focused control
 //   wait-text <id> <text> <seconds>        until the control's text is exactly text
+//   set-text <id> <text>                   the control's text replaced, in the font it has now
 //   wait-gone <seconds>                    until the dialog no longer exists
 //   wait-move-loop on|off <seconds>        until the dialog's thread is in a move or size loop
 //                                          (on), or has stayed out of one for half a second (off)
@@ -49,6 +51,7 @@ namespace {
 
 constexpr UINT kTextTimeoutMs = 2000;
 constexpr DWORD kPollMs = 100;
+constexpr DWORD kSettleMs = 300;
 constexpr ULONGLONG kSettledMs = 500;
 
 std::string Escaped(const std::wstring& text) {
@@ -345,6 +348,7 @@ private:
             Fail("no window: start with wait-window");
             return 2;
         }
+        if (command == L"owner") return Owner();
         if (command == L"dump") return Dump(dialog_) ? 0 : 1;
         if (command == L"text") return PrintText();
         if (command == L"click") return PostToControl(BM_CLICK);
@@ -352,6 +356,7 @@ private:
         if (command == L"syscommand") return PostSysCommand();
         if (command == L"key") return Key();
         if (command == L"wait-text") return WaitText();
+        if (command == L"set-text") return SetText();
         if (command == L"wait-gone") return WaitGone();
         if (command == L"wait-move-loop") return WaitMoveLoop();
         if (command == L"capture") return CaptureTo();
@@ -393,6 +398,16 @@ private:
             return 1;
         }
         dialog_ = search.found;
+        return 0;
+    }
+
+    int Owner() {
+        HWND owner = GetWindow(dialog_, GW_OWNER);
+        if (!owner) {
+            Fail("the window has no owner");
+            return 1;
+        }
+        dialog_ = owner;
         return 0;
     }
 
@@ -454,6 +469,23 @@ private:
             Fail("control " + std::to_string(id) + " reads \"" + Narrow(last) + "\", not \"" + Narrow(expected) + "\"");
             return 1;
         }
+        return 0;
+    }
+
+    int SetText() {
+        long id = 0;
+        std::wstring text;
+        if (!TakeInt(id) || !TakeText(text)) return Usage("set-text <id> <text>");
+        DWORD_PTR ignored = 0;
+        HWND control = GetDlgItem(dialog_, static_cast<int>(id));
+        if (!SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
+                                 kTextTimeoutMs, &ignored)) {
+            return 1;
+        }
+        // The other process paints the new text when its queue is empty; a capture right away
+        // could still show the old one.
+        RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        Sleep(kSettleMs);
         return 0;
     }
 

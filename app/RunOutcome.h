@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "core/SetupState.h"
+#include "install/FileError.h"
+
+// What the dialog, its error box and the log say about how a run ended, as UTF-8 in language.
+
+// After a completed run: the success sentence only when all 88 files were written; otherwise
+// how many were not, the first one's name and the system's reason, and what to do.
+std::string FinishedMessage(const SetupStateRecord& state, LanguageIndex language);
+
+// Keeps the write error that stopped the run in the record.
+void NoteRunStopped(SetupStateRecord& state, const FileError& error);
+// The error box for the kept write error: its path, the reason, and what to do.
+std::string WriteErrorBoxText(const SetupStateRecord& state, LanguageIndex language);
+// The same in short for the message label; the stopped sentence when no write error was kept.
+std::string StoppedMessage(const SetupStateRecord& state, LanguageIndex language);
+
+// The available line, followed by the warning when the drive has less than the run needs.
+std::string AvailableLineWithWarning(const SetupStateRecord& state, LanguageIndex language);
+
+// The path as a user reads it: each run of backslashes after the first character made one.
+std::string ShownPath(const std::string& path);

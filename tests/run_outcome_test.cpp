@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "app/ExitCode.h"
+#include "app/RunOutcome.h"
+#include "doubles/DialogRig.h"
+#include "doubles/FaultyFiles.h"
+#include "install/FileError.h"
+#include "texts/OutcomeTexts.h"
+#include "texts/TextTable.h"
+
+namespace {
+
+constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
+
+// A run that wrote written files; the first skipped one was held by another program.
+SetupStateRecord FinishedRun(int written) {
+    SetupStateRecord state;
+    state.finished = true;
+    state.filesWritten = written;
+    state.filesSkipped = kInstalledFileCount - written;
+    if (state.filesSkipped > 0) {
+        state.firstSkippedPath = "C:\\Games\\Tolvaren Pictures\\\\pi0860tamo";
+        state.firstSkippedReason = "Sharing violation";
+    }
+    return state;
+}
+
+SetupStateRecord StoppedRun() {
+    SetupStateRecord state;
+    NoteRunStopped(state, FileError("T:\\Pictures\\\\pi0856tamo", 112, "Disk full."));
+    return state;
+}
+
+}  // namespace
+
+TEST(RunOutcome, TheMessageAfterTheRunTellsWhatWasWritten) {
+    struct Case {
+        LanguageIndex language;
+        int written;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kEnglish, 88, "The additional pictures of the game Tamo setup has completed successfully"},
+        {kEnglish, 87, "Files not written: 1 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "
+                       "Close the program that uses it, then run the setup again."},
+        {kEnglish, 1, "Files not written: 87 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "
+                      "Close the program that uses it, then run the setup again."},
+        {kEnglish, 0, "Setup failed: none of the 88 files could be written. pi0860tamo could not be opened: "
+                      "Sharing violation. Make sure the pictures folder exists and can be written to, then run "
+                      "the setup again."},
+        {kRussian, 88, "Установка дополнительных картинок для игры Тамо прошла успешно!"},
+        {kRussian, 87, "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось открыть: Sharing "
+                       "violation. Закройте программу, которая его использует, и запустите установку снова."},
+        {kRussian, 1, "Не записано файлов: 87 из 88. Первый из них, pi0860tamo, не удалось открыть: Sharing "
+                      "violation. Закройте программу, которая его использует, и запустите установку снова."},
+        {kRussian, 0, "Установка не удалась: не записан ни один из 88 файлов. Файл pi0860tamo не удалось открыть: "
+                      "Sharing violation. Проверьте, что папка для картинок существует и доступна для записи, и "
+                      "запустите установку снова."},
+        {kEsperanto, 88, "La instalado de aldonbildoj la programo Tamo estas sukcesa!"},
+        {kEsperanto, 87, "Ne skribitaj dosieroj: 1 el 88. La unuan, pi0860tamo, ne eblis malfermi: Sharing "
+                         "violation. Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
+        {kEsperanto, 1, "Ne skribitaj dosieroj: 87 el 88. La unuan, pi0860tamo, ne eblis malfermi: Sharing "
+                        "violation. Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
+        {kEsperanto, 0, "La instalado malsukcesis: neniu el la 88 dosieroj estas skribita. Ne eblis malfermi "
+                        "pi0860tamo: Sharing violation. Certigu, ke la bildoteko ekzistas kaj estas skribebla, "
+                        "kaj poste lanĉu la instaladon denove."},
+        {kUkrainian, 88, "Установка додаткових малюнків Тамо пройшла успішно!"},
+        {kUkrainian, 87, "Не записано файлів: 1 з 88. Перший із них, pi0860tamo, не вдалося відкрити: Sharing "
+                         "violation. Закрийте програму, яка його використовує, і запустіть установку знову."},
+        {kUkrainian, 1, "Не записано файлів: 87 з 88. Перший із них, pi0860tamo, не вдалося відкрити: Sharing "
+                        "violation. Закрийте програму, яка його використовує, і запустіть установку знову."},
+        {kUkrainian, 0, "Установка не вдалася: не записано жодного з 88 файлів. Файл pi0860tamo не вдалося "
+                        "відкрити: Sharing violation. Перевірте, що тека для малюнків існує і доступна для "
+                        "запису, і запустіть установку знову."},
+        {kBelarusian, 88, "Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!"},
+        {kBelarusian, 87, "Не запісана файлаў: 1 з 88. Першы з іх, pi0860tamo, не ўдалося адкрыць: Sharing "
+                          "violation. Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
+        {kBelarusian, 1, "Не запісана файлаў: 87 з 88. Першы з іх, pi0860tamo, не ўдалося адкрыць: Sharing "
+                         "violation. Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
+        {kBelarusian, 0, "Усталёўка не ўдалася: не запісаны ніводны з 88 файлаў. Файл pi0860tamo не ўдалося "
+                         "адкрыць: Sharing violation. Праверце, што папка для малюначкаў існуе і даступная для "
+                         "запісу, і запусціце ўсталёўку зноў."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FinishedMessage(FinishedRun(c.written), c.language), c.message)
+            << int(c.language) << ", " << c.written << " written";
+    }
+}
+
+TEST(RunOutcome, AWriteErrorSaysWhereWhyAndWhatToDo) {
+    struct Case {
+        LanguageIndex language;
+        const char* box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kEnglish,
+         "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Free some space on drive T:, then run the setup again.",
+         "Setup stopped: pi0856tamo could not be written. Disk full. Free some space on drive T:, then run the "
+         "setup again."},
+        {kRussian,
+         "Не удалось записать файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Освободите место на диске T: и запустите установку снова.",
+         "Установка остановлена: файл pi0856tamo не записан. Disk full. Освободите место на диске T: и "
+         "запустите установку снова."},
+        {kEsperanto,
+         "Ne eblis skribi la dosieron\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Liberigu spacon en la disko T:, kaj poste lanĉu la instaladon denove.",
+         "La instalado haltis: ne eblis skribi pi0856tamo. Disk full. Liberigu spacon en la disko T:, kaj "
+         "poste lanĉu la instaladon denove."},
+        {kUkrainian,
+         "Не вдалося записати файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Звільніть місце на диску T: і запустіть установку знову.",
+         "Установку зупинено: файл pi0856tamo не записано. Disk full. Звільніть місце на диску T: і "
+         "запустіть установку знову."},
+        {kBelarusian,
+         "Не ўдалося запісаць файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Вызваліце месца на дыску T: і запусціце ўсталёўку зноў.",
+         "Усталёўка спыненая: файл pi0856tamo не запісаны. Disk full. Вызваліце месца на дыску T: і "
+         "запусціце ўсталёўку зноў."},
+    };
+    const SetupStateRecord state = StoppedRun();
+    EXPECT_TRUE(state.runStopped);
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteErrorBoxText(state, c.language), c.box) << int(c.language);
+        EXPECT_EQ(StoppedMessage(state, c.language), c.message) << int(c.language);
+    }
+    // A stop that was no write error has no file to name.
+    EXPECT_EQ(StoppedMessage(SetupStateRecord{}, kEnglish), "Error Setup!");
+}
+
+TEST(RunOutcome, PathsShowWithSingleBackslashesAndDrivesByLetterOrFolder) {
+    EXPECT_EQ(ShownPath("T:\\\\\\pi0856tamo"), "T:\\pi0856tamo");
+    EXPECT_EQ(ShownPath("\\\\server\\share\\\\pi0856tamo"), "\\\\server\\share\\pi0856tamo");
+    SetupStateRecord state;
+    NoteRunStopped(state, FileError("\\\\server\\share\\Pictures\\\\pi0856tamo", 112, "Disk full."));
+    EXPECT_EQ(StoppedMessage(state, kEnglish), "Setup stopped: pi0856tamo could not be written. Disk full. Free "
+                                               "some space on drive \\\\server\\share\\Pictures, then run the setup "
+                                               "again.");
+}
+
+TEST(RunOutcome, TheAvailableLineWarnsOnlyWhenTheMeasuredDriveHasTooLittle) {
+    struct Case {
+        LanguageIndex language;
+        const char* figure;
+        bool measured;
+        const char* line;
+    };
+    const Case cases[] = {
+        {kEnglish, "11039", true, "Available:   11039 Kb — not enough space"},
+        {kEnglish, "11040", true, "Available:   11040 Kb"},
+        {kEnglish, "0", false, "Available:   0 Kb"},
+        {kRussian, "1023", true, "Свободно:   1023 Kb — недостаточно места"},
+        {kEsperanto, "0", true, "Libera:   0 Kb — ne sufiĉas da spaco"},
+        {kUkrainian, "5", true, "Вільно:   5 Kb — недостатньо місця"},
+        {kBelarusian, "9999", true, "Вольна:   9999 Kb — недастаткова месца"},
+        {kBelarusian, "9999999999", true, "Вольна:   9999999999 Kb"},
+    };
+    for (const Case& c : cases) {
+        SetupStateRecord state;
+        LoadTexts(state, c.language);
+        state.spaceText = c.figure;
+        state.spaceMeasured = c.measured;
+        EXPECT_EQ(AvailableLineWithWarning(state, c.language), c.line) << c.line;
+    }
+}
+
+TEST(RunOutcome, FillInReplacesNumberedPlacesOnly) {
+    EXPECT_EQ(FillIn("%1 of %2, 100%, %9", {"a", "b"}), "a of b, 100%, %9");
+    EXPECT_EQ(FillIn("%2%1%", {"x", "y"}), "yx%");
+}
+
+// The dialog after a run that met a held file and one that met a full disk, in Russian.
+TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
+    PosixFiles posix;
+    FaultyFiles held(posix);
+    held.refused = {"pi0860tamo"};
+    DialogRig rig({true, true, true, true, "4"}, &held);
+    rig.Start();
+    rig.dialog.OnOK();
+    EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::FilesSkipped);
+    const RecordingWindow::Control& message = rig.window.At(IDC_MESSAGE_LABEL);
+    EXPECT_EQ(message.text,
+              "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось открыть: " +
+                  posix.DescribeError(5) +
+                  " Закройте программу, которая его использует, и запустите установку снова.");
+    EXPECT_EQ(std::vector<int>({message.x, message.y, message.width, message.height}),
+              std::vector<int>({291, 158, 327, 118}));
+    for (int id : {IDC_FOLDER_LABEL, IDC_FOLDER_VALUE, IDC_REQUIRED_LABEL, IDC_AVAILABLE_LABEL, kOkButtonId}) {
+        EXPECT_FALSE(rig.window.At(id).visible) << id;
+    }
+    const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);
+    EXPECT_EQ(std::vector<int>({exit.x, exit.y}), std::vector<int>({411, 301}));
+    EXPECT_EQ(rig.window.focus, kCancelButtonId);
+
+    FaultyFiles full(posix);
+    full.failWrite = 4;
+    DialogRig stopped({true, true, true, true, "4"}, &full);
+    stopped.Start();
+    try {
+        stopped.dialog.OnOK();
+        ADD_FAILURE() << "the full disk did not stop the run";
+    } catch (const FileError& error) {
+        const CSetupDlg::Notice notice = stopped.dialog.OnWriteFailed(error);
+        EXPECT_EQ(notice.caption, "Установка дополнительных картинок для игры");
+        EXPECT_EQ(notice.text.rfind("Не удалось записать файл\r\n" + stopped.PicturesFolder() +
+                                                      "\\pi0852tamo\r\n\r\n", 0),
+                  0u);
+    }
+    stopped.dialog.OnRunStopped();
+    EXPECT_EQ(stopped.window.At(IDC_MESSAGE_LABEL).text.rfind(
+                  "Установка остановлена: файл pi0852tamo не записан. ", 0),
+              0u);
+    EXPECT_EQ(stopped.window.At(IDC_MESSAGE_LABEL).height, 118);
+    EXPECT_EQ(ExitCodeOf(stopped.state), ExitCode::WriteFailed);
+}
