@@ -18,7 +18,9 @@ void DialogWindowWin::MoveControl(int id, int x, int y) {
 }
 
 void DialogWindowWin::PlaceControl(int id, int x, int y, int width, int height) {
-    SetWindowPos(Control(id), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const IntRect place = ScaleRect({x, y, x + width, y + height}, dpi_);
+    SetWindowPos(Control(id), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control(id), enabled ? TRUE : FALSE); }
