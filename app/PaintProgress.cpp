@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DisplayScale.h"
 #include "install/PictureStrip.h"
 
 namespace {
@@ -15,29 +16,28 @@ constexpr IntRect kBadgeCircle = {550, 50, 600, 100};
 
 // Three sides; the left one stays open towards the side picture.
 void DrawFrame(const SetupStateRecord& state, Canvas& canvas) {
+    const auto at = [&state](int pixels) { return ScalePixels(pixels, state.dpi); };
     if (state.framePen) canvas.UsePen(*state.framePen);
-    canvas.MovePenTo(266, 7);
-    canvas.DrawLineTo(623, 7);
-    canvas.DrawLineTo(623, 448);
-    canvas.DrawLineTo(266, 448);
+    canvas.MovePenTo(at(266), at(7));
+    canvas.DrawLineTo(at(623), at(7));
+    canvas.DrawLineTo(at(623), at(448));
+    canvas.DrawLineTo(at(266), at(448));
 }
 
 // The row offset follows the calls: each index divisible by 7 starts a new row.
 void DrawThumbnail(SetupStateRecord& state, Canvas& canvas, int index) {
     if (index % kThumbColumns == 0) state.thumbRowTop += kThumbSize;
-    const int x = kThumbSize * (index % kThumbColumns) + state.originX;
-    const int y = state.originY + state.thumbRowTop - kThumbSize;
-    if (state.memorySurface) {
-        canvas.StretchFrom(*state.memorySurface, kThumbSource, {x, y, x + kThumbSize, y + kThumbSize});
-    }
+    const int row = state.thumbRowTop / kThumbSize - 1;
+    const IntRect cell = GridCell(state.originX, state.originY, kThumbSize, index % kThumbColumns, row, state.dpi);
+    if (state.memorySurface) canvas.StretchFrom(*state.memorySurface, kThumbSource, cell);
     const float filled = static_cast<float>(state.barLength) * state.progressFraction;
     state.progressRect.right = state.barLeft + static_cast<int>(filled);
-    if (state.redBrush) canvas.Fill(state.progressRect, *state.redBrush);
+    if (state.redBrush) canvas.Fill(ScaleRect(state.progressRect, state.dpi), *state.redBrush);
 }
 
 void ClearBar(SetupStateRecord& state, Canvas& canvas) {
     state.progressRect.right = state.progressRect.left + state.barLength + kClearBarExtra;
-    if (state.whiteBrush) canvas.Fill(state.progressRect, *state.whiteBrush);
+    if (state.whiteBrush) canvas.Fill(ScaleRect(state.progressRect, state.dpi), *state.whiteBrush);
 }
 
 void DrawTextLine(Canvas& canvas, int x, int y, const std::string& text) {
@@ -50,19 +50,20 @@ void SelectFontIfAny(Canvas& canvas, const std::unique_ptr<Font>& font) {
 }
 
 void DrawDecorations(const SetupStateRecord& state, Canvas& canvas) {
+    const auto at = [&state](int pixels) { return ScalePixels(pixels, state.dpi); };
     canvas.SetTransparentBackground();
     canvas.SetTextAlignCentreTop();
     SelectFontIfAny(canvas, state.titleFont);
     canvas.SetTextColour(kBlack);
-    DrawTextLine(canvas, 440, 115, state.Text(TextId::TitleText));
-    DrawTextLine(canvas, 445, 132, state.Text(TextId::CountText));
+    DrawTextLine(canvas, at(440), at(115), state.Text(TextId::TitleText));
+    DrawTextLine(canvas, at(445), at(132), state.Text(TextId::CountText));
 
     canvas.SetTextColour(kRed);
     SelectFontIfAny(canvas, state.badgeFont);
-    canvas.PutText(575, 58, std::to_string(kBadgeNumber));
+    canvas.PutText(at(575), at(58), std::to_string(kBadgeNumber));
     if (state.badgePen) canvas.UsePen(*state.badgePen);
     canvas.UseHollowBrush();
-    canvas.DrawOval(kBadgeCircle);
+    canvas.DrawOval(ScaleRect(kBadgeCircle, state.dpi));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/PaintProgress.h"
 #include "app/RunOutcome.h"
 #include "app/StartSequence.h"
+#include "core/DisplayScale.h"
 #include "probe/SpaceText.h"
 #include "texts/TextTable.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr int kTitleFontSize = 10;
 constexpr int kBadgeFontSize = 40;
 constexpr int kBoldWeight = 700;
+constexpr int kFramePenWidth = 2;
+constexpr int kBadgePenWidth = 3;
 
 // Where a message that is not the success sentence goes after the run: the whole height down to
 // the bar, with Exit back in the row of the buttons.
@@ -109,8 +112,16 @@ void CSetupDlg::AddAboutMenuEntry() {
 }
 
 void CSetupDlg::CreateFonts() {
-    state_.titleFont = CreateBoldFont(*graphics_, kTitleFontSize);
-    state_.badgeFont = CreateBoldFont(*graphics_, kBadgeFontSize);
+    state_.titleFont = CreateBoldFont(*graphics_, ScalePixels(kTitleFontSize, state_.dpi));
+    state_.badgeFont = CreateBoldFont(*graphics_, ScalePixels(kBadgeFontSize, state_.dpi));
+}
+
+// The painted figures, fonts and pens follow the display's scale; the files written do not.
+void CSetupDlg::OnDpiChanged(int dpi) {
+    state_.dpi = dpi;
+    state_.framePen = graphics_->MakePen(ScalePixels(kFramePenWidth, dpi), kBlack);
+    state_.badgePen = graphics_->MakePen(ScalePixels(kBadgePenWidth, dpi), kRed);
+    CreateFonts();
 }
 
 void CSetupDlg::ArrangeNormalLayout() {

@@ -34,6 +34,8 @@ public:
     bool OnSysCommand(unsigned commandId);
     void OnAboutButton();
     void OnDestroy();
+    // The host calls this when the dialog's display scale is known or changes (dots per inch).
+    void OnDpiChanged(int dpi);
     // The host calls this after it has shown the error box for an error (a FileError, say)
     // that left OnOK and stopped the run: the dialog must stay closable, saying what happened.
     // The log hears of error.

@@ -20,7 +20,9 @@ using ShortName = FixedText<kShortNameSize>;
 
 // The program-wide setup record. Texts are UTF-8; paths are as long as the system allows.
 struct SetupStateRecord {
-    // Layout figures, pixels of the client area.
+    // Layout figures, pixels of the client area at 96 dpi; dpi is the display's scale, by which
+    // the window shows them (core/DisplayScale.h).
+    int dpi = 96;
     std::int8_t originX = 5;
     std::int8_t originY = 5;
     int barLeft = 291;

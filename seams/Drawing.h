@@ -41,7 +41,7 @@ public:
     virtual void UseHollowBrush() = 0;
     virtual void MovePenTo(int x, int y) = 0;
     virtual void DrawLineTo(int x, int y) = 0;
-    // Plain source copy, scaled, with the context's default stretching mode.
+    // Source copy, scaled: reduced with the default stretching mode, enlarged for crisp pixels.
     virtual void StretchFrom(const Surface& source, const IntRect& from, const IntRect& to) = 0;
     virtual void Fill(const IntRect& rect, const Brush& brush) = 0;
     virtual void SetTransparentBackground() = 0;

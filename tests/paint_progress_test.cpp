@@ -116,3 +116,25 @@ TEST_F(Painter, EmptyTextsAndMissingFontsDrawNothingOfTheirOwn) {
                                         "text colour 0000FF", "text 575,58 9", "select pen 3 0000FF",
                                         "select hollow brush", "ellipse 550,50,600,100"}));
 }
+
+// At 144 dpi every figure is half as large again; the thumbnail cells stay equal (55 pixels)
+// and the bar keeps its 96-dpi figures in the record.
+TEST_F(Painter, AtAnotherScaleEveryFigureIsScaledAndTheRecordKeepsItsOwn) {
+    state.dpi = 144;
+    graphics.Log().entries.clear();
+    {
+        auto canvas = graphics.ClientCanvas();
+        state.progressFraction = 0.5f;
+        PaintProgressOn(state, *canvas, 7, PaintMode::Thumbnail);
+        PaintProgressOn(state, *canvas, 8, PaintMode::Thumbnail);
+        PaintProgressOn(state, *canvas, 1, PaintMode::Decorations);
+    }
+    const std::vector<std::string>& drawn = graphics.Log().entries;
+    for (const char* entry : {"move 399,11", "line 935,11", "line 935,672", "line 399,672",
+                              "stretch surface 0,0,48,48 -> 8,8,63,63", "stretch surface 0,0,48,48 -> 63,8,118,63",
+                              "fill 437,420,669,435 brush 0000FF", "text 863,87 9", "ellipse 825,75,900,150"}) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), entry), drawn.end()) << entry;
+    }
+    EXPECT_EQ(state.progressRect.right, 446);
+    EXPECT_EQ(state.thumbRowTop, 37);
+}

@@ -6,6 +6,7 @@
 # Either way the finished dialog is saved as a PNG and the installed files are listed. A second
 # run, with OK pressed for you, meets a picture another program holds open and shows what the
 # dialog then says; it is saved as a PNG too.
+# DEMO_DPI=144 (or another scale) shows the dialog at that display scale instead of 96 dpi.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -37,6 +38,11 @@ mkdir -p "$demo"
 echo "Making a Wine prefix with the game Tamo King installed..."
 wine_prefix_create
 demo_game_install "$WINEPREFIX" 1
+if [ -n "${DEMO_DPI:-}" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DEMO_DPI" /f >/dev/null 2>&1
+  wineserver -k || true
+  wineserver -w || true
+fi
 screenshot_bmp=$demo/finished.bmp
 screenshot=$demo/finished.png
 

@@ -23,9 +23,9 @@ constexpr ControlPlace kMainDialogPlaces[] = {
     {IDC_REQUIRED_LABEL, 291, 226, 327, 15},    // the space lines: as wide as the message, so
     {IDC_AVAILABLE_LABEL, 291, 255, 327, 15},   // a 10-digit figure shows in every language
     {IDC_FOLDER_VALUE, 438, 197, 180, 39},
-    {IDC_WEB_ADDRESS, 291, 255, 125, 20},
+    {IDC_WEB_ADDRESS, 291, 255, 150, 20},      // wider than the template: the address is 143 px
     {IDC_SIDE_PICTURE, 2, 0, 259, 444},         // the picture's own size; moved to (5, 5) at start
-    {IDC_ABOUT_BUTTON, 500, 301, 75, 22},
+    {IDC_ABOUT_BUTTON, 500, 301, 88, 22},      // wider than the template: the Ukrainian text is 82 px
     {IDC_GAMES_LABEL, 290, 44, 147, 65},
 };
 

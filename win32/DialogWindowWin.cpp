@@ -1,41 +1,26 @@
 #include "win32/DialogWindowWin.h"
 
+#include "core/DisplayScale.h"
 #include "win32/AboutBox.h"
-#include "win32/GdiFonts.h"
 #include "win32/Wide.h"
 
 void DialogWindowWin::SetCaption(const std::string& text) { SetWindowTextW(window_, Widen(text).c_str()); }
 
 void DialogWindowWin::SetControlText(int id, const std::string& text) {
-    HWND control = Control(id);
-    const std::wstring wide = Widen(text);
-    FitFontTo(control, wide);
-    SetWindowTextW(control, wide.c_str());
-}
-
-void DialogWindowWin::FitFontTo(HWND control, const std::wstring& text) {
-    HFONT own = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    if (!control || !own || own == cyrillicFont_.Get()) return;
-    bool fits = true;
-    {
-        WindowDc dc(control);
-        HGDIOBJ original = SelectObject(dc.Get(), own);
-        fits = FontHasGlyphs(dc.Get(), text);
-        SelectObject(dc.Get(), original);
-    }
-    if (fits) return;
-    if (!cyrillicFont_) cyrillicFont_.Reset(CreateCyrillicLike(own));
-    if (cyrillicFont_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(cyrillicFont_.Get()), FALSE);
+    SetWindowTextW(Control(id), Widen(text).c_str());
 }
 
 void DialogWindowWin::ShowControl(int id, bool visible) { ShowWindow(Control(id), visible ? SW_SHOW : SW_HIDE); }
 
 void DialogWindowWin::MoveControl(int id, int x, int y) {
-    SetWindowPos(Control(id), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Control(id), nullptr, ScalePixels(x, dpi_), ScalePixels(y, dpi_), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DialogWindowWin::PlaceControl(int id, int x, int y, int width, int height) {
-    SetWindowPos(Control(id), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const IntRect place = ScaleRect({x, y, x + width, y + height}, dpi_);
+    SetWindowPos(Control(id), nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control(id), enabled ? TRUE : FALSE); }

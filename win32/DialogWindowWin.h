@@ -1,5 +1,6 @@
 #pragma once
 #include "seams/DialogWindow.h"
+#include "win32/ControlFonts.h"
 #include "win32/DialogColours.h"
 #include "win32/Handles.h"
 
@@ -28,13 +29,17 @@ public:
     void PaintMinimised() override;
     void ShowAbout() override;
 
+    // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
+    // fonts that make every control's text fit, once the layout is arranged.
+    void SetDpi(int dpi) { dpi_ = dpi; }
+    void FitTexts() { fonts_.FitTexts(window_); }
+
 private:
     HWND Control(int id) const { return GetDlgItem(window_, id); }
-    // Gives control a Cyrillic font like its own when its font lacks letters of text.
-    void FitFontTo(HWND control, const std::wstring& text);
 
     HWND window_;
     HICON icon_;
     const DialogColours& colours_;
-    OwnedFont cyrillicFont_;  // made when first needed; lives as long as the window
+    int dpi_ = 96;
+    ControlFonts fonts_;
 };

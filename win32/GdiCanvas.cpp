@@ -2,6 +2,7 @@
 
 #include "win32/GdiFonts.h"
 #include "win32/GdiObjects.h"
+#include "win32/Stretch.h"
 #include "win32/Wide.h"
 
 GdiCanvas::~GdiCanvas() {
@@ -30,11 +31,15 @@ void GdiCanvas::MovePenTo(int x, int y) { MoveToEx(dc_.Get(), x, y, nullptr); }
 
 void GdiCanvas::DrawLineTo(int x, int y) { LineTo(dc_.Get(), x, y); }
 
-// The context's own stretching mode on purpose: a plain copy, no smoothing.
+// Reduced, as at 96 dpi, with the context's own mode on purpose: a plain copy, no smoothing.
 void GdiCanvas::StretchFrom(const Surface& source, const IntRect& from, const IntRect& to) {
+    const int mode = GetStretchBltMode(dc_.Get());
+    ChooseStretchMode(dc_.Get(), from.right - from.left, from.bottom - from.top, to.right - to.left,
+                      to.bottom - to.top);
     StretchBlt(dc_.Get(), to.left, to.top, to.right - to.left, to.bottom - to.top,
                static_cast<const GdiSurface&>(source).Dc(), from.left, from.top,
                from.right - from.left, from.bottom - from.top, SRCCOPY);
+    SetStretchBltMode(dc_.Get(), mode);
 }
 
 void GdiCanvas::Fill(const IntRect& rect, const Brush& brush) {

@@ -15,8 +15,14 @@ struct Strike {
     int averageWidth;
 };
 
-HFONT Create(int height, int width, int weight, BYTE charset, const std::wstring& face) {
-    return CreateFontW(height, width, 0, 0, weight, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+// Scalable faces for MS Sans Serif: its twin on Windows; under Wine, whose MS Sans Serif files
+// hold only the sizes 13, 16 and 20, the sans serif it falls back to (its Tahoma draws small
+// sizes wider or narrower than it measures them, so centred and fitted texts would be off).
+constexpr const wchar_t* kScalableFaces[] = {L"Microsoft Sans Serif", L"DejaVu Sans"};
+
+HFONT Create(int height, int width, int weight, BYTE charset, const std::wstring& face,
+             BYTE precision = OUT_DEFAULT_PRECIS) {
+    return CreateFontW(height, width, 0, 0, weight, FALSE, FALSE, FALSE, charset, precision,
                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS | DEFAULT_PITCH, face.c_str());
 }
 
@@ -61,14 +67,34 @@ Strike NearestStrike(HDC dc, const Realised& realised, int height) {
     return nearest;
 }
 
+bool Scalable(const Realised& realised) {
+    return (realised.metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
+}
+
+// The raster face's scalable look-alike at the asked height, its natural width; null for none.
+HFONT CreateScalableLike(HDC dc, const Realised& raster, const FontRequest& request) {
+    const std::wstring face = ScalableFaceLike(dc, raster.metrics.tmCharSet);
+    if (face.empty()) return nullptr;
+    return Create(request.height, 0, request.weight, raster.metrics.tmCharSet, face, OUT_TT_ONLY_PRECIS);
+}
+
 // Proof quality promises that a raster face is not scaled: the nearest size it really has is
-// used instead. Some systems (Wine) scale it anyway, spacing the glyphs for the scaled size
-// while drawing them unscaled; then the nearest real size is asked for by name.
+// used instead, as long as it is within a quarter of the asked height; further off, the face's
+// scalable twin draws at the asked height. Some systems (Wine) scale a raster face anyway,
+// spacing the glyphs for the scaled size while drawing them unscaled; then the nearest real
+// size is asked for by name.
 void KeepRasterUnscaled(HDC dc, OwnedFont& font, const FontRequest& request) {
     const Realised realised = Realise(dc, font.Get());
-    if (realised.metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) return;
+    if (Scalable(realised)) return;
     const Strike strike = NearestStrike(dc, realised, request.height);
     if (strike.height == 0) return;
+    if (4 * std::abs(strike.height - request.height) > request.height) {
+        HFONT scalable = CreateScalableLike(dc, realised, request);
+        if (scalable) {
+            font.Reset(scalable);
+            return;
+        }
+    }
     const bool unscaled = realised.metrics.tmHeight == strike.height &&
                           realised.metrics.tmAveCharWidth <= strike.averageWidth + 1;  // bold adds one
     if (unscaled) return;
@@ -77,6 +103,18 @@ void KeepRasterUnscaled(HDC dc, OwnedFont& font, const FontRequest& request) {
 }
 
 }  // namespace
+
+std::wstring ScalableFaceLike(HDC dc, BYTE charset) {
+    for (const wchar_t* face : kScalableFaces) {
+        OwnedFont font(Create(0, 0, FW_NORMAL, charset, face, OUT_TT_ONLY_PRECIS));
+        if (!font) continue;
+        const Realised realised = Realise(dc, font.Get());
+        if (Scalable(realised) && realised.face == face) return face;
+    }
+    return {};
+}
+
+bool IsScalable(HDC dc, HFONT font) { return Scalable(Realise(dc, font)); }
 
 HFONT CreateProofFont(const FontRequest& request) {
     const std::wstring face = Widen(request.face ? request.face : "");

@@ -5,7 +5,8 @@
 #include "win32/Win32.h"
 
 // The painted texts' font: height and average width both the requested size, bold or as asked,
-// ANSI characters, proof quality, a Swiss face. Null when the system gives none.
+// ANSI characters, proof quality, a Swiss face; a raster face's nearest size unless that is more
+// than a quarter off, then a scalable face of its look at the height. Null when none is given.
 HFONT CreateProofFont(const FontRequest& request);
 
 // Whether the font selected into dc has a glyph for every character of text.
@@ -14,3 +15,10 @@ bool FontHasGlyphs(HDC dc, const std::wstring& text);
 // For Cyrillic letters a font lacks (a Latin-only face, say): the same height, weight and
 // family with the Cyrillic character set and its natural width; the system picks the face.
 HFONT CreateCyrillicLike(HFONT font);
+
+// Whether the font can be drawn at any size.
+bool IsScalable(HDC dc, HFONT font);
+
+// The name of an installed scalable face of MS Sans Serif's look with that character set;
+// empty when there is none.
+std::wstring ScalableFaceLike(HDC dc, BYTE charset);

@@ -1,5 +1,9 @@
 #include "win32/ModalDialog.h"
 
+#include <cstdlib>
+
+#include "core/DisplayScale.h"
+#include "win32/Dpi.h"
 #include "win32/ErrorBox.h"
 
 INT_PTR ModalDialog::Run(HWND owner) {
@@ -36,6 +40,9 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<INT_PTR>(colours_.Background());
         case WM_CTLCOLORSTATIC:
             return reinterpret_cast<INT_PTR>(colours_.ForStatic(reinterpret_cast<HDC>(wParam)));
+        case WM_DPICHANGED:
+            Rescale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return TRUE;
         default:
             break;
     }
@@ -50,9 +57,40 @@ INT_PTR ModalDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 INT_PTR ModalDialog::Start() {
-    SetClientSize(window_, placement_.clientWidth, placement_.clientHeight);
-    PlaceControls(window_, placement_.places, placement_.placeCount);
+    dpi_ = WindowDpi(window_);
+    KeepDialogLayoutOnDpiChange(window_);
+    LOGFONTW font = {};
+    HGDIOBJ own = reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0));
+    if (own && GetObjectW(own, sizeof(font), &font) == sizeof(font)) fontPoints_ = MulDiv(std::abs(font.lfHeight), 72, dpi_);
+    SetClientSize(window_, ScalePixels(placement_.clientWidth, dpi_), ScalePixels(placement_.clientHeight, dpi_));
+    PlaceControls(window_, placement_.places, placement_.placeCount, dpi_);
     const bool focusFirst = OnInitDialog();
     CentreWindow(window_, owner_);
     return focusFirst ? TRUE : FALSE;
+}
+
+// Every control keeps its place at the new scale, and all take the template font made for it.
+void ModalDialog::Rescale(int dpi, const RECT& suggested) {
+    if (dpi <= 0 || dpi == dpi_) return;
+    const int before = dpi_;
+    dpi_ = dpi;
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(window_, ScalePixels(placement_.clientWidth, dpi_), ScalePixels(placement_.clientHeight, dpi_));
+    RescaleControls(window_, before, dpi_);
+    HGDIOBJ own = reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0));
+    LOGFONTW font = {};
+    if (fontPoints_ > 0 && own && GetObjectW(own, sizeof(font), &font) == sizeof(font)) {
+        font.lfHeight = -MulDiv(fontPoints_, dpi_, 72);
+        font.lfWidth = 0;
+        OwnedFont scaled(CreateFontIndirectW(&font));
+        if (scaled) {
+            SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(scaled.Get()), FALSE);
+            for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+                SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(scaled.Get()), FALSE);
+            }
+            dialogFont_.Reset(scaled.Take());
+        }
+    }
+    OnDpiChanged();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include "win32/DialogColours.h"
+#include "win32/Handles.h"
 #include "win32/Placement.h"
 #include "win32/Win32.h"
 
 // A modal dialog from a template: on start its client area and controls take their pixel
-// places, and after the derived start handler it is centred. It paints in the program's dialog
+// places at the display's scale, and after the derived start handler it is centred; when the
+// scale changes (another monitor) it is laid out again and its font made at the new scale. It paints in the program's dialog
 // colours; OK and Cancel end it unless the derived class handles them. No exception leaves its
 // procedure: one that reaches it is shown in the error box.
 class ModalDialog {
@@ -21,19 +23,26 @@ public:
 protected:
     HWND Window() const { return window_; }
     const DialogColours& Colours() const { return colours_; }
+    int Dpi() const { return dpi_; }
 
     // The answer to WM_INITDIALOG: true lets the system focus the first tab stop.
     virtual bool OnInitDialog() { return true; }
     // True when handled, with result the procedure's answer for the message.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    // After the dialog was laid out again at a new display scale.
+    virtual void OnDpiChanged() {}
 
 private:
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Start();
+    void Rescale(int dpi, const RECT& suggested);
 
     DialogPlacement placement_;
     const DialogColours& colours_;
     HWND owner_ = nullptr;
     HWND window_ = nullptr;
+    int dpi_ = 96;
+    int fontPoints_ = 0;   // the template font's size, for making it at another scale
+    OwnedFont dialogFont_; // the template font at a scale other than the starting one
 };

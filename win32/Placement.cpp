@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/DisplayScale.h"
+
 namespace {
 
 int Width(const RECT& rect) { return rect.right - rect.left; }
@@ -38,12 +40,26 @@ void SetClientSize(HWND window, int width, int height) {
     }
 }
 
-void PlaceControls(HWND window, const ControlPlace* places, std::size_t count) {
+void PlaceControls(HWND window, const ControlPlace* places, std::size_t count, int dpi) {
     for (std::size_t i = 0; i < count; ++i) {
         const ControlPlace& place = places[i];
         HWND control = GetDlgItem(window, place.id);
         if (!control) continue;
-        SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height,
+        const IntRect rect = ScaleRect({place.x, place.y, place.x + place.width, place.y + place.height}, dpi);
+        SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void RescaleControls(HWND window, int fromDpi, int toDpi) {
+    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        RECT now = {};
+        GetWindowRect(control, &now);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&now), 2);
+        const IntRect base = {UnscalePixels(now.left, fromDpi), UnscalePixels(now.top, fromDpi),
+                              UnscalePixels(now.right, fromDpi), UnscalePixels(now.bottom, fromDpi)};
+        const IntRect rect = ScaleRect(base, toDpi);
+        SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

@@ -2,8 +2,10 @@
 
 #include <iterator>
 
+#include "core/DisplayScale.h"
 #include "install/FileError.h"
 #include "win32/ErrorBox.h"
+#include "win32/Stretch.h"
 
 SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
@@ -37,9 +39,34 @@ void KeepWebAddressVisible(HWND dialog) {
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
     window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours());
+    window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
     dialog_.Attach(*window_, *graphics_);
-    return dialog_.OnInitDialog();
+    if (Dpi() != kBaseDpi) {
+        dialog_.OnDpiChanged(Dpi());
+        ShowSidePicture();
+    }
+    const bool focusFirst = dialog_.OnInitDialog();
+    window_->FitTexts();
+    return focusFirst;
+}
+
+void SetupDialogHost::OnDpiChanged() {
+    window_->SetDpi(Dpi());
+    dialog_.OnDpiChanged(Dpi());
+    ShowSidePicture();
+    window_->FitTexts();
+}
+
+// Off 96 dpi the picture control shows a copy stretched to the scale.
+void SetupDialogHost::ShowSidePicture() {
+    OwnedBitmap original(LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_SIDE_PICTURE)));
+    BITMAP size = {};
+    if (!original || !GetObjectW(original.Get(), sizeof(size), &size)) return;
+    HBITMAP copy = StretchedCopy(original.Get(), ScalePixels(size.bmWidth, Dpi()), ScalePixels(size.bmHeight, Dpi()));
+    if (!copy) return;
+    SendDlgItemMessageW(Window(), IDC_SIDE_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(copy));
+    sidePicture_.Reset(copy);  // the copy shown before is no longer in use
 }
 
 bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
@@ -101,6 +128,7 @@ void SetupDialogHost::DriveItself() {
     SetTimer(Window(), kCloseTimer, kOutcomeShownMs, nullptr);
 }
 
+// The layout the command leaves gets its fonts fitted to the texts it shows.
 void SetupDialogHost::RunOkCommand() {
     try {
         dialog_.OnOK();
@@ -112,6 +140,7 @@ void SetupDialogHost::RunOkCommand() {
         if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());
     }
+    window_->FitTexts();
 }
 
 // The host owns the paint request from begin to end, also when the handler throws. Opening it

@@ -17,6 +17,7 @@ public:
 protected:
     bool OnInitDialog() override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+    void OnDpiChanged() override;
 
 private:
     bool OnCommand(int id, int code);
@@ -24,6 +25,7 @@ private:
     void RunOkCommand();
     void DriveItself();
     void Paint();
+    void ShowSidePicture();
 
     CSetupDlg& dialog_;
     HICON icon_;
@@ -31,4 +33,5 @@ private:
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
     bool selfDriven_;
+    OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
 };

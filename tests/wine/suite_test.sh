@@ -53,4 +53,29 @@ escape-ends-system-move         | lang-file=2                                   
 names-in-any-letters            | key=letters game=letters pictures=letters lang-file=2  | install en click:1 all click:2
 pictures-folder-300-deep        | pictures=deep lang-file=4                              | install ru key:enter all key:enter
 empty-pictures-value            | pictures=empty                                         | not_found en click:2 1
+# Every language in every layout: not found with its texts loaded, done, after a write error, About.
+not-found-russian-texts         | lang-file=4 exe-elsewhere locale=ru_RU.UTF-8           | not_found ru key:enter 1
+not-found-esperanto-texts       | lang-file=3 exe-elsewhere                              | not_found eo key:enter 1
+not-found-belarusian-texts      | lang-file=8 exe-elsewhere locale=be_BY.UTF-8           | not_found be key:enter 1
+russian-install                 | lang-file=4 locale=ru_RU.UTF-8                         | install ru click:1 all click:2
+esperanto-install               | lang-file=3                                            | install eo click:1 all click:2
+full-disk-russian               | lang-file=4 pictures=full-disk locale=ru_RU.UTF-8      | full_disk ru
+full-disk-english               | lang-file=2 pictures=full-disk                         | full_disk en
+full-disk-ukrainian             | lang-file=5 pictures=full-disk locale=uk_UA.UTF-8      | full_disk uk
+full-disk-belarusian            | lang-file=8 pictures=full-disk locale=be_BY.UTF-8      | full_disk be
+about-esperanto                 | lang-file=3                                            | about eo button
+about-ukrainian                 | lang-file=5 locale=uk_UA.UTF-8                         | about uk button
+about-belarusian                | lang-file=8 locale=be_BY.UTF-8                         | about be system-menu
+# Display scales: the layout, fonts, pictures and painting scaled, the files written unchanged.
+english-at-120-dpi              | dpi=120                                                | ready en click:2 5
+russian-at-120-dpi              | lang-file=4 dpi=120 locale=ru_RU.UTF-8                 | ready ru click:2 5
+english-install-at-144-dpi      | lang-file=2 dpi=144                                    | install en click:1 all click:2
+russian-install-at-144-dpi      | lang-file=4 dpi=144 locale=ru_RU.UTF-8                 | install ru click:1 all click:2
+not-found-at-144-dpi            | no-maker-key dpi=144                                   | not_found - command:1 1
+about-at-144-dpi                | lang-file=3 dpi=144                                    | about eo button
+english-at-192-dpi              | dpi=192                                                | ready en click:2 5
+ukrainian-install-at-192-dpi    | lang-file=5 dpi=192 locale=uk_UA.UTF-8                 | install uk click:1 all click:2
+moved-to-144-dpi                | lang-file=4 locale=ru_RU.UTF-8                         | moved ru 144
+moved-to-120-dpi                | lang-file=2                                            | moved en 120
+tab-order-russian               | lang-file=4 locale=ru_RU.UTF-8                         | tab_order ru
 EOF

@@ -35,11 +35,12 @@ wine_path_of() {
   printf 'Z:%s' "$(printf '%s' "$1" | sed 's#/#\\#g')"
 }
 
-# xvfb_start: an Xvfb of 24-bit depth on a free display; exports DISPLAY.
+# xvfb_start [WxHxD]: an Xvfb (1024x768, 24-bit depth unless given) on a free display; exports
+# DISPLAY.
 xvfb_start() {
   local fdfile="$WINE_LIB_ROOT/display"
   : >"$fdfile"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
   WINE_LIB_XVFB_PID=$!
   local i
   for i in $(seq 1 100); do

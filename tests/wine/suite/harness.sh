@@ -7,6 +7,8 @@ SUITE_FULL_DISK=""
 SUITE_PASSED=0
 SUITE_FAILED=0
 SUITE_SKIPPED=0
+# The virtual desktop: room for the dialog at 192 dpi (1264 x 912 with its frame).
+export SCREEN_WIDTH=1600 SCREEN_HEIGHT=1200
 
 suite_cleanup() {
   [ -d "${WINEPREFIX:-}/drive_c/Games" ] && chattr -R -i "$WINEPREFIX/drive_c/Games" 2>/dev/null
@@ -33,7 +35,7 @@ suite_start() {
   # A virtual desktop draws the frames and captions and keeps a minimised window's caption bar
   # on the screen, as a user sees them.
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${SCREEN_WIDTH}x$SCREEN_HEIGHT" /f >/dev/null 2>&1
   # A 1 MiB drive T: that the full-disk case fills; linked before the server starts, so that
   # the drive mask has it.
   local full="$WINE_LIB_ROOT/full-disk"
@@ -43,10 +45,11 @@ suite_start() {
     ln -sfn "$full" "$WINEPREFIX/dosdevices/t:"
   fi
   export SUITE_FULL_DISK
-  xvfb_start
+  xvfb_start "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24"
   server_restart
   export SUITE_EXE=$WIN_BUILD_DIR/TamoPicturesSetup.exe
   export SUITE_DRIVER=$WIN_BUILD_DIR/dialog_driver.exe
+  export SUITE_TEXT_EXTENTS=$WIN_BUILD_DIR/text_extents.exe
   export SUITE_EXPECTED=$WINE_LIB_ROOT/expected
   suite_expectations
 }

@@ -10,11 +10,11 @@ scenario_not_found() {
   look "$T_FIXED_TITLE" not-found
   expect_not_found_layout "$CASE_DIR/not-found.txt" "$1"
   expect_decorations "$CASE_DIR/not-found.bmp" "$([ "$1" = - ] && echo blank || echo painted)"
-  expect_glyphs "$CASE_DIR/not-found.bmp" 327x14+291+197 "Russian sentence"
-  [ "$1" = - ] || expect_glyphs "$CASE_DIR/not-found.bmp" 352x16+268+114 "painted title"
+  expect_glyphs "$CASE_DIR/not-found.bmp" "$(area 327 14 291 197)" "Russian sentence"
+  [ "$1" = - ] || expect_glyphs "$CASE_DIR/not-found.bmp" "$(area 352 16 268 114)" "painted title"
   expect_side_picture "$CASE_DIR/not-found.bmp"
   # The web address stays readable over the empty line beside it.
-  [ "$(ink "$CASE_DIR/not-found.bmp" 119x14+294+258 black)" != none ] || fail "the web address cannot be seen"
+  [ "$(ink "$CASE_DIR/not-found.bmp" "$(area 119 14 294 258)" black)" != none ] || fail "the web address cannot be seen"
   close "$T_FIXED_TITLE" "$2" "$3"
   expect_nothing_written "$before"
 }
@@ -31,8 +31,8 @@ scenario_ready() {
   expect_decorations "$CASE_DIR/ready.bmp" painted
   expect_texts_drawn "$CASE_DIR/ready.bmp"
   expect_side_picture "$CASE_DIR/ready.bmp"
-  expect_pixel "$CASE_DIR/ready.bmp" 450 420 "srgb(255,255,255)"   # the dialog's background
-  expect_pixel "$CASE_DIR/ready.bmp" 600 238 "srgb(255,255,255)"   # a label's, past its text
+  expect_pixel "$CASE_DIR/ready.bmp" "$(px 450)" "$(px 420)" "srgb(255,255,255)"   # the dialog's background
+  expect_pixel "$CASE_DIR/ready.bmp" "$(px 600)" "$(px 238)" "srgb(255,255,255)"   # a label's, past its text
   expect_space_lines_whole "$1"
   close "$T_TITLE" "$2" "$3"
   expect_nothing_written "$before"
@@ -202,18 +202,20 @@ scenario_about() {
   look "$T_TITLE" behind-about
   local about="$CASE_DIR/about.txt"
   expect_line "$about" "caption	$T_ABOUT_CAPTION"
-  expect_line "$about" "client	$(layout_value kAboutClientWidth)	$(layout_value kAboutClientHeight)"
+  expect_client "$about" "$(layout_value kAboutClientWidth)" "$(layout_value kAboutClientHeight)"
   expect_line "$about" "focus	1"
-  expect_controls "$about" < <(layout_state kAboutDialogPlaces "")
+  expect_places "$about" < <(layout_state kAboutDialogPlaces "")
   expect_text "$about" 1 "OK"
   expect_text "$about" 1101 "$T_ABOUT_PRODUCT"
   expect_text "$about" 1102 "$T_ABOUT_COPYRIGHT"
   expect_text "$about" 1103 "$T_ABOUT_RIGHTS"
   expect_centred "$about" "$CASE_DIR/behind-about.txt"
   expect_line "$CASE_DIR/behind-about.txt" "state	0	0"
-  expect_region_white "$CASE_DIR/about.bmp" 300 60 75 45
-  expect_pixel "$CASE_DIR/about.bmp" 245 75 "srgb(255,255,255)"   # in the last notice, past its text
-  expect_icon "$CASE_DIR/about.bmp" 17 28 32 "the About box's icon"
+  read -r x y right bottom < <(px 300 60 375 105 | tr '\n' ' ')
+  expect_region_white "$CASE_DIR/about.bmp" "$x" "$y" $((right - x)) $((bottom - y))
+  expect_pixel "$CASE_DIR/about.bmp" "$(px 245)" "$(px 75)" "srgb(255,255,255)"   # in the last notice, past its text
+  # The icon as the system draws it at 96 dpi; at other scales the system's icon size decides.
+  [ "$CASE_DPI" != 96 ] || expect_icon "$CASE_DIR/about.bmp" 17 28 32 "the About box's icon"
   case $2 in
     button) press "$T_ABOUT_CAPTION" click:1 ;;
     system-menu) press "$T_ABOUT_CAPTION" key:escape ;;
@@ -249,5 +251,44 @@ scenario_minimised() {
   expect_normal_layout "$CASE_DIR/restored.txt" "$1"
   expect_decorations "$CASE_DIR/restored.bmp" painted
   expect_side_picture "$CASE_DIR/restored.bmp"
+  close "$T_TITLE" key:escape 5
+}
+
+# moved LANG DPI: the dialog offering the installation at 96 dpi is told, as when it moves to a
+# monitor of another scale, that its scale is DPI: its client area, controls, fonts, painted
+# decorations and side picture follow, every text whole; Escape still ends it (code 5).
+scenario_moved() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  wine_run 60 "$SUITE_TEXT_EXTENTS" "$(hex "$T_TITLE")" 5 "$2" >"$CASE_DIR/moved-extents.txt" ||
+    fail "the dialog could not be told of $2 dpi"
+  CASE_DPI=$2
+  expect_texts_whole "$CASE_DIR/moved-extents.txt"
+  look "$T_TITLE" moved
+  expect_client "$CASE_DIR/moved.txt" "$(layout_value kMainClientWidth)" "$(layout_value kMainClientHeight)"
+  expect_places "$CASE_DIR/moved.txt" < <(layout_state kMainDialogPlaces "$NORMAL_CHANGES")
+  expect_decorations "$CASE_DIR/moved.bmp" painted
+  expect_texts_drawn "$CASE_DIR/moved.bmp"
+  expect_side_picture "$CASE_DIR/moved.bmp"
+  close "$T_TITLE" key:escape 5
+}
+
+# tab_order LANG: Tab moves the focus from OK to Cancel to About and back to OK, the buttons
+# keeping their texts; Escape then ends the program (code 5).
+scenario_tab_order() {
+  start_setup
+  texts_for "$1"
+  look "$T_TITLE" ready
+  local want
+  for want in 2 1007 1; do
+    press "$T_TITLE" x:Tab
+    wait_for 5 bash -c "wine \"\$SUITE_DRIVER\" wait-window '$(hex "$T_TITLE")' 0 dump | grep -qx 'focus	$want'" ||
+      fail "Tab did not move the focus to $want"
+  done
+  look "$T_TITLE" after-tabs
+  expect_text "$CASE_DIR/after-tabs.txt" 1 "$T_OK"
+  expect_text "$CASE_DIR/after-tabs.txt" 2 "$T_CANCEL"
+  expect_text "$CASE_DIR/after-tabs.txt" 1007 "$T_ABOUT"
   close "$T_TITLE" key:escape 5
 }

@@ -3,8 +3,6 @@
 # goes through fail (tests/wine/lib/checks.sh).
 
 SETUP_PID=""
-SCREEN_WIDTH=1024
-SCREEN_HEIGHT=768
 
 # Every wait of a step is bounded by what it needs: a window shows within seconds, a whole run
 # takes a few. No failing step takes longer than these to report.
@@ -54,11 +52,16 @@ shown_or_ended() {
 }
 
 # look CAPTION NAME: waits for the dialog (less if the program ends), saves its dump as
-# NAME.txt and its client area as NAME.bmp in the case folder. Without the dialog the case
-# gives up: what follows would check what was not there.
+# NAME.txt, its client area as NAME.bmp and its texts' extents as NAME-extents.txt in the case
+# folder, and checks that every text it shows is whole. Without the dialog the case gives up:
+# what follows would check what was not there.
 look() {
   wait_for "$WINDOW_WAIT" shown_or_ended "$1"
-  drive wait-window "$(hex "$1")" 0 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt" && return
+  if drive wait-window "$(hex "$1")" 0 dump capture "$(wine_path_of "$CASE_DIR/$2.bmp")" >"$CASE_DIR/$2.txt"; then
+    wine_run 60 "$SUITE_TEXT_EXTENTS" "$(hex "$1")" 5 >"$CASE_DIR/$2-extents.txt" || fail "no text extents of '$1' ($2)"
+    expect_texts_whole "$CASE_DIR/$2-extents.txt"
+    return
+  fi
   give_up "no dialog '$1' to look at ($2)$(kill -0 "$SETUP_PID" 2>/dev/null || echo ': the program has ended')"
 }
 
@@ -66,6 +69,17 @@ look() {
 give_up() {
   fail "$@"
   exit 1
+}
+
+# expect_texts_whole EXTENTS: every visible control's text fits the room its control gives it
+# and meets no other text (text_extents' report).
+expect_texts_whole() {
+  local line
+  while IFS= read -r line; do
+    fail "$(basename "$1"): $line"
+  done < <(awk -F'\t' '$1 == "extent" && $4 == 1 && $15 != 1 {
+      printf "control %s needs %s x %s in its room of %s x %s (%s, %s px)\n", $2, $11, $12, $13, $14, $9, $10 }
+    $1 == "extent" && $4 == 1 && $16 != "0" { printf "the text of control %s meets that of %s\n", $2, $16 }' "$1")
 }
 
 # press CAPTION HOW: one user action on the dialog. HOW is click:ID (the button), key:enter or
@@ -103,6 +117,55 @@ close() {
   wait_exit "$SETUP_PID" "$WINDOW_WAIT"
   SETUP_PID=""
   [ "$EXIT_CODE" = "$3" ] || fail "after $2 the program ended with code $EXIT_CODE, want $3"
+}
+
+# --- The display's scale.
+
+# px N...: each 96-dpi figure at the case's scale, rounded as the program rounds (halves away
+# from zero).
+px() {
+  local n
+  for n in "$@"; do
+    if [ "$n" -ge 0 ]; then echo $(((n * CASE_DPI + 48) / 96)); else echo $(((n * CASE_DPI - 48) / 96)); fi
+  done
+}
+
+# A scaled figure may differ from the rounding here by the frame's own rounding: 2 pixels.
+SCALE_SLACK=2
+
+near() { [ $(($1 - $2)) -ge "-$3" ] && [ $(($1 - $2)) -le "$3" ]; }
+
+# expect_client DUMP W H: the client area is W x H at 96 dpi, scaled otherwise.
+expect_client() {
+  local want_width=$2 want_height=$3
+  if [ "$CASE_DPI" = 96 ]; then
+    expect_line "$1" "client	$want_width	$want_height"
+    return
+  fi
+  local width height
+  read -r width height < <(awk -F'\t' '$1 == "client" { print $2, $3; exit }' "$1")
+  near "${width:-0}" "$(px "$want_width")" $SCALE_SLACK && near "${height:-0}" "$(px "$want_height")" $SCALE_SLACK ||
+    fail "$(basename "$1"): the client area is ${width}x${height} at $CASE_DPI dpi, want $(px "$want_width")x$(px "$want_height")"
+}
+
+# expect_places DUMP < rows: expect_controls at 96 dpi; at another scale each place's edges
+# scaled, within SCALE_SLACK.
+expect_places() {
+  if [ "$CASE_DPI" = 96 ]; then
+    expect_controls "$1"
+    return
+  fi
+  local id visible enabled x y w h got left top right bottom
+  while read -r id visible enabled x y w h; do
+    [ -n "$id" ] || continue
+    got=$(awk -F'\t' -v id="$id" '$1 == "control" && $2 == id { print $4, $5, $6, $7, $8, $9; exit }' "$1")
+    read -r gv ge gx gy gw gh <<<"$got"
+    read -r left top right bottom < <(px "$x" "$y" $((x + w)) $((y + h)) | tr '\n' ' ')
+    if [ "$gv $ge" != "$visible $enabled" ] || ! near "$gx" "$left" $SCALE_SLACK || ! near "$gy" "$top" $SCALE_SLACK ||
+      ! near "$gw" $((right - left)) $SCALE_SLACK || ! near "$gh" $((bottom - top)) $SCALE_SLACK; then
+      fail "$(basename "$1"): control $id is '$got' at $CASE_DPI dpi, want '$visible $enabled $left $top $((right - left)) $((bottom - top))'"
+    fi
+  done
 }
 
 # --- Dumps.
@@ -193,10 +256,10 @@ DONE_CHANGES='1 0 0
 expect_normal_layout() {
   texts_for "$2"
   expect_line "$1" "caption	$T_TITLE"
-  expect_line "$1" "client	$(layout_value kMainClientWidth)	$(layout_value kMainClientHeight)"
+  expect_client "$1" "$(layout_value kMainClientWidth)" "$(layout_value kMainClientHeight)"
   expect_line "$1" "state	0	1"
   expect_centred "$1" screen
-  expect_controls "$1" < <(layout_state kMainDialogPlaces "$NORMAL_CHANGES")
+  expect_places "$1" < <(layout_state kMainDialogPlaces "$NORMAL_CHANGES")
   expect_text "$1" 1 "$T_OK"
   expect_text "$1" 2 "$T_CANCEL"
   expect_text "$1" 1007 "$T_ABOUT"
@@ -274,7 +337,7 @@ expect_space_lines_whole() {
     drive wait-window "$(hex "$T_TITLE")" 0 "${commands[@]}" || { fail "could not measure control $id"; continue; }
     last=0
     for n in 0 1 2; do
-      read -r _ _ right _ < <(dark_box "$CASE_DIR/space-$id-$n.bmp" "327x15+291+$(control_top "$id")")
+      read -r _ _ right _ < <(dark_box "$CASE_DIR/space-$id-$n.bmp" "$(area 327 15 291 "$(control_top "$id")")")
       echo "space line $id: '${texts[$n]}' reaches x = $right"
       if [ -z "$right" ] || [ "$right" = none ] || [ "$right" -le "$last" ]; then
         fail "space line $id: '${texts[$n]}' does not show whole (ink to x = ${right:-none})"
@@ -314,7 +377,7 @@ expect_not_found_layout() {
   expect_line "$1" "caption	$T_FIXED_TITLE"
   expect_line "$1" "focus	2"
   expect_line "$1" "state	0	1"
-  expect_controls "$1" < <(layout_state kMainDialogPlaces "$NOT_FOUND_CHANGES")
+  expect_places "$1" < <(layout_state kMainDialogPlaces "$NOT_FOUND_CHANGES")
   expect_text "$1" 2 "OK"
   expect_text "$1" 1000 "$T_NOT_FOUND_EN"
   expect_text "$1" 1001 "$T_NOT_FOUND_RU"
@@ -340,7 +403,7 @@ expect_done_layout() {
   texts_for "$2"
   expect_line "$1" "caption	$T_TITLE"
   expect_line "$1" "focus	2"
-  expect_controls "$1" < <(layout_state kMainDialogPlaces "$DONE_CHANGES")
+  expect_places "$1" < <(layout_state kMainDialogPlaces "$DONE_CHANGES")
   expect_text "$1" 2 "$T_EXIT"
   expect_text "$1" 1000 "$T_DONE"
   expect_text "$1" 1008 "$T_GAMES"
@@ -390,35 +453,60 @@ expect_ink_centred() {
     return
   fi
   read -r left top right bottom <<<"$box"
-  local twice=$((left + right))
-  if [ $((twice - 2 * $5)) -lt -3 ] || [ $((twice - 2 * $5)) -gt 3 ] || [ "$top" -lt "$6" ]; then
+  local twice=$((left + right)) slack=3
+  # A glyph's ink sits off its advance's centre by a share of its size.
+  [ "$CASE_DPI" = 96 ] || slack=$((3 + 2 * SCALE_SLACK))
+  if [ $((twice - 2 * $5)) -lt "-$slack" ] || [ $((twice - 2 * $5)) -gt "$slack" ] || [ "$top" -lt "$6" ]; then
     fail "$(basename "$1"): the $4 spans ($left, $top) to ($right, $bottom), want it centred on x = $5 below y = $6"
   fi
 }
 
+# area W H X Y: the 96-dpi area as a geometry at the case's scale.
+area() {
+  local x y right bottom
+  read -r x y right bottom < <(px "$3" "$4" $(($3 + $1)) $(($4 + $2)) | tr '\n' ' ')
+  echo "$((right - x))x$((bottom - y))+$x+$y"
+}
+
 # expect_decorations IMAGE painted|blank: the frame and the badge; the title and count line
-# painted, or (no texts loaded) blank.
+# painted, or (no texts loaded) blank. At another scale than 96 dpi, every figure scaled.
 expect_decorations() {
   local black="srgb(0,0,0)" white="srgb(255,255,255)"
-  expect_pixel "$1" 400 7 "$black"     # the frame's top,
-  expect_pixel "$1" 623 200 "$black"   # right
-  expect_pixel "$1" 400 448 "$black"   # and bottom side;
-  expect_pixel "$1" 266 200 "$white"   # its left side is open
+  expect_pixel "$1" "$(px 400)" "$(px 7)" "$black"     # the frame's top,
+  expect_pixel "$1" "$(px 623)" "$(px 200)" "$black"   # right
+  expect_pixel "$1" "$(px 400)" "$(px 448)" "$black"   # and bottom side;
+  expect_pixel "$1" "$(px 266)" "$(px 200)" "$white"   # its left side is open
   if [ "$2" = painted ]; then
-    expect_ink_centred "$1" 352x16+268+114 black "painted title" 440 115
-    expect_ink_centred "$1" 352x16+268+131 black "count line" 445 132
+    expect_ink_centred "$1" "$(area 352 16 268 114)" black "painted title" "$(px 440)" "$(px 115)"
+    expect_ink_centred "$1" "$(area 352 16 268 131)" black "count line" "$(px 445)" "$(px 132)"
   else
-    [ "$(ink "$1" 352x33+268+114 black)" = none ] || fail "$(basename "$1"): a title or count line is painted"
+    [ "$(ink "$1" "$(area 352 33 268 114)" black)" = none ] || fail "$(basename "$1"): a title or count line is painted"
   fi
-  local circle
-  circle=$(ink "$1" 80x80+535+35 red)
+  # The pen, 3 pixels at 96 dpi, reaches a pixel past the circle; as much more as it is wider.
+  local circle slack=1 want
+  [ "$CASE_DPI" = 96 ] || slack=$((SCALE_SLACK + CASE_DPI / 96))
+  want=$(px 550 50 600 100 | tr '\n' ' ')
+  read -r wl wt wr wb <<<"$want"
+  wr=$((wr - 1)) wb=$((wb - 1))
+  circle=$(ink "$1" "$(area 80 80 535 35)" red)
   read -r left top right bottom <<<"$circle"
-  if [ "$circle" = none ] || [ $((left - 550)) -lt -1 ] || [ $((left - 550)) -gt 1 ] ||
-    [ $((top - 50)) -lt -1 ] || [ $((top - 50)) -gt 1 ] || [ $((right - 599)) -lt -1 ] ||
-    [ $((right - 599)) -gt 1 ] || [ $((bottom - 99)) -lt -1 ] || [ $((bottom - 99)) -gt 1 ]; then
-    fail "$(basename "$1"): the badge's circle spans '$circle', want (550, 50) to (599, 99)"
+  if [ "$circle" = none ] || ! near "$left" "$wl" $slack || ! near "$top" "$wt" $slack ||
+    ! near "$right" "$wr" $slack || ! near "$bottom" "$wb" $slack; then
+    fail "$(basename "$1"): the badge's circle spans '$circle', want ($wl, $wt) to ($wr, $wb)"
   fi
-  expect_ink_centred "$1" 20x36+565+56 red "badge's 9" 575 58
+  expect_ink_centred "$1" "$(area 27 33 562 60)" red "badge's 9" "$(px 575)" "$(px 58)"
+  expect_badge_digit "$1"
+}
+
+# expect_badge_digit IMAGE: the badge's digit, inside the circle's pen, is at least 22 pixels
+# tall at 96 dpi (as the raster face's largest size draws it), in proportion at other scales.
+expect_badge_digit() {
+  local digit
+  digit=$(ink "$1" "$(area 27 33 562 60)" red)
+  read -r left top right bottom <<<"$digit"
+  if [ "$digit" = none ] || [ $((bottom - top + 1)) -lt "$(px 22)" ]; then
+    fail "$(basename "$1"): the badge's digit spans '$digit', want it at least $(px 22) pixels tall"
+  fi
 }
 
 # expect_glyphs IMAGE GEOMETRY WHAT: the text drawn there is made of letters, not of the boxes a
@@ -434,9 +522,9 @@ expect_glyphs() {
 # expect_texts_drawn IMAGE: the introduction, the games list and the painted title show their
 # letters.
 expect_texts_drawn() {
-  expect_glyphs "$1" 327x40+291+158 introduction
-  expect_glyphs "$1" 147x65+290+44 "games list"
-  expect_glyphs "$1" 352x16+268+114 "painted title"
+  expect_glyphs "$1" "$(area 327 40 291 158)" introduction
+  expect_glyphs "$1" "$(area 147 65 290 44)" "games list"
+  expect_glyphs "$1" "$(area 352 16 268 114)" "painted title"
 }
 
 # expect_same_image IMAGE GEOMETRY EXPECTED WHAT: the area equals the expected picture exactly.
@@ -447,10 +535,41 @@ expect_same_image() {
   [ "$differing" = 0 ] || fail "$(basename "$1"): $4 differs from $(basename "$3") in $differing pixels"
 }
 
-expect_side_picture() { expect_same_image "$1" 259x444+5+5 "$SUITE_EXPECTED/side.bmp" "the side picture"; }
+# expect_side_picture IMAGE: the side picture as its resource holds it; at a whole multiple of
+# 96 dpi each pixel repeated, at other scales filtered (close to ImageMagick's resize).
+expect_side_picture() {
+  if [ "$CASE_DPI" = 96 ]; then
+    expect_same_image "$1" 259x444+5+5 "$SUITE_EXPECTED/side.bmp" "the side picture"
+    return
+  fi
+  local geometry
+  geometry=$(area 259 444 5 5)
+  if [ $((CASE_DPI % 96)) = 0 ]; then
+    convert "$SUITE_EXPECTED/side.bmp" -scale "$((CASE_DPI * 100 / 96))%" "$1.side.bmp"
+    expect_same_image "$1" "$geometry" "$1.side.bmp" "the side picture"
+    return
+  fi
+  convert "$SUITE_EXPECTED/side.bmp" -resize "${geometry%%+*}!" "$1.side.bmp"
+  local error
+  error=$(convert "$1" -crop "$geometry" +repage miff:- | compare -metric RMSE - "$1.side.bmp" null: 2>&1 |
+    sed 's/.*(\(.*\))/\1/')
+  awk -v e="$error" 'BEGIN { exit !(e < 0.08) }' ||
+    fail "$(basename "$1"): the side picture at $CASE_DPI dpi is not the resource's stretched (error $error)"
+}
 
-# Each of the 84 thumbnails, drawn by the system from its strip, in its cell over the side picture.
+# Each of the 84 thumbnails, drawn by the system from its strip, in its cell over the side picture;
+# at another scale than 96 dpi the grid of equal cells, filtered (close to ImageMagick's resize).
 expect_thumbnails() {
+  if [ "$CASE_DPI" != 96 ]; then
+    local cell origin error
+    cell=$((37 * CASE_DPI / 96)) origin=$(px 5)   # whole pixels: the grid stays on the picture
+    convert "$SUITE_EXPECTED/thumbnails.bmp" -resize "$((7 * cell))x$((12 * cell))!" "$1.thumbnails.bmp"
+    error=$(convert "$1" -crop "$((7 * cell))x$((12 * cell))+$origin+$origin" +repage miff:- |
+      compare -metric RMSE - "$1.thumbnails.bmp" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+    awk -v e="$error" 'BEGIN { exit !(e < 0.1) }' ||
+      fail "$(basename "$1"): the thumbnails at $CASE_DPI dpi are not the strips' in cells of $cell (error $error)"
+    return
+  fi
   local differing
   differing=$(convert "$1" -crop 259x444+5+5 +repage "$SUITE_EXPECTED/thumbnails.bmp" -compose difference \
     -composite -threshold 0 -format '%[fx:round(mean * w * h)]' info: 2>&1)
@@ -465,7 +584,11 @@ expect_thumbnails() {
   fail "$(basename "$1"): the thumbnails differ in $differing pixels, in the cells$cells"
 }
 
-expect_bar_white() { expect_region_white "$1" 291 280 320 10; }
+expect_bar_white() {
+  local x y right bottom
+  read -r x y right bottom < <(px 291 280 611 290 | tr '\n' ' ')
+  expect_region_white "$1" "$x" "$y" $((right - x)) $((bottom - y))
+}
 
 # expect_progress IMAGE DRAWN: a run stopped after DRAWN pictures (1 to 81): their thumbnails in
 # their cells, the next cell still the side picture, and the red bar as long as the last one made it.

@@ -22,6 +22,7 @@
 #   game=letters          the game folder is C:\Games\Café 王国 (give it before lang-file)
 #   locale=NAME           the case runs with that system locale (LC_ALL, set by case.sh), such
 #                         as ru_RU.UTF-8 for a Russian Windows; otherwise the suite's, English
+#   dpi=N                 the display's scale is N dots per inch (96 otherwise); CASE_DPI
 # After world_build: GAMES_DIR (the Unix folder holding every game file), PICTURES_DIR (the
 # pictures folder's Unix path) and PICTURES_WIN (as the registry names it).
 
@@ -42,8 +43,19 @@ decoy_game() {
   reg_set "$MAKER_KEY\\$1" Directory REG_SZ "C:\\Games\\$1"
 }
 
+# set_display_dpi N: the display's scale for the programs started from now on; the server reads
+# it when it starts. A marker beside the prefix tells the next case to put back 96.
+set_display_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+    fail "could not set the display's scale to $1 dpi"
+  timeout 20 wineserver -k >/dev/null 2>&1
+  timeout 20 wineserver -w >/dev/null 2>&1
+  if [ "$1" = 96 ]; then rm -f "$WINEPREFIX/../scaled-display"; else : >"$WINEPREFIX/../scaled-display"; fi
+}
+
 world_reset() {
   local drive_c="$WINEPREFIX/drive_c"
+  [ ! -e "$WINEPREFIX/../scaled-display" ] || set_display_dpi 96
   [ -d "$drive_c/Games" ] && chattr -R -i "$drive_c/Games" 2>/dev/null
   rm -rf "$drive_c/Games"
   wine reg delete "$MAKER_KEY" /f >/dev/null 2>&1 || true
@@ -57,6 +69,7 @@ world_build() {
   PICTURES_DIR=$DEMO_GAME_PICTURES_DIR
   PICTURES_WIN='C:\Games\Tolvaren Pictures'
   rm -f "$DEMO_GAME_DIR/curlanguage.txt"
+  CASE_DPI=96
   local word
   for word in "$@"; do
     case $word in
@@ -123,6 +136,7 @@ world_build() {
         reg_set "$GAME_KEY" Directory REG_SZ 'C:\Games\Café 王国'
         ;;
       locale=*) ;;
+      dpi=*) CASE_DPI=${word#*=}; set_display_dpi "$CASE_DPI" ;;
       *) fail "unknown world word '$word'" ;;
     esac
   done

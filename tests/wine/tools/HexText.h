@@ -1,7 +1,9 @@
 #pragma once
-// Shared by the report tools: bytes as lower-case hex digits, two to a byte.
+// Shared by the test tools: bytes as hex digits and back.
 #include <cstdio>
 #include <string>
+
+#include "win32/Wide.h"
 
 inline std::string Hex(const std::string& bytes) {
     std::string hex;
@@ -11,4 +13,31 @@ inline std::string Hex(const std::string& bytes) {
         hex += digits;
     }
     return hex;
+}
+
+inline int HexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return -1;
+}
+
+// An argument as text: hex:<bytes> is UTF-8 in hex, anything else is taken as it came.
+inline bool TextArgument(const std::wstring& argument, std::wstring& text) {
+    const std::wstring prefix = L"hex:";
+    if (argument.compare(0, prefix.size(), prefix) != 0) {
+        text = argument;
+        return true;
+    }
+    const std::wstring digits = argument.substr(prefix.size());
+    if (digits.size() % 2 != 0) return false;
+    std::string bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const int high = HexDigit(digits[i]);
+        const int low = HexDigit(digits[i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    text = Widen(bytes);
+    return true;
 }

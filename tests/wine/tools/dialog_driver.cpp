@@ -41,44 +41,18 @@
 #include <string>
 #include <vector>
 
+#include "FindDialog.h"
+#include "HexText.h"
 #include "win32/GdiObjects.h"
 #include "win32/Handles.h"
 #include "win32/Wide.h"
 
 namespace {
 
-constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr UINT kTextTimeoutMs = 2000;
 constexpr DWORD kPollMs = 100;
 constexpr DWORD kSettleMs = 300;
 constexpr ULONGLONG kSettledMs = 500;
-
-int HexDigit(wchar_t c) {
-    if (c >= L'0' && c <= L'9') return c - L'0';
-    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-    return -1;
-}
-
-// An argument as text: hex:<bytes> is UTF-8 in hex, anything else is taken as it came.
-bool TextArgument(const std::wstring& argument, std::wstring& text) {
-    const std::wstring prefix = L"hex:";
-    if (argument.compare(0, prefix.size(), prefix) != 0) {
-        text = argument;
-        return true;
-    }
-    const std::wstring digits = argument.substr(prefix.size());
-    if (digits.size() % 2 != 0) return false;
-    std::string bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        const int high = HexDigit(digits[i]);
-        const int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0) return false;
-        bytes += static_cast<char>(high * 16 + low);
-    }
-    text = Widen(bytes);
-    return true;
-}
 
 std::string Escaped(const std::wstring& text) {
     std::string out;
@@ -119,23 +93,6 @@ bool ReadText(HWND window, std::wstring& text) {
     }
     text.assign(buffer, copied < sizeof buffer / sizeof buffer[0] ? copied : 0);
     return true;
-}
-
-struct WindowSearch {
-    std::wstring captionPart;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK CheckTopWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<WindowSearch*>(context);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (std::wcscmp(className, kDialogClass) != 0 || !IsWindowVisible(window)) return TRUE;
-    wchar_t caption[1024] = {};
-    GetWindowTextW(window, caption, 1024);
-    if (std::wstring(caption).find(search->captionPart) == std::wstring::npos) return TRUE;
-    search->found = window;
-    return FALSE;
 }
 
 // Polls every 100 ms until check succeeds or seconds have passed.

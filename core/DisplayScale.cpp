@@ -1,0 +1,30 @@
+#include "core/DisplayScale.h"
+
+namespace {
+
+// Rounded to the nearest whole number, halves away from zero.
+int DivideRounded(long long numerator, long long denominator) {
+    const long long half = denominator / 2;
+    return static_cast<int>(numerator >= 0 ? (numerator + half) / denominator : (numerator - half) / denominator);
+}
+
+}  // namespace
+
+int ScalePixels(int pixels, int dpi) { return DivideRounded(static_cast<long long>(pixels) * dpi, kBaseDpi); }
+
+int UnscalePixels(int pixels, int dpi) {
+    if (dpi <= 0) return pixels;
+    return DivideRounded(static_cast<long long>(pixels) * kBaseDpi, dpi);
+}
+
+IntRect ScaleRect(const IntRect& rect, int dpi) {
+    return {ScalePixels(rect.left, dpi), ScalePixels(rect.top, dpi), ScalePixels(rect.right, dpi),
+            ScalePixels(rect.bottom, dpi)};
+}
+
+IntRect GridCell(int originX, int originY, int cell, int column, int row, int dpi) {
+    const int size = static_cast<int>(static_cast<long long>(cell) * dpi / kBaseDpi);
+    const int left = ScalePixels(originX, dpi) + column * size;
+    const int top = ScalePixels(originY, dpi) + row * size;
+    return {left, top, left + size, top + size};
+}

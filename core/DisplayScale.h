@@ -1,0 +1,17 @@
+#pragma once
+#include "seams/Drawing.h"
+
+// The layout is drawn in pixels of a 96-dpi display; at another scale every figure is
+// multiplied by dpi / 96 and rounded to the nearest pixel, halves away from zero.
+constexpr int kBaseDpi = 96;
+
+int ScalePixels(int pixels, int dpi);
+// The figure at 96 dpi that ScalePixels turns into pixels; exact for dpi >= 96.
+int UnscalePixels(int pixels, int dpi);
+// Each edge scaled on its own, so rectangles that touch at 96 dpi still touch.
+IntRect ScaleRect(const IntRect& rect, int dpi);
+
+// One cell of a grid whose cells are all the same size at every scale: the origin scaled, the
+// cell scaled and cut to whole pixels (so the grid never reaches past what it covers at 96 dpi),
+// then repeated.
+IntRect GridCell(int originX, int originY, int cell, int column, int row, int dpi);

@@ -1,0 +1,181 @@
+#include "win32/ControlFonts.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "win32/GdiFonts.h"
+
+namespace {
+
+constexpr int kButtonEdge = 3;  // a push button's frame and focus rectangle, each side
+
+struct Place {
+    HWND control;
+    RECT rect;  // in the dialog's client area
+};
+
+std::vector<Place> VisiblePlaces(HWND dialog) {
+    std::vector<Place> places;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!(GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE)) continue;
+        RECT rect = {};
+        GetWindowRect(control, &rect);
+        MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        places.push_back({control, rect});
+    }
+    return places;
+}
+
+bool IsClass(HWND control, const wchar_t* name) {
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, 16);
+    return _wcsicmp(className, name) == 0;
+}
+
+// Where the control's text may go, in its own client coordinates: its client area less a
+// button's edges or an edit's margins, and short of a visible neighbour that overlaps it (the
+// rest below the neighbour's top when it starts lower, else right of its left edge).
+RECT RoomOf(HWND dialog, HWND control) {
+    RECT room = {};
+    GetClientRect(control, &room);
+    if (IsClass(control, L"Button")) InflateRect(&room, -kButtonEdge, -kButtonEdge);
+    if (IsClass(control, L"Edit")) {
+        const DWORD margins = static_cast<DWORD>(SendMessageW(control, EM_GETMARGINS, 0, 0));
+        room.left += LOWORD(margins);
+        room.right -= HIWORD(margins);
+    }
+    RECT own = {};
+    GetWindowRect(control, &own);
+    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&own), 2);
+    for (const Place& other : VisiblePlaces(dialog)) {
+        RECT common = {};
+        if (other.control == control || !IntersectRect(&common, &own, &other.rect)) continue;
+        if (other.rect.top > own.top) {
+            room.bottom = std::min<LONG>(room.bottom, other.rect.top - own.top);
+        } else if (other.rect.left > own.left) {
+            room.right = std::min<LONG>(room.right, other.rect.left - own.left);
+        }
+    }
+    return room;
+}
+
+// Statics wrap words, or keep one line shortened in the middle; buttons and edits keep one line.
+UINT LayoutOf(HWND control) {
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+    if (IsClass(control, L"Static") && (style & SS_PATHELLIPSIS)) return DT_SINGLELINE | DT_PATH_ELLIPSIS | prefix;
+    if (IsClass(control, L"Static")) return DT_WORDBREAK | DT_EXPANDTABS | prefix;
+    return DT_SINGLELINE | (IsClass(control, L"Edit") ? DT_NOPREFIX : 0);
+}
+
+bool Fits(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout) {
+    HGDIOBJ original = SelectObject(dc, font);
+    RECT extent = {0, 0, room.right - room.left, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, layout | DT_CALCRECT);
+    SelectObject(dc, original);
+    return extent.right <= room.right - room.left && extent.bottom <= room.bottom - room.top;
+}
+
+bool IsPicture(HWND control) {
+    const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
+    return IsClass(control, L"Static") && (type == SS_BITMAP || type == SS_ICON);
+}
+
+std::wstring TextOf(HWND control) {
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    return text;
+}
+
+// A text no size fits (a path hundreds of folders deep) shows on one line with "..." in its
+// middle, so that its beginning and its end stay readable; a text that fits is shown whole again.
+void ShortenInTheMiddle(HWND control, bool shorten) {
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const LONG_PTR wanted = shorten ? (style | SS_PATHELLIPSIS) : (style & ~static_cast<LONG_PTR>(SS_PATHELLIPSIS));
+    if (wanted == style) return;
+    SetWindowLongPtrW(control, GWL_STYLE, wanted);
+    InvalidateRect(control, nullptr, TRUE);
+}
+
+void SetFont(HWND control, HFONT font) {
+    if (reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)) != font) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+}
+
+}  // namespace
+
+void ControlFonts::FitTexts(HWND dialog) {
+    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    if (!dialogFont) return;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!IsPicture(control)) FitText(dialog, control, dialogFont);
+    }
+}
+
+void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
+    const std::wstring text = TextOf(control);
+    LOGFONTW description = {};
+    if (GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
+    WindowDc dc(control);
+    HFONT chosen = dialogFont;
+    HGDIOBJ original = SelectObject(dc.Get(), dialogFont);
+    const bool hasGlyphs = FontHasGlyphs(dc.Get(), text);
+    SelectObject(dc.Get(), original);
+    if (!hasGlyphs) {
+        description.lfCharSet = RUSSIAN_CHARSET;
+        description.lfWidth = 0;
+        if (HFONT cyrillic = Like(description)) chosen = cyrillic;
+    }
+    const RECT room = RoomOf(dialog, control);
+    const bool isStatic = IsClass(control, L"Static");
+    if (isStatic) ShortenInTheMiddle(control, false);
+    const UINT layout = LayoutOf(control);
+    bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
+    if (!fits) {
+        // A raster face has no sizes between its own: a scalable face of its look stands in,
+        // from the full size down.
+        const int full = std::abs(description.lfHeight);
+        const int sign = description.lfHeight < 0 ? -1 : 1;
+        int first = full - 1;
+        if (!IsScalable(dc.Get(), chosen)) {
+            const std::wstring face = ScalableFaceLike(dc.Get(), description.lfCharSet);
+            if (face.empty()) {
+                if (isStatic) ShortenInTheMiddle(control, true);
+                return SetFont(control, chosen);
+            }
+            std::fill(std::begin(description.lfFaceName), std::end(description.lfFaceName), L'\0');
+            face.copy(description.lfFaceName, LF_FACESIZE - 1);
+            description.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+            first = full;
+        }
+        for (int height = first; 4 * height >= 3 * full; --height) {
+            description.lfHeight = sign * height;
+            HFONT smaller = Like(description);
+            if (smaller && Fits(dc.Get(), smaller, text, room, layout)) {
+                chosen = smaller;
+                fits = true;
+                break;
+            }
+        }
+    }
+    if (!fits && isStatic) ShortenInTheMiddle(control, true);
+    SetFont(control, chosen);
+}
+
+HFONT ControlFonts::Like(const LOGFONTW& description) {
+    for (const Made& made : made_) {
+        if (std::memcmp(&made.description, &description, sizeof(description)) == 0) return made.font.Get();
+    }
+    HFONT font = CreateFontIndirectW(&description);
+    if (!font) return nullptr;
+    made_.emplace_back();
+    made_.back().description = description;
+    made_.back().font.Reset(font);
+    return font;
+}
