@@ -8,6 +8,7 @@ std::u16string Units(std::initializer_list<char16_t> units) { return std::u16str
 
 }  // namespace
 
+// Both directions over the first and last character of each encoded length.
 TEST(Utf16ToUtf8, EncodesEveryLengthUpToItsLastCharacter) {
     struct Case {
         std::u16string text;
@@ -27,7 +28,10 @@ TEST(Utf16ToUtf8, EncodesEveryLengthUpToItsLastCharacter) {
         {u"\U0001F600", "\xF0\x9F\x98\x80"},
         {u"\U0010FFFF", "\xF4\x8F\xBF\xBF"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utf16ToUtf8(c.text), c.utf8) << c.utf8;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf16ToUtf8(c.text), c.utf8) << c.utf8;
+        EXPECT_EQ(Utf8ToUtf16(c.utf8), c.text) << c.utf8;
+    }
 }
 
 TEST(Utf16ToUtf8, ReplacesLoneSurrogates) {
