@@ -30,7 +30,7 @@ files="$WINEPREFIX/drive_c/files"
 mkdir -p "$files"
 report="$WINE_LIB_ROOT/report.txt"
 
-run() { CHECK_CASE=$1; shift; wine_run 30 "$report_exe" "$@" 2>/dev/null | tr -d '\r' >"$report"; }
+run() { CHECK_CASE=$1; shift; report_of 30 "$report_exe" "$@"; }
 expect_content() {
   local got; got=$(cat "$1")
   [ "$got" = "$2" ] || fail "content '$got', want '$2'"

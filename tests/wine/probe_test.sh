@@ -37,7 +37,7 @@ load_keys() {
 }
 
 run_probe() {
-  wine_run 30 "$probe" "$@" 2>/dev/null | tr -d '\r' >"$report"
+  report_of 30 "$probe" "$@"
   cp "$report" "$out_dir/$CHECK_CASE.txt"
 }
 

@@ -24,3 +24,12 @@ check_summary() {
 expect() {
   grep -qxF -- "$1=$2" "$report" || fail "$1: want '$2', got '$(grep -m1 "^$1=" "$report" || true)'"
 }
+
+# report_of LIMIT PROGRAM ARGS...: the program's printed report (CR removed) into $report; a
+# program that ends badly is a failed check naming its code and what Wine said, not a silent stop.
+report_of() {
+  local status=0 errors="$report.err"
+  wine_run "$@" 2>"$errors" | tr -d '\r' >"$report" || status=$?
+  [ "$status" -eq 0 ] || fail "$(basename "$2") ${*:3} ended with $status: $(tr -d '\r' <"$errors" | tail -n 3)"
+  rm -f "$errors"
+}
