@@ -109,6 +109,8 @@ run_cases() {
   local summary="$SUITE_PASSED passed, $SUITE_FAILED failed"
   [ "$SUITE_SKIPPED" -eq 0 ] || summary="$summary, $SUITE_SKIPPED skipped"
   echo "$summary ($((SECONDS - SUITE_BEGAN)) s with the set-up)"
+  # A choice of cases that matches none (a case renamed) must not pass as an empty suite.
+  [ $((SUITE_PASSED + SUITE_FAILED + SUITE_SKIPPED)) -gt 0 ] || { echo "FAIL: no case ran"; return 1; }
   [ "$SUITE_FAILED" -eq 0 ]
 }
 
