@@ -13,6 +13,8 @@ constexpr IntRect kThumbSource = {0, 0, kFrameSize, kFrameSize};  // the strip's
 constexpr int kClearBarExtra = 10;  // the white area reaches past a full bar
 constexpr int kBadgeNumber = 9;
 constexpr IntRect kBadgeCircle = {550, 50, 600, 100};
+constexpr int kFramePenWidth = 2;
+constexpr int kBadgePenWidth = 3;
 
 // Three sides; the left one stays open towards the side picture.
 void DrawFrame(const SetupStateRecord& state, Canvas& canvas) {
@@ -75,4 +77,9 @@ void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMo
         case PaintMode::ClearBar: ClearBar(state, canvas); break;
         case PaintMode::Decorations: DrawDecorations(state, canvas); break;
     }
+}
+
+void MakePens(SetupStateRecord& state, Graphics& graphics) {
+    state.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, state.dpi), kBlack);
+    state.badgePen = graphics.MakePen(ScalePixels(kBadgePenWidth, state.dpi), kRed);
 }

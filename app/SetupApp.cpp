@@ -1,14 +1,13 @@
 #include "app/SetupApp.h"
 
+#include "app/PaintProgress.h"
 #include "app/SetupDlg.h"
 
 CSetupApp::CSetupApp(SetupStateRecord& state, Services& services, AppHost& host, LogSink* log)
     : state_(state), services_(services), host_(host), log_(log) {}
 
 bool CSetupApp::InitInstance() {
-    Graphics& graphics = host_.ProgramGraphics();
-    state_.framePen = graphics.MakePen(2, kBlack);
-    state_.badgePen = graphics.MakePen(3, kRed);
+    MakePens(state_, host_.ProgramGraphics());
 
     CSetupDlg dialog(state_, services_, log_);
     host_.SetDialogColours(kWhite, kBlack);

@@ -13,8 +13,6 @@ namespace {
 constexpr int kTitleFontSize = 10;
 constexpr int kBadgeFontSize = 40;
 constexpr int kBoldWeight = 700;
-constexpr int kFramePenWidth = 2;
-constexpr int kBadgePenWidth = 3;
 
 // Where a message that is not the success sentence goes after the run: the whole height down to
 // the bar, with Exit back in the row of the buttons.
@@ -119,8 +117,7 @@ void CSetupDlg::CreateFonts() {
 // The painted figures, fonts and pens follow the display's scale; the files written do not.
 void CSetupDlg::OnDpiChanged(int dpi) {
     state_.dpi = dpi;
-    state_.framePen = graphics_->MakePen(ScalePixels(kFramePenWidth, dpi), kBlack);
-    state_.badgePen = graphics_->MakePen(ScalePixels(kBadgePenWidth, dpi), kRed);
+    MakePens(state_, *graphics_);
     CreateFonts();
 }
 

@@ -128,8 +128,7 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
     const bool hasGlyphs = FontHasGlyphs(dc.Get(), text);
     SelectObject(dc.Get(), original);
     if (!hasGlyphs) {
-        description.lfCharSet = RUSSIAN_CHARSET;
-        description.lfWidth = 0;
+        description = CyrillicLike(description);
         if (HFONT cyrillic = Like(description)) chosen = cyrillic;
     }
     const RECT room = RoomOf(dialog, control);

@@ -140,10 +140,15 @@ bool FontHasGlyphs(HDC dc, const std::wstring& text) {
     return true;
 }
 
+LOGFONTW CyrillicLike(LOGFONTW description) {
+    description.lfCharSet = RUSSIAN_CHARSET;
+    description.lfWidth = 0;
+    return description;
+}
+
 HFONT CreateCyrillicLike(HFONT font) {
     LOGFONTW description = {};
     if (!font || GetObjectW(font, sizeof(description), &description) != sizeof(description)) return nullptr;
-    description.lfCharSet = RUSSIAN_CHARSET;
-    description.lfWidth = 0;
-    return CreateFontIndirectW(&description);
+    const LOGFONTW cyrillic = CyrillicLike(description);
+    return CreateFontIndirectW(&cyrillic);
 }

@@ -14,6 +14,7 @@ bool FontHasGlyphs(HDC dc, const std::wstring& text);
 
 // For Cyrillic letters a font lacks (a Latin-only face, say): the same height, weight and
 // family with the Cyrillic character set and its natural width; the system picks the face.
+LOGFONTW CyrillicLike(LOGFONTW description);
 HFONT CreateCyrillicLike(HFONT font);
 
 // Whether the font can be drawn at any size.

@@ -6,6 +6,16 @@
 #include "win32/Dpi.h"
 #include "win32/ErrorBox.h"
 
+namespace {
+
+// The font the dialog manager gave the dialog; false when it has none.
+bool DialogFontOf(HWND dialog, LOGFONTW& font) {
+    HGDIOBJ own = reinterpret_cast<HGDIOBJ>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+    return own && GetObjectW(own, sizeof(font), &font) == sizeof(font);
+}
+
+}  // namespace
+
 INT_PTR ModalDialog::Run(HWND owner) {
     owner_ = owner;
     return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(placement_.templateId), owner,
@@ -60,13 +70,16 @@ INT_PTR ModalDialog::Start() {
     dpi_ = WindowDpi(window_);
     KeepDialogLayoutOnDpiChange(window_);
     LOGFONTW font = {};
-    HGDIOBJ own = reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0));
-    if (own && GetObjectW(own, sizeof(font), &font) == sizeof(font)) fontPoints_ = MulDiv(std::abs(font.lfHeight), 72, dpi_);
-    SetClientSize(window_, ScalePixels(placement_.clientWidth, dpi_), ScalePixels(placement_.clientHeight, dpi_));
+    if (DialogFontOf(window_, font)) fontPoints_ = MulDiv(std::abs(font.lfHeight), 72, dpi_);
+    SizeClient();
     PlaceControls(window_, placement_.places, placement_.placeCount, dpi_);
     const bool focusFirst = OnInitDialog();
     CentreWindow(window_, owner_);
     return focusFirst ? TRUE : FALSE;
+}
+
+void ModalDialog::SizeClient() {
+    SetClientSize(window_, ScalePixels(placement_.clientWidth, dpi_), ScalePixels(placement_.clientHeight, dpi_));
 }
 
 // Every control keeps its place at the new scale, and all take the template font made for it.
@@ -75,11 +88,10 @@ void ModalDialog::Rescale(int dpi, const RECT& suggested) {
     const int before = dpi_;
     dpi_ = dpi;
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetClientSize(window_, ScalePixels(placement_.clientWidth, dpi_), ScalePixels(placement_.clientHeight, dpi_));
+    SizeClient();
     RescaleControls(window_, before, dpi_);
-    HGDIOBJ own = reinterpret_cast<HGDIOBJ>(SendMessageW(window_, WM_GETFONT, 0, 0));
     LOGFONTW font = {};
-    if (fontPoints_ > 0 && own && GetObjectW(own, sizeof(font), &font) == sizeof(font)) {
+    if (fontPoints_ > 0 && DialogFontOf(window_, font)) {
         font.lfHeight = -MulDiv(fontPoints_, dpi_, 72);
         font.lfWidth = 0;
         OwnedFont scaled(CreateFontIndirectW(&font));

@@ -37,6 +37,7 @@ private:
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Start();
     void Rescale(int dpi, const RECT& suggested);
+    void SizeClient();  // the template's client size at the current scale
 
     DialogPlacement placement_;
     const DialogColours& colours_;
