@@ -56,11 +56,11 @@ void DrawDecorations(const SetupStateRecord& state, Canvas& canvas) {
     canvas.SetTransparentBackground();
     canvas.SetTextAlignCentreTop();
     SelectFontIfAny(canvas, state.titleFont);
-    canvas.SetTextColour(kBlack);
+    canvas.SetTextColour(state.palette.text);
     DrawTextLine(canvas, at(440), at(115), state.Text(TextId::TitleText));
     DrawTextLine(canvas, at(445), at(132), state.Text(TextId::CountText));
 
-    canvas.SetTextColour(kRed);
+    canvas.SetTextColour(state.palette.accent);
     SelectFontIfAny(canvas, state.badgeFont);
     canvas.PutText(at(575), at(58), std::to_string(kBadgeNumber));
     if (state.badgePen) canvas.UsePen(*state.badgePen);
@@ -80,6 +80,6 @@ void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMo
 }
 
 void MakePens(SetupStateRecord& state, Graphics& graphics) {
-    state.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, state.dpi), kBlack);
-    state.badgePen = graphics.MakePen(ScalePixels(kBadgePenWidth, state.dpi), kRed);
+    state.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, state.dpi), state.palette.text);
+    state.badgePen = graphics.MakePen(ScalePixels(kBadgePenWidth, state.dpi), state.palette.accent);
 }

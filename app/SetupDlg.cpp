@@ -33,8 +33,8 @@ public:
     DialogStartResources(SetupStateRecord& state, Graphics& graphics) : state_(state), graphics_(graphics) {}
     void MakeSurface() override { state_.memorySurface = graphics_.MakeSurface(); }
     void CreateBrushes() override {
-        state_.redBrush = graphics_.MakeBrush(kRed);
-        state_.whiteBrush = graphics_.MakeBrush(kWhite);
+        state_.redBrush = graphics_.MakeBrush(state_.palette.accent);
+        state_.whiteBrush = graphics_.MakeBrush(state_.palette.background);
     }
 
 private:
@@ -232,9 +232,10 @@ void CSetupDlg::RunInstallCommand() {
     m_cancelButton.Disable();
     m_aboutButton.Disable();
     InstallAllPictures();
+    AnnounceProgress();
     PaintProgress(1, PaintMode::ClearBar);
+    state_.finished = true;  // before Exit takes the focus, so that a reader asking there hears the outcome
     ArrangeAfterRun();
-    state_.finished = true;
     window_->SwapCursor(state_.savedCursor);
 }
 
@@ -293,7 +294,14 @@ void CSetupDlg::SelectStrip(int stripNumber) {
     state_.pictureBitmap = std::move(strip);
 }
 
-void CSetupDlg::PaintThumbnail(int index) { PaintProgress(index, PaintMode::Thumbnail); }
+void CSetupDlg::PaintThumbnail(int index) {
+    PaintProgress(index, PaintMode::Thumbnail);
+    AnnounceProgress();
+}
+
+void CSetupDlg::AnnounceProgress() {
+    if (progressAnnouncer_.Due(BarPercent(state_))) window_->NotifyValueChanged(AccessibleChildId(PaintedItem::Bar));
+}
 
 // Counted for the program's exit code, the message after the run and the log.
 void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/AccessibleItems.h"
 #include "app/DialogControl.h"
 #include "app/InstallLog.h"
 #include "core/Services.h"
@@ -52,6 +53,7 @@ public:
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
+    const SetupStateRecord& State() const { return state_; }  // what the accessible objects read
 
 private:
     // InstallView
@@ -69,6 +71,7 @@ private:
     void HideReadyDetails();
     void ShowLongMessage(const std::string& text);
     void ShowExit();
+    void AnnounceProgress();
 
     SetupStateRecord& state_;
     Services& services_;
@@ -87,4 +90,5 @@ private:
     DialogControl m_cancelButton{kCancelButtonId};
     DialogControl m_okButton{kOkButtonId};
     DialogControl m_availableLabel{IDC_AVAILABLE_LABEL};
+    ProgressAnnouncer progressAnnouncer_;
 };

@@ -27,4 +27,6 @@ public:
     virtual bool IsMinimised() = 0;
     virtual void PaintMinimised() = 0;           // the dialog's icon centred in the client area
     virtual void ShowAbout() = 0;
+    // Tells screen readers that the value of the dialog's accessible child changed.
+    virtual void NotifyValueChanged(int childId) = 0;
 };

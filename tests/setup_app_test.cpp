@@ -13,6 +13,7 @@ public:
     void SetDialogColours(Colour background, Colour text) override {
         graphics.Log().Add("colours " + HexColour(background) + " " + HexColour(text));
     }
+    std::optional<Palette> HighContrastColours() override { return highContrast; }
     int RunModal(CSetupDlg& dialog) override {
         graphics.Log().Add("run modal");
         dialog.Attach(window, graphics);
@@ -24,6 +25,7 @@ public:
 
     RecordingGraphics graphics;
     RecordingWindow window;
+    std::optional<Palette> highContrast;
 };
 
 }  // namespace

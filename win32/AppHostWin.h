@@ -10,6 +10,7 @@ public:
     explicit AppHostWin(bool selfDriven = false) : graphics_(nullptr), selfDriven_(selfDriven) {}
     Graphics& ProgramGraphics() override { return graphics_; }
     void SetDialogColours(Colour background, Colour text) override { colours_.Set(background, text); }
+    std::optional<Palette> HighContrastColours() override;
     int RunModal(CSetupDlg& dialog) override;
 
 private:

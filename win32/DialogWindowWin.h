@@ -28,6 +28,7 @@ public:
     bool IsMinimised() override;
     void PaintMinimised() override;
     void ShowAbout() override;
+    void NotifyValueChanged(int childId) override;
 
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
     // fonts that make every control's text fit, once the layout is arranged.

@@ -13,7 +13,8 @@ SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours
                   colours),
       dialog_(dialog),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      selfDriven_(selfDriven) {}
+      selfDriven_(selfDriven),
+      accessible_(dialog.State()) {}
 
 namespace {
 
@@ -38,6 +39,7 @@ void KeepWebAddressVisible(HWND dialog) {
 
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
+    accessible_.Attach(Window(), GetDlgItem(Window(), IDCANCEL));
     window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours());
     window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
@@ -90,6 +92,8 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
             KillTimer(Window(), kCloseTimer);
             dialog_.OnCancel();
             return true;
+        case WM_GETOBJECT:
+            return AnswerObject(wParam, lParam);
         case WM_QUERYDRAGICON:
             result = reinterpret_cast<INT_PTR>(icon_);
             return true;
@@ -126,6 +130,14 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
 void SetupDialogHost::DriveItself() {
     if (dialog_.ReadyToInstall()) RunOkCommand();
     SetTimer(Window(), kCloseTimer, kOutcomeShownMs, nullptr);
+}
+
+// A dialog procedure hands a message's answer over through the window.
+bool SetupDialogHost::AnswerObject(WPARAM flags, LPARAM objectId) {
+    LRESULT answer = 0;
+    if (!accessible_.AnswerObject(flags, objectId, answer)) return false;
+    SetWindowLongPtrW(Window(), DWLP_MSGRESULT, answer);
+    return true;
 }
 
 // The layout the command leaves gets its fonts fitted to the texts it shows.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/SetupDlg.h"
+#include "win32/AccessibleDialog.h"
 #include "win32/DialogWindowWin.h"
 #include "win32/GdiGraphics.h"
 #include "win32/ModalDialog.h"
@@ -21,6 +22,7 @@ protected:
 
 private:
     bool OnCommand(int id, int code);
+    bool AnswerObject(WPARAM flags, LPARAM objectId);
     void PaintOnFirstShow(const WINDOWPOS& position);
     void RunOkCommand();
     void DriveItself();
@@ -34,4 +36,5 @@ private:
     bool shown_ = false;
     bool selfDriven_;
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
+    AccessibleDialog accessible_;
 };

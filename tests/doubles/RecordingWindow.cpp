@@ -128,3 +128,8 @@ void RecordingWindow::ShowAbout() {
     log->Add("about box");
     ++aboutBoxes;
 }
+
+void RecordingWindow::NotifyValueChanged(int childId) {
+    log->Add("value changed " + std::to_string(childId));
+    if (onValueChanged) onValueChanged(childId);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,10 @@ public:
     bool IsMinimised() override;
     void PaintMinimised() override;
     void ShowAbout() override;
+    void NotifyValueChanged(int childId) override;
+
+    // Called at each value event, while the dialog is where it raised it.
+    std::function<void(int childId)> onValueChanged;
 
 private:
     Control& Known(int id);
