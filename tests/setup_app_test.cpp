@@ -47,3 +47,16 @@ TEST(SetupApp, MakesThePensSetsColoursRunsTheDialogAndKeepsItsResult) {
     EXPECT_EQ(host.window.caption, "The additional pictures Tamo King Setup");
     EXPECT_EQ(host.graphics.LiveObjects(), 0);
 }
+
+TEST(SetupApp, HighContrastGivesThePensAndTheDialogTheSystemsColours) {
+    DialogRig machine;
+    ScriptedHost host;
+    host.highContrast = Palette{0x000000, 0xFFFFFF, 0x00FFFF};
+    CSetupApp app(machine.state, machine.services, host);
+
+    app.InitInstance();
+    const std::vector<std::string>& log = host.graphics.Log().entries;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+              (std::vector<std::string>{"create pen 2 FFFFFF", "create pen 3 00FFFF", "colours 000000 FFFFFF"}));
+}

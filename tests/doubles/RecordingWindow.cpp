@@ -88,6 +88,7 @@ void RecordingWindow::FocusControl(int id) {
     log->Add("focus " + std::to_string(id));
     Known(id);
     focus = id;
+    if (onFocus) onFocus(id);
 }
 
 void RecordingWindow::CloseWith(int result) {

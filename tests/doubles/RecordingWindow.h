@@ -66,8 +66,10 @@ public:
     void ShowAbout() override;
     void NotifyValueChanged(int childId) override;
 
-    // Called at each value event, while the dialog is where it raised it.
+    // Called at each value event and each focus on a control, while the dialog is where it
+    // raised it: what a reader asking at once would find.
     std::function<void(int childId)> onValueChanged;
+    std::function<void(int id)> onFocus;
 
 private:
     Control& Known(int id);
