@@ -121,6 +121,16 @@ void CSetupDlg::OnDpiChanged(int dpi) {
     CreateFonts();
 }
 
+bool CSetupDlg::OnPaletteChanged(const Palette& palette) {
+    const Palette& now = state_.palette;
+    if (palette.background == now.background && palette.text == now.text && palette.accent == now.accent) return false;
+    state_.palette = palette;
+    MakePens(state_, *graphics_);
+    // The brushes exist only where the start found the game's folders.
+    if (state_.redBrush) DialogStartResources(state_, *graphics_).CreateBrushes();
+    return true;
+}
+
 void CSetupDlg::ArrangeNormalLayout() {
     m_gamesLabel.SetText(state_.Text(TextId::ForGamesText));
     window_->SetCaption(state_.Text(TextId::TitleText));

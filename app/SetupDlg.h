@@ -37,6 +37,9 @@ public:
     void OnDestroy();
     // The host calls this when the dialog's display scale is known or changes (dots per inch).
     void OnDpiChanged(int dpi);
+    // The host calls this when the system's colours change; true when the dialog's palette
+    // changed with them (high contrast switched), its pens and brushes then made anew.
+    bool OnPaletteChanged(const Palette& palette);
     // The host calls this after it has shown the error box for an error (a FileError, say)
     // that left OnOK and stopped the run: the dialog must stay closable, saying what happened.
     // The log hears of error.

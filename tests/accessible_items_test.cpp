@@ -233,3 +233,29 @@ TEST(AccessibleItems, HighContrastPaintsInTheSystemsColoursOnly) {
     EXPECT_TRUE(has("brush 101010"));
     for (const char* own : {"000000", "0000FF", "FFFFFF"}) EXPECT_FALSE(has(own)) << own;
 }
+
+// Switched while the dialog is open: the pens and brushes are made anew in the new colours, and
+// nothing is made when the colours stayed (another setting changed).
+TEST(AccessibleItems, HighContrastSwitchedOnWhileOpenRemakesTheDrawingObjects) {
+    const Palette system{0x101010, 0xE0E0E0, 0x00C0C0};
+    for (bool gameFound : {true, false}) {
+        SCOPED_TRACE(gameFound);
+        DialogRig rig({gameFound});
+        rig.Start();
+        rig.window.log->entries.clear();
+        EXPECT_FALSE(rig.dialog.OnPaletteChanged(Palette{}));
+        EXPECT_TRUE(rig.window.log->entries.empty());
+
+        EXPECT_TRUE(rig.dialog.OnPaletteChanged(system));
+        std::vector<std::string> created;
+        for (const std::string& entry : rig.window.log->entries) {
+            if (entry.rfind("create ", 0) == 0) created.push_back(entry);
+        }
+        std::vector<std::string> expected = {"create pen 2 E0E0E0", "create pen 3 00C0C0"};
+        if (gameFound) expected.insert(expected.end(), {"create brush 00C0C0", "create brush 101010"});
+        EXPECT_EQ(created, expected);
+        rig.dialog.OnPaint();
+        EXPECT_NE(std::find(rig.window.log->entries.begin(), rig.window.log->entries.end(), "text colour E0E0E0"),
+                  rig.window.log->entries.end());
+    }
+}

@@ -5,13 +5,15 @@
 #include "core/DisplayScale.h"
 #include "install/FileError.h"
 #include "win32/ErrorBox.h"
+#include "win32/HighContrast.h"
 #include "win32/Stretch.h"
 
-SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven)
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
                    std::size(kMainDialogPlaces)},
                   colours),
       dialog_(dialog),
+      colours_(colours),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       selfDriven_(selfDriven),
       accessible_(dialog.State()) {}
@@ -92,6 +94,12 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
             KillTimer(Window(), kCloseTimer);
             dialog_.OnCancel();
             return true;
+        case WM_SYSCOLORCHANGE:
+            FollowHighContrast();
+            return false;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETHIGHCONTRAST) FollowHighContrast();
+            return false;
         case WM_GETOBJECT:
             return AnswerObject(wParam, lParam);
         case WM_QUERYDRAGICON:
@@ -130,6 +138,15 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
 void SetupDialogHost::DriveItself() {
     if (dialog_.ReadyToInstall()) RunOkCommand();
     SetTimer(Window(), kCloseTimer, kOutcomeShownMs, nullptr);
+}
+
+// High contrast switched while the dialog is open: everything it paints itself is painted again
+// in the new colours (what the run drew is not, as after any cover).
+void SetupDialogHost::FollowHighContrast() {
+    const Palette palette = SystemHighContrast().value_or(Palette{});
+    if (!dialog_.OnPaletteChanged(palette)) return;
+    colours_.Set(palette.background, palette.text);
+    RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // A dialog procedure hands a message's answer over through the window.

@@ -13,7 +13,8 @@
 // moment and closes as Exit does; an error is then shown in the dialog only, no box waits.
 class SetupDialogHost : public ModalDialog {
 public:
-    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven = false);
+    // colours are the program's dialog colours, which follow high contrast when it is switched.
+    SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven = false);
 
 protected:
     bool OnInitDialog() override;
@@ -23,6 +24,7 @@ protected:
 private:
     bool OnCommand(int id, int code);
     bool AnswerObject(WPARAM flags, LPARAM objectId);
+    void FollowHighContrast();
     void PaintOnFirstShow(const WINDOWPOS& position);
     void RunOkCommand();
     void DriveItself();
@@ -30,6 +32,7 @@ private:
     void ShowSidePicture();
 
     CSetupDlg& dialog_;
+    DialogColours& colours_;
     HICON icon_;
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
