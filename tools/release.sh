@@ -20,6 +20,10 @@ unset SIGN_PASS
 
 die() { echo "release: $*" >&2; exit 1; }
 
+# A run that fails leaves no release, not the previous one passing for its result.
+release_files=(TamoPicturesSetup-x86.exe TamoPicturesSetup-x64.exe SHA256SUMS)
+for file in "${release_files[@]}"; do rm -f "$release/$file"; done
+
 key_args=()
 if [ -n "${SIGN_PFX-}" ]; then
   [ -z "${SIGN_CERT-}${SIGN_KEY-}" ] || die "give SIGN_PFX or SIGN_CERT with SIGN_KEY, not both"
@@ -53,7 +57,7 @@ web_address=$(grep -o '"https\?://[^"]*"' "$root/texts/TextTable.cpp" | tr -d '"
 "$root/tools/build.sh"
 
 # Made in a folder beside the release and moved in at the end: a failed run leaves no
-# half-signed release behind.
+# half-signed release behind either.
 mkdir -p "$release"
 stage=$(mktemp -d "$release/.making.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
@@ -93,7 +97,7 @@ done
   printf '%s' "$sums_of_build"
 } >"$stage/SHA256SUMS"
 
-for file in TamoPicturesSetup-x86.exe TamoPicturesSetup-x64.exe SHA256SUMS; do
+for file in "${release_files[@]}"; do
   mv -f "$stage/$file" "$release/$file"
 done
 if [ -n "$signing" ]; then

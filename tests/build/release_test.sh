@@ -143,6 +143,7 @@ refusals=(
 )
 for refusal in "${refusals[@]}"; do
   read -r -a words <<<"$refusal"
+  cp -r unsigned "${words[0]}"  # a previous release, which must not pass for this run's
   release "${words[@]}"
   [ "$status" -ne 0 ] || fail "${words[0]}: the release passed"
   [ -z "$(ls -A "${words[0]}" 2>/dev/null)" ] || fail "${words[0]}: files left: $(ls -A "${words[0]}")"
