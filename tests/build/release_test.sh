@@ -77,11 +77,14 @@ signed_release() {
     verify "$file" signer.pem
     [ "$status" -eq 0 ] && grep -qx 'content: the same as the reproducible build' <<<"$verified" ||
       fail "$arch: verify-release gave $status: $verified"
-    osslsigncode remove-signature -in "$file" -out "$1-$arch.exe" >/dev/null
-    cmp -s "$1-$arch.exe" "${built[$arch]}" || fail "$arch: without the signature it is not the build"
+    osslsigncode remove-signature -in "$file" -out "$1-$arch.exe" >/dev/null 2>&1 &&
+      cmp -s "$1-$arch.exe" "${built[$arch]}" || fail "$arch: without the signature it is not the build"
     osslsigncode verify -CAfile signer.pem -in "$file" >"$1-$arch.verify" 2>&1 || true
     grep -qF "Text description: $product_name" "$1-$arch.verify" ||
       fail "$arch: the signature does not name '$product_name'"
+    url=$(grep -m1 -o 'URL description: .*' "$1-$arch.verify" | cut -d' ' -f3 || true)
+    [ -n "$url" ] && grep -qF "\"$url\"" "$SOURCE_ROOT/texts/TextTable.cpp" ||
+      fail "$arch: the signature's web address '$url' is not one of the program's texts"
     grep -q 'Message digest algorithm *: SHA256' "$1-$arch.verify" || fail "$arch: not a SHA-256 signature"
   done
   # The downloads check in the release's folder, their content in the build's.
@@ -93,7 +96,8 @@ signed_release() {
     fail "SHA256SUMS checks not all four files: $(cat "$1.sums" "$1.built-sums")"
 }
 
-# The program's name as its own version resource holds it: the signature must show it.
+# The program's name as its own version resource holds it: the signature must show it, and a
+# web address of the program's texts.
 product_name=$(wrestool -x -t 16 --raw "${built[x86]}" | iconv -f UTF-16LE -t UTF-8 | tr '\0' '\n' |
   grep -a -A2 'ProductName$' | tail -n1 || true)
 [ -n "$product_name" ] || { echo "no ProductName in the version resource of ${built[x86]}" >&2; exit 1; }
@@ -101,9 +105,6 @@ product_name=$(wrestool -x -t 16 --raw "${built[x86]}" | iconv -f UTF-16LE -t UT
 signed_release pem SIGN_CERT=signer.pem SIGN_KEY=signer.key
 signed_release pfx SIGN_PFX=signer.pfx SIGN_PASS="$password"
 CHECK_CASE=pfx
-url=$(grep -m1 -o 'URL description: .*' pem-x86.verify | cut -d' ' -f3 || true)
-[ -n "$url" ] && grep -qF "\"$url\"" "$SOURCE_ROOT/texts/TextTable.cpp" ||
-  fail "the signature's web address '$url' is not one of the program's texts"
 if grep -rqF -- "$password" pfx.log signer-args pfx/; then
   fail "the password appears in the output, the signer's arguments or the release"
 fi
@@ -146,7 +147,7 @@ for refusal in "${refusals[@]}"; do
   cp -r unsigned "${words[0]}"  # a previous release, which must not pass for this run's
   release "${words[@]}"
   [ "$status" -ne 0 ] || fail "${words[0]}: the release passed"
-  [ -z "$(ls -A "${words[0]}" 2>/dev/null)" ] || fail "${words[0]}: files left: $(ls -A "${words[0]}")"
+  [ -z "$(ls -A "${words[0]}" 2>/dev/null)" ] || fail "${words[0]}: files left: $(ls -A "${words[0]}" | tr "\n" " ")"
   if grep -qF -- "$password" "${words[0]}.log"; then fail "${words[0]}: the password appears in the output"; fi
 done
 
