@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include <new>
 #include <string>
 
 #include "app/AccessibleItems.h"
@@ -20,6 +21,17 @@ HRESULT GiveText(const std::string& text, BSTR* out) {
     const std::wstring wide = Widen(text);
     *out = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// No exception may cross into the caller's code: the model's strings are the only thing that
+// can throw here (when memory runs out).
+template <typename Call>
+HRESULT Guarded(Call call) {
+    try {
+        return call();
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 HRESULT GiveNumber(LONG number, VARIANT* out) {
@@ -177,7 +189,12 @@ public:
             ComRef<IAccessible> control = ControlObject(found->controlId);
             return control ? control->accLocation(x, y, width, height, Self()) : E_FAIL;
         }
-        const IntRect area = DescribePainted(state_, found->painted).location;
+        IntRect area;
+        const HRESULT described = Guarded([&] {
+            area = DescribePainted(state_, found->painted).location;
+            return S_OK;
+        });
+        if (FAILED(described)) return described;
         POINT corners[2] = {{area.left, area.top}, {area.right, area.bottom}};
         MapWindowPoints(dialog_, nullptr, corners, 2);
         *x = corners[0].x;
@@ -191,17 +208,13 @@ public:
         if (!child) return E_POINTER;
         POINT point = {x, y};
         MapWindowPoints(nullptr, dialog_, &point, 1);
-        const std::vector<AccessibleChild>& children = AccessibleChildren();
-        for (std::size_t index = 0; index < children.size(); ++index) {
-            if (children[index].controlId != 0) continue;
-            const AccessibleElement element = DescribePainted(state_, children[index].painted);
-            const IntRect& area = element.location;
-            if (element.visible && point.x >= area.left && point.x < area.right && point.y >= area.top &&
-                point.y < area.bottom) {
-                return GiveNumber(static_cast<LONG>(index) + 1, child);
-            }
-        }
-        return DelegatingAccessible::accHitTest(x, y, child);
+        LONG hit = 0;
+        const HRESULT searched = Guarded([&] {
+            hit = PaintedItemAt(point);
+            return S_OK;
+        });
+        if (FAILED(searched)) return searched;
+        return hit ? GiveNumber(hit, child) : DelegatingAccessible::accHitTest(x, y, child);
     }
     // Siblings in the reading order; the first and last of the dialog's own children.
     HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
@@ -256,6 +269,20 @@ private:
         self.lVal = CHILDID_SELF;
         return self;
     }
+    // The child id of the visible painted item at a client point; 0 for none.
+    LONG PaintedItemAt(const POINT& point) const {
+        const std::vector<AccessibleChild>& children = AccessibleChildren();
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            if (children[index].controlId != 0) continue;
+            const AccessibleElement element = DescribePainted(state_, children[index].painted);
+            const IntRect& area = element.location;
+            if (element.visible && point.x >= area.left && point.x < area.right && point.y >= area.top &&
+                point.y < area.bottom) {
+                return static_cast<LONG>(index) + 1;
+            }
+        }
+        return 0;
+    }
     static const AccessibleChild* Find(const VARIANT& child) {
         const std::vector<AccessibleChild>& children = AccessibleChildren();
         if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<LONG>(children.size())) return nullptr;
@@ -274,7 +301,7 @@ private:
         if (!out) return E_POINTER;
         const AccessibleChild* found = Find(child);
         if (!found) return E_INVALIDARG;
-        if (found->controlId == 0) return fromElement(DescribePainted(state_, found->painted), out);
+        if (found->controlId == 0) return Guarded([&] { return fromElement(DescribePainted(state_, found->painted), out); });
         ComRef<IAccessible> control = ControlObject(found->controlId);
         return control ? fromControl(*control.Get(), Self(), out) : E_FAIL;
     }
@@ -295,9 +322,11 @@ public:
         : DelegatingAccessible(button, OBJID_CLIENT), state_(state) {}
 
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-        const std::string outcome = IsSelf(child) ? ExitDescription(state_) : "";
-        if (outcome.empty()) return DelegatingAccessible::get_accDescription(child, text);
-        return GiveText(outcome, text);
+        if (!IsSelf(child)) return DelegatingAccessible::get_accDescription(child, text);
+        return Guarded([&] {
+            const std::string outcome = ExitDescription(state_);
+            return outcome.empty() ? DelegatingAccessible::get_accDescription(child, text) : GiveText(outcome, text);
+        });
     }
 
 private:
@@ -306,6 +335,7 @@ private:
 
 // Hands the new object to the asking reader; this side's reference goes.
 LRESULT Give(DelegatingAccessible* created, WPARAM flags) {
+    if (!created) return 0;
     const bool valid = created->Valid();
     ComRef<IAccessible> object(created);
     return valid ? LresultFromObject(kAccessibleInterfaceId, flags, object.Get()) : 0;
@@ -333,7 +363,7 @@ LRESULT CALLBACK AccessibleDialog::ExitButtonProcedure(HWND button, UINT message
     if (!owner) return DefWindowProcW(button, message, wParam, lParam);
     const WNDPROC own = owner->exitProcedure_;
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && owner->EnterApartment()) {
-        const LRESULT answer = Give(new ExitButtonAccessible(button, owner->state_), wParam);
+        const LRESULT answer = Give(new (std::nothrow) ExitButtonAccessible(button, owner->state_), wParam);
         if (answer) return answer;
     }
     if (message == WM_NCDESTROY) {
@@ -345,7 +375,7 @@ LRESULT CALLBACK AccessibleDialog::ExitButtonProcedure(HWND button, UINT message
 
 bool AccessibleDialog::AnswerObject(WPARAM flags, LPARAM objectId, LRESULT& result) {
     if (static_cast<LONG>(objectId) != OBJID_CLIENT || !dialog_ || !EnterApartment()) return false;
-    result = Give(new DialogAccessible(dialog_, state_), flags);
+    result = Give(new (std::nothrow) DialogAccessible(dialog_, state_), flags);
     return result != 0;
 }
 
