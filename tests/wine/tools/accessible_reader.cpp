@@ -6,6 +6,7 @@
 //   tree                                   every child of the dialog's client area
 //   focus                                  the focused control's own object
 //   object <id>                            the control's own object (what its events name)
+//   hit <x> <y>                            what the client area says is at a client point
 //   watch                                  from now on, record the dialog's process's events
 //   click <id>                             a button click (BM_CLICK posted to the control)
 //   key enter|escape                       the key posted to the focused control
@@ -18,6 +19,7 @@
 //   child <n> <control id, or painted> <role> <state> <x> <y> <width> <height> <name> <value>
 //   object <control id> <role> <state> <name> <description>
 //   event <focus|value|name|show|hide|state|0xNNNN> <control id, 0 the dialog> <object id> <child id>
+//   hit <child n | control id | self | none>
 // role and state in hex; places in the dialog's client pixels.
 #include <windows.h>
 
@@ -176,7 +178,7 @@ private:
             command == L"pause") {
             return 1;
         }
-        if (command == L"wait-window" || command == L"wait-focus") return 2;
+        if (command == L"wait-window" || command == L"wait-focus" || command == L"hit") return 2;
         return -1;
     }
 
@@ -202,6 +204,7 @@ private:
                    Fail("no such control") == 0;
         }
         if (command == L"key") return Key(values[0]);
+        if (command == L"hit") return Hit(_wtoi(values[0].c_str()), _wtoi(values[1].c_str()));
         if (command == L"events") return PrintEvents();
         if (!ParseNumber(values.back(), seconds)) return Fail("bad seconds") == 0;
         if (command == L"pause") {
@@ -295,6 +298,30 @@ private:
                   std::to_string(corner.x) + "\t" + std::to_string(corner.y) + "\t" + std::to_string(width) + "\t" +
                   std::to_string(height) + "\t" + Escaped(TextOf(*object, id, &IAccessible::get_accName)) + "\t" +
                   Escaped(TextOf(*object, id, &IAccessible::get_accValue)));
+    }
+
+    bool Hit(int x, int y) {
+        ComRef<IAccessible> client;
+        if (FAILED(AccessibleObjectFromWindow(dialog_, OBJID_CLIENT, kAccessibleInterfaceId, client.Put())) || !client) {
+            return Fail("no client object") == 0;
+        }
+        POINT point = {x, y};
+        ClientToScreen(dialog_, &point);
+        VARIANT found;
+        VariantInit(&found);
+        if (FAILED(client->accHitTest(point.x, point.y, &found))) return Fail("accHitTest failed") == 0;
+        std::string what = "none";
+        if (found.vt == VT_I4) what = found.lVal == CHILDID_SELF ? "self" : "child " + std::to_string(found.lVal);
+        ComRef<IAccessible> own;
+        HWND window = nullptr;
+        if (found.vt == VT_DISPATCH && found.pdispVal &&
+            SUCCEEDED(found.pdispVal->QueryInterface(kAccessibleInterfaceId, own.Put())) &&
+            SUCCEEDED(WindowFromAccessibleObject(own.Get(), &window)) && window) {
+            what = "control " + std::to_string(GetDlgCtrlID(window));
+        }
+        VariantClear(&found);
+        PrintLine("hit\t" + what);
+        return true;
     }
 
     bool PrintObject(HWND control) {
