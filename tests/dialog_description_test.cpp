@@ -54,7 +54,9 @@ std::vector<std::string> Words(std::string line) {
     return words;
 }
 
-bool IsNumber(const std::string& word) { return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos; }
+bool IsNumber(const std::string& word) {
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
+}
 
 // The template named name: its size and, in order, each control's id and origin (the first two
 // figures after the id).

@@ -20,6 +20,8 @@ enum class OutcomeTextId : std::uint8_t {
     ReconnectAdvice,    // %4: after a stop because the drive or the network went away
 };
 
+constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::ReconnectAdvice) + 1;
+
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id);
 
 // pattern with each %1..%9 replaced by values[0..8]; a place without a value stays as it is.

@@ -26,7 +26,9 @@ void Row(const char* table, const ControlPlace& place) {
     std::printf("row %s %d %d %d %d %d\n", table, place.id, place.x, place.y, place.width, place.height);
 }
 
-void Row(const char* table, const ControlMove& move) { std::printf("row %s %d %d %d\n", table, move.id, move.x, move.y); }
+void Row(const char* table, const ControlMove& move) {
+    std::printf("row %s %d %d %d\n", table, move.id, move.x, move.y);
+}
 
 template <typename T>
 void Table(const char* name, const T* rows, std::size_t count) {
