@@ -6,6 +6,7 @@
 #include "app/RunPhase.h"
 #include "app/StartSequence.h"
 #include "core/DisplayScale.h"
+#include "install/FileError.h"
 #include "probe/SpaceText.h"
 #include "texts/TextTable.h"
 

@@ -8,7 +8,6 @@
 #include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
-#include "install/FileError.h"
 #include "install/InstallRun.h"
 #include "seams/DialogWindow.h"
 #include "seams/Drawing.h"

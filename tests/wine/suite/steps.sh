@@ -24,6 +24,7 @@ start_setup() {
 
 launch_setup() {
   SETUP_STARTS=$((SETUP_STARTS + 1))
+  FREE_AT_START=$(pictures_drive_free)
   wine "$SUITE_EXE" >"$CASE_DIR/setup.log" 2>&1 &
   SETUP_PID=$!
 }
@@ -273,9 +274,17 @@ expect_normal_layout() {
   expect_exstyle "$1" $((0x00040000)) 0
 }
 
+# pictures_drive_free: the free space of the pictures folder's drive, in units of 1000 bytes.
+pictures_drive_free() {
+  local folder=${PICTURES_DIR:-/}
+  until [ -d "$folder" ]; do folder=$(dirname "$folder"); done
+  echo $(($(stat -f -c '%a * %S' "$folder") / 1000))
+}
+
 # The available line names the free space of the pictures folder's drive in units of 1000
-# bytes, with the warning when that is less than the 11040 required; others use the disk
-# meanwhile, so it is compared with what the file system says within 2 %.
+# bytes, with the warning when that is less than the 11040 required. Others use the disk
+# meanwhile, by gigabytes in seconds, so the figure must lie within 2 % of what the file system
+# said between the program's start and now.
 expect_available_line() {
   local text figure free warning=""
   text=$(control_field "$1" 1003 10)
@@ -287,11 +296,15 @@ expect_available_line() {
     fail "$(basename "$1"): the available line reads '$text', want '$T_AVAILABLE  <figure> Kb' (with '$T_LOW' under 11040)"
     return
   fi
-  local folder=$PICTURES_DIR
-  until [ -d "$folder" ]; do folder=$(dirname "$folder"); done
-  free=$(($(stat -f -c '%a * %S' "$folder") / 1000))
-  if [ $((figure - free)) -gt $((free / 50)) ] || [ $((free - figure)) -gt $((free / 50)) ]; then
-    fail "$(basename "$1"): the available line says $figure Kb, the drive has $free Kb free"
+  local low high
+  free=$(pictures_drive_free)
+  low=$free high=$free
+  if [ -n "${FREE_AT_START:-}" ]; then
+    [ "$FREE_AT_START" -lt "$low" ] && low=$FREE_AT_START
+    [ "$FREE_AT_START" -gt "$high" ] && high=$FREE_AT_START
+  fi
+  if [ "$figure" -lt $((low - low / 50)) ] || [ "$figure" -gt $((high + high / 50)) ]; then
+    fail "$(basename "$1"): the available line says $figure Kb, the drive had $low to $high Kb free"
   fi
 }
 
@@ -335,7 +348,7 @@ expect_space_lines_whole() {
     drive wait-window "$(hex "$T_TITLE")" 0 "${commands[@]}" || { fail "could not measure control $id"; continue; }
     last=0
     for n in 0 1 2; do
-      read -r _ _ right _ < <(dark_box "$CASE_DIR/space-$id-$n.bmp" "$(area 327 15 291 "$(control_top "$id")")")
+      read -r _ _ right _ < <(dark_box "$CASE_DIR/space-$id-$n.bmp" "$(control_area "$id")")
       echo "space line $id: '${texts[$n]}' reaches x = $right"
       if [ -z "$right" ] || [ "$right" = none ] || [ "$right" -le "$last" ]; then
         fail "space line $id: '${texts[$n]}' does not show whole (ink to x = ${right:-none})"
@@ -345,7 +358,6 @@ expect_space_lines_whole() {
     done
   done
 }
-control_top() { [ "$1" = 1002 ] && echo 226 || echo 255; }
 
 # The outcome after a run that was not all success: the done layout with the message over the
 # space lines' room and Exit in the row of the buttons (a later line of changes wins).
@@ -461,6 +473,13 @@ expect_ink_centred() {
   fi
 }
 
+# control_area ID: the control's place in the ready layout as a geometry at the case's scale.
+control_area() {
+  local x y width height
+  read -r _ x y width height < <(layout_rows kMainDialogPlaces | awk -v id="$1" '$1 == id')
+  area "$width" "$height" "$x" "$y"
+}
+
 # area W H X Y: the 96-dpi area as a geometry at the case's scale.
 area() {
   local x y right bottom
@@ -472,8 +491,9 @@ area() {
 # painted, or (no texts loaded) blank. At another scale than 96 dpi, every figure scaled.
 expect_decorations() {
   local black="srgb(0,0,0)" white="srgb(255,255,255)"
-  local left=$(layout_value kFrameLeft) top=$(layout_value kFrameTop) right=$(layout_value kFrameRight)
-  local bottom=$(layout_value kFrameBottom) middle=$(((left + right) / 2))
+  local left top right bottom middle
+  left=$(layout_value kFrameLeft) top=$(layout_value kFrameTop) right=$(layout_value kFrameRight)
+  bottom=$(layout_value kFrameBottom) middle=$(((left + right) / 2))
   expect_pixel "$1" "$(px $middle)" "$(px "$top")" "$black"                  # the frame's top,
   expect_pixel "$1" "$(px "$right")" "$(px 200)" "$black"                    # right
   expect_pixel "$1" "$(px $middle)" "$(px "$bottom")" "$black"               # and bottom side;
@@ -528,7 +548,7 @@ expect_glyphs() {
 # expect_texts_drawn IMAGE: the introduction, the games list and the painted title show their
 # letters.
 expect_texts_drawn() {
-  expect_glyphs "$1" "$(area 327 40 291 158)" introduction
+  expect_glyphs "$1" "$(control_area 1000)" introduction
   expect_glyphs "$1" "$(area 147 65 290 44)" "games list"
   expect_glyphs "$1" "$(area 352 16 268 114)" "painted title"
 }
@@ -592,7 +612,8 @@ expect_thumbnails() {
 
 # thumb_cell N: the geometry of thumbnail N's cell at 96 dpi.
 thumb_cell() {
-  local size=$(layout_value kThumbSize) columns=$(layout_value kThumbColumns) origin=$(layout_value kGridOriginX)
+  local size columns origin
+  size=$(layout_value kThumbSize) columns=$(layout_value kThumbColumns) origin=$(layout_value kGridOriginX)
   echo "${size}x$size+$((origin + size * ($1 % columns)))+$((origin + size * ($1 / columns)))"
 }
 
@@ -607,19 +628,19 @@ expect_bar_white() {
 # expect_progress IMAGE DRAWN: a run stopped after DRAWN pictures (1 to 81): their thumbnails in
 # their cells, the next cell still the side picture, and the red bar as long as the last one made it.
 expect_progress() {
-  local n cell
+  local n cell origin x y length left top full height
   for n in $(seq 0 $(($2 - 1))); do
     expect_same_image "$1" "$(thumb_cell "$n")" "$SUITE_EXPECTED/thumb$n.bmp" "thumbnail $n"
   done
   n=$2
-  local origin=$(layout_value kGridOriginX) x y
+  origin=$(layout_value kGridOriginX)
   cell=$(thumb_cell "$n")
   IFS=+ read -r _ x y <<<"$cell"
   cell="${cell%%+*}+$((x - origin))+$((y - origin))"  # within the side picture
   convert "$SUITE_EXPECTED/side.bmp" -crop "$cell" +repage "$1.next-cell.bmp"
   expect_same_image "$1" "$(thumb_cell "$n")" "$1.next-cell.bmp" "the cell after the last thumbnail"
-  local length left=$(layout_value kBarLeft) top=$(layout_value kBarTop) full=$(layout_value kBarLength)
-  local height=$(($(layout_value kBarBottom) - top))
+  left=$(layout_value kBarLeft) top=$(layout_value kBarTop) full=$(layout_value kBarLength)
+  height=$(($(layout_value kBarBottom) - top))
   length=$(awk -v n=$(($2 - 1)) -v full="$full" 'BEGIN { print int(full * n * 0.011904762) }')
   if [ "$length" -gt 0 ] &&
     [ "$(convert "$1" -crop "${length}x$height+$left+$top" +repage -fill black +opaque red -channel R -separate \
