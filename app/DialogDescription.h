@@ -28,7 +28,7 @@ struct PixelPoint {
     int y;
 };
 
-struct PixelBox {  // right and bottom exclusive
+struct PixelBox {  // as the drawing calls take it: a fill or oval ends before right and bottom
     int left;
     int top;
     int right;
