@@ -2,58 +2,43 @@
 
 #include <algorithm>
 
+#include "app/DialogDescription.h"
+#include "app/PaintProgress.h"
 #include "app/RunOutcome.h"
+#include "app/RunPhase.h"
 #include "core/DisplayScale.h"
 #include "install/InstallPlan.h"
-#include "res/resource.h"
 
 namespace {
 
-// Where the painter draws, at 96 dpi.
-constexpr int kFrameLeft = 266;
-constexpr int kFrameRight = 623;
-constexpr int kTitleX = 440;
-constexpr int kTitleY = 115;
-constexpr int kCountX = 445;
-constexpr int kCountY = 132;
-constexpr int kTextLineHeight = 10;  // the title font's size
-constexpr IntRect kBadgeCircle = {550, 50, 600, 100};
-constexpr int kThumbSize = 37;
-constexpr int kThumbColumns = 7;
 constexpr int kThumbRows = static_cast<int>(kPictureCount) / kThumbColumns;
-constexpr int kBarHeight = 10;
-constexpr char kBadgeName[] = "9";
-
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
 
 AccessibleChild Painted(PaintedItem item) { return {0, item}; }
 AccessibleChild Control(int id) { return {id, PaintedItem::TitleLine}; }
 
-// A text drawn centred on x: the widest band around x that stays inside the frame.
-IntRect CentredLine(int x, int y) {
-    const int half = std::min(x - kFrameLeft, kFrameRight - x);
-    return {x - half, y, x + half, y + kTextLineHeight};
+// A text drawn centred on its anchor, one title font high: the widest band around the anchor
+// that stays inside the frame.
+IntRect CentredLine(PixelPoint anchor) {
+    const int half = std::min(anchor.x - kFrame.left, kFrame.right - anchor.x);
+    return {anchor.x - half, anchor.y, anchor.x + half, anchor.y + kTitleFontSize};
 }
 
-IntRect GridArea(const SetupStateRecord& state) {
-    const IntRect first = GridCell(state.originX, state.originY, kThumbSize, 0, 0, state.dpi);
-    const IntRect last =
-        GridCell(state.originX, state.originY, kThumbSize, kThumbColumns - 1, kThumbRows - 1, state.dpi);
+IntRect GridArea(int dpi) {
+    const IntRect first = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, 0, 0, dpi);
+    const IntRect last = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, kThumbColumns - 1, kThumbRows - 1, dpi);
     return {first.left, first.top, last.right, last.bottom};
 }
 
-AccessibleElement TextLine(const SetupStateRecord& state, TextId text, int x, int y) {
+AccessibleElement TextLine(const SetupStateRecord& state, TextId text, PixelPoint anchor) {
     const std::string& shown = state.Text(text);
-    return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(x, y), state.dpi), !shown.empty()};
+    return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), state.dpi), !shown.empty()};
 }
 
-// The bar shows while the run paints it; the run's end clears it.
+// The bar shows while the run paints it and after a stop; the end of a completed run clears it.
 AccessibleElement Bar(const SetupStateRecord& state) {
-    const IntRect bar = {state.barLeft, state.barTop, state.barLeft + state.barLength, state.barTop + kBarHeight};
-    const bool painted = state.picturesDone > 0 && !state.finished;
-    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", ScaleRect(bar, state.dpi),
-            painted};
+    const RunPhase phase = PhaseOf(state);
+    const bool painted = state.picturesDone > 0 && (phase == RunPhase::Installing || phase == RunPhase::Stopped);
+    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", Scaled(kBar, state.dpi), painted};
 }
 
 }  // namespace
@@ -64,7 +49,7 @@ const std::vector<AccessibleChild>& AccessibleChildren() {
         Control(IDC_GAMES_LABEL),        Control(IDC_MESSAGE_LABEL),      Control(IDC_FOLDER_LABEL),
         Control(IDC_FOLDER_VALUE),       Control(IDC_REQUIRED_LABEL),     Control(IDC_AVAILABLE_LABEL),
         Control(IDC_WEB_ADDRESS),        Control(IDC_SIDE_PICTURE),       Painted(PaintedItem::ThumbnailGrid),
-        Painted(PaintedItem::Bar),       Control(kOkButton),              Control(kCancelButton),
+        Painted(PaintedItem::Bar),       Control(kOkButtonId),            Control(kCancelButtonId),
         Control(IDC_ABOUT_BUTTON),
     };
     return children;
@@ -80,14 +65,14 @@ int AccessibleChildId(PaintedItem item) {
 
 AccessibleElement DescribePainted(const SetupStateRecord& state, PaintedItem item) {
     switch (item) {
-        case PaintedItem::TitleLine: return TextLine(state, TextId::TitleText, kTitleX, kTitleY);
-        case PaintedItem::CountLine: return TextLine(state, TextId::CountText, kCountX, kCountY);
+        case PaintedItem::TitleLine: return TextLine(state, TextId::TitleText, kTitleAnchor);
+        case PaintedItem::CountLine: return TextLine(state, TextId::CountText, kCountAnchor);
         case PaintedItem::Badge:  // every paint draws it, in every layout
-            return {AccessibleRole::Graphic, kBadgeName, "", ScaleRect(kBadgeCircle, state.dpi), true};
+            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", Scaled(kBadgeCircle, state.dpi), true};
         case PaintedItem::ThumbnailGrid:
             return {AccessibleRole::Graphic,
                     std::to_string(state.picturesDone) + " / " + std::to_string(kPictureCount), "",
-                    GridArea(state), state.picturesDone > 0};
+                    GridArea(state.dpi), state.picturesDone > 0};
         case PaintedItem::Bar: return Bar(state);
     }
     return {};
@@ -99,9 +84,12 @@ int BarPercent(const SetupStateRecord& state) {
 }
 
 std::string ExitDescription(const SetupStateRecord& state) {
-    if (state.runStopped) return StoppedMessage(state, state.languageIndex);
-    if (state.finished) return FinishedMessage(state, state.languageIndex);
-    return "";
+    switch (PhaseOf(state)) {
+        case RunPhase::Stopped: return StoppedMessage(state, state.languageIndex);
+        case RunPhase::Settling:
+        case RunPhase::Done: return FinishedMessage(state, state.languageIndex);
+        default: return "";
+    }
 }
 
 bool ProgressAnnouncer::Due(int percent) {

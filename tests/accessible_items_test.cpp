@@ -8,7 +8,6 @@
 #include "app/RunOutcome.h"
 #include "doubles/DialogRig.h"
 #include "doubles/FaultyFiles.h"
-#include "install/FileError.h"
 #include "texts/TextTable.h"
 
 namespace {
@@ -17,16 +16,6 @@ constexpr PaintedItem kPaintedItems[] = {PaintedItem::TitleLine, PaintedItem::Co
                                          PaintedItem::ThumbnailGrid, PaintedItem::Bar};
 
 std::vector<int> Corners(const IntRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
-
-// The run up to its end, through the host's catch when a write stops it.
-void PressOk(DialogRig& rig) {
-    try {
-        rig.dialog.OnOK();
-    } catch (const FileError& error) {
-        rig.dialog.OnWriteFailed(error);
-        rig.dialog.OnRunStopped(std::current_exception());
-    }
-}
 
 }  // namespace
 
@@ -104,7 +93,7 @@ TEST(AccessibleItems, EachLayoutShowsOnlyWhatItPaints) {
         SCOPED_TRACE(c.name);
         DialogRig rig(c.setup, c.files);
         rig.Start();
-        if (c.run) PressOk(rig);
+        if (c.run) rig.dialog.OnOK();
         const AccessibleElement title = DescribePainted(rig.state, PaintedItem::TitleLine);
         const AccessibleElement count = DescribePainted(rig.state, PaintedItem::CountLine);
         EXPECT_EQ(title.visible, c.texts);
@@ -196,7 +185,7 @@ TEST(AccessibleItems, ExitTellsHowTheRunEndedFromTheMomentItIsFocused) {
         rig.window.onFocus = [&](int id) {
             if (id == kCancelButtonId) atFocus = ExitDescription(rig.state);
         };
-        PressOk(rig);
+        rig.dialog.OnOK();
         EXPECT_EQ(atFocus, rig.window.At(IDC_MESSAGE_LABEL).text);
         EXPECT_EQ(ExitDescription(rig.state), atFocus);
         EXPECT_FALSE(atFocus.empty());
