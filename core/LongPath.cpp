@@ -42,3 +42,10 @@ std::u16string ExtendedLengthPath(const std::u16string& fullPath) {
     }
     return fullPath;
 }
+
+std::u16string PathForSystemCalls(const std::u16string& path, const FullPathOf& fullPath) {
+    if (IsExtendedLength(path)) return ExtendedLengthPath(path);
+    const std::u16string full = fullPath(path);
+    if (NeedsExtendedLength(path) || NeedsExtendedLength(full)) return ExtendedLengthPath(full);
+    return path;
+}
