@@ -10,7 +10,7 @@
 
 namespace {
 
-// The full path of a relative or drive path, as the system resolves it; unchanged when it cannot.
+// The system's full form of a path; unchanged when it cannot say.
 std::u16string FullPath(const std::u16string& path) {
     const std::wstring wide(path.begin(), path.end());
     const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
