@@ -12,5 +12,5 @@ using WriteSome = std::function<std::uint32_t(const void* data, std::uint32_t co
 
 // Writes all count bytes in calls of at most kLargestChunk: 0, the first call's error, or
 // kDiskFullError as soon as a call succeeds with fewer bytes than it was given (calling again
-// would loop on a full disk).
+// may loop on a full disk).
 std::uint32_t WriteAll(const void* data, std::size_t count, const WriteSome& writeSome);
