@@ -7,13 +7,14 @@
 #include "win32/ErrorBox.h"
 #include "win32/Stretch.h"
 
-SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven)
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven, bool boxes)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
                    std::size(kMainDialogPlaces)},
                   colours),
       dialog_(dialog),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      selfDriven_(selfDriven) {}
+      selfDriven_(selfDriven),
+      boxes_(boxes) {}
 
 namespace {
 
@@ -134,10 +135,10 @@ void SetupDialogHost::RunOkCommand() {
         dialog_.OnOK();
     } catch (const FileError& error) {
         const CSetupDlg::Notice notice = dialog_.OnWriteFailed(error);
-        if (!selfDriven_) ShowExclamationBox(Window(), notice.caption, notice.text);
+        if (boxes_) ShowExclamationBox(Window(), notice.caption, notice.text);
         dialog_.OnRunStopped(std::current_exception());
     } catch (...) {
-        if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
+        if (boxes_) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());
     }
     window_->FitTexts();
