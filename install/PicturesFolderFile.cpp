@@ -26,9 +26,10 @@ void Discard(Files& files, OpenedForWrite& target, const std::string& path) {
     if (target.created) files.Remove(path.c_str());
 }
 
-[[noreturn]] void Fail(Files& files, OpenedForWrite& target, const std::string& path, std::uint32_t code) {
+[[noreturn]] void Fail(Files& files, OpenedForWrite& target, const std::string& path, std::uint32_t code,
+                       bool atClose) {
     Discard(files, target, path);
-    throw FileError(path, code, files.DescribeError(code));
+    throw FileError(path, code, files.DescribeError(code), atClose);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* 
         return false;
     }
     if (const std::uint32_t code = target.opened.file->Write(data, count)) {
-        Fail(files, target, path, code);
+        Fail(files, target, path, code, false);
     }
     // A file that keeps an older file's tail is not the file written.
     if (const std::uint32_t code = target.opened.file->EndHere()) {
@@ -56,7 +57,7 @@ bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* 
         return false;
     }
     if (const std::uint32_t code = target.opened.file->Close()) {
-        Fail(files, target, path, code);
+        Fail(files, target, path, code, true);
     }
     view.FileAttempted(path, WriteOutcome::Written, 0);
     return true;
