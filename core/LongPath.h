@@ -2,6 +2,10 @@
 #include <functional>
 #include <string>
 
+// True for a path that names the same place from every current folder and drive: a drive
+// letter, a colon and a separator, or two separators and more ("\\server\share", "\\?\").
+bool IsFullPath(const std::string& path);
+
 // Whether the system's file calls need the extended-length form ("\\?\") for the path: it has
 // 260 characters or more, or is in that form already.
 bool NeedsExtendedLength(const std::u16string& path);

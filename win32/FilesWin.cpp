@@ -36,6 +36,8 @@ public:
         });
     }
 
+    std::uint32_t EndHere() override { return SetEndOfFile(handle_.Get()) ? 0 : FailureCode(); }
+
     std::uint32_t Close() override { return handle_.Close(); }
 
 private:
