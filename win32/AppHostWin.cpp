@@ -6,6 +6,6 @@
 std::optional<Palette> AppHostWin::HighContrastColours() { return SystemHighContrast(); }
 
 int AppHostWin::RunModal(CSetupDlg& dialog) {
-    SetupDialogHost host(dialog, colours_, selfDriven_);
+    SetupDialogHost host(dialog, colours_, selfDriven_, boxes_);
     return static_cast<int>(host.Run(nullptr));
 }

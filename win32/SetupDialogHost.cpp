@@ -7,7 +7,7 @@
 #include "win32/HighContrast.h"
 #include "win32/Stretch.h"
 
-SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven)
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven, bool boxes)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
                    std::size(kMainDialogPlaces)},
                   colours),
@@ -15,6 +15,7 @@ SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool
       colours_(colours),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       selfDriven_(selfDriven),
+      boxes_(boxes),
       accessible_(dialog.State()) {}
 
 namespace {
@@ -41,7 +42,7 @@ void KeepWebAddressVisible(HWND dialog) {
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
     accessible_.Attach(Window(), GetDlgItem(Window(), IDCANCEL));
-    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), selfDriven_);
+    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), !boxes_);
     window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
     dialog_.Attach(*window_, *graphics_);
@@ -162,7 +163,7 @@ void SetupDialogHost::RunOkCommand() {
     try {
         dialog_.OnOK();
     } catch (...) {
-        if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
+        if (boxes_) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());
     }
     window_->FitTexts();
