@@ -92,6 +92,17 @@ std::string ExitDescription(const SetupStateRecord& state) {
     }
 }
 
+const std::vector<int>& ControlsAnsweredHere() {
+    static const std::vector<int> controls = {kCancelButtonId, IDC_SIDE_PICTURE};
+    return controls;
+}
+
+bool NamelessControl(int controlId) { return controlId == IDC_SIDE_PICTURE; }
+
+std::string ControlDescription(const SetupStateRecord& state, int controlId) {
+    return controlId == kCancelButtonId ? ExitDescription(state) : "";
+}
+
 bool ProgressAnnouncer::Due(int percent) {
     const bool due = percent >= announced_ + kStepPercent || (percent == 100 && announced_ != 100);
     if (due) announced_ = percent;

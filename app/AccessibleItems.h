@@ -39,6 +39,13 @@ int BarPercent(const SetupStateRecord& state);
 // What a reader hears at Exit besides its name: how the run ended; empty before it ended.
 std::string ExitDescription(const SetupStateRecord& state);
 
+// The controls whose own objects say more or less than the system's: the button that becomes
+// Exit tells the outcome, and the side picture, only decoration, has no name (its window text
+// is its resource number).
+const std::vector<int>& ControlsAnsweredHere();
+bool NamelessControl(int controlId);
+std::string ControlDescription(const SetupStateRecord& state, int controlId);
+
 // Tells when the bar has grown enough to be worth an event: every few percent and at 100.
 class ProgressAnnouncer {
 public:

@@ -248,3 +248,16 @@ TEST(AccessibleItems, HighContrastSwitchedOnWhileOpenRemakesTheDrawingObjects) {
                   rig.window.log->entries.end());
     }
 }
+
+TEST(AccessibleItems, OnlyExitTellsMoreAndOnlyTheSidePictureGoesNameless) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    for (int id : ControlsAnsweredHere()) EXPECT_TRUE(id == kCancelButtonId || id == IDC_SIDE_PICTURE) << id;
+    EXPECT_EQ(ControlDescription(rig.state, kCancelButtonId), rig.window.At(IDC_MESSAGE_LABEL).text);
+    for (const AccessibleChild& child : AccessibleChildren()) {
+        if (child.controlId == 0) continue;
+        EXPECT_EQ(NamelessControl(child.controlId), child.controlId == IDC_SIDE_PICTURE) << child.controlId;
+        if (child.controlId != kCancelButtonId) EXPECT_EQ(ControlDescription(rig.state, child.controlId), "");
+    }
+}

@@ -315,21 +315,28 @@ private:
     const SetupStateRecord& state_;
 };
 
-// The button that becomes Exit: the system's object, described with how the run ended.
-class ExitButtonAccessible : public DelegatingAccessible {
+// A control the model changes: the system's object, with the model's description and, for a
+// nameless one, no name.
+class ControlAccessible : public DelegatingAccessible {
 public:
-    ExitButtonAccessible(HWND button, const SetupStateRecord& state)
-        : DelegatingAccessible(button, OBJID_CLIENT), state_(state) {}
+    ControlAccessible(HWND control, const SetupStateRecord& state)
+        : DelegatingAccessible(control, OBJID_CLIENT), id_(GetDlgCtrlID(control)), state_(state) {}
 
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (!IsSelf(child) || !NamelessControl(id_)) return DelegatingAccessible::get_accName(child, name);
+        return GiveText("", name);
+    }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
         if (!IsSelf(child)) return DelegatingAccessible::get_accDescription(child, text);
         return Guarded([&] {
-            const std::string outcome = ExitDescription(state_);
-            return outcome.empty() ? DelegatingAccessible::get_accDescription(child, text) : GiveText(outcome, text);
+            const std::string description = ControlDescription(state_, id_);
+            return description.empty() ? DelegatingAccessible::get_accDescription(child, text)
+                                       : GiveText(description, text);
         });
     }
 
 private:
+    int id_;
     const SetupStateRecord& state_;
 };
 
@@ -349,28 +356,39 @@ AccessibleDialog::~AccessibleDialog() {
     if (apartmentEntered_) CoUninitialize();
 }
 
-// The button keeps its own procedure for everything but the question for its object.
-void AccessibleDialog::Attach(HWND dialog, HWND exitButton) {
+// Each control keeps its own procedure for everything but the question for its object.
+void AccessibleDialog::Attach(HWND dialog) {
     dialog_ = dialog;
-    if (!exitButton) return;
-    SetPropW(exitButton, kOwnerProperty, this);
-    exitProcedure_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(exitButton, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AccessibleDialog::ExitButtonProcedure)));
+    for (int id : ControlsAnsweredHere()) {
+        HWND control = GetDlgItem(dialog, id);
+        if (!control) continue;
+        SetPropW(control, kOwnerProperty, this);
+        const auto own = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AccessibleDialog::ControlProcedure)));
+        subclassed_.push_back({control, own});
+    }
 }
 
-LRESULT CALLBACK AccessibleDialog::ExitButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* owner = static_cast<AccessibleDialog*>(GetPropW(button, kOwnerProperty));
-    if (!owner) return DefWindowProcW(button, message, wParam, lParam);
-    const WNDPROC own = owner->exitProcedure_;
+LRESULT CALLBACK AccessibleDialog::ControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* owner = static_cast<AccessibleDialog*>(GetPropW(control, kOwnerProperty));
+    const WNDPROC own = owner ? owner->OwnProcedure(control) : nullptr;
+    if (!own) return DefWindowProcW(control, message, wParam, lParam);
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && owner->EnterApartment()) {
-        const LRESULT answer = Give(new (std::nothrow) ExitButtonAccessible(button, owner->state_), wParam);
+        const LRESULT answer = Give(new (std::nothrow) ControlAccessible(control, owner->state_), wParam);
         if (answer) return answer;
     }
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
-        RemovePropW(button, kOwnerProperty);
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+        RemovePropW(control, kOwnerProperty);
     }
-    return CallWindowProcW(own, button, message, wParam, lParam);
+    return CallWindowProcW(own, control, message, wParam, lParam);
+}
+
+WNDPROC AccessibleDialog::OwnProcedure(HWND control) const {
+    for (const Subclassed& entry : subclassed_) {
+        if (entry.control == control) return entry.own;
+    }
+    return nullptr;
 }
 
 bool AccessibleDialog::AnswerObject(WPARAM flags, LPARAM objectId, LRESULT& result) {

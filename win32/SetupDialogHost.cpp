@@ -41,7 +41,7 @@ void KeepWebAddressVisible(HWND dialog) {
 
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
-    accessible_.Attach(Window(), GetDlgItem(Window(), IDCANCEL));
+    accessible_.Attach(Window());
     window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), !boxes_);
     window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
