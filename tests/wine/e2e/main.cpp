@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wine/e2e/lib/Groups.h"
+#include "tests/wine/e2e/lib/Windows.h"
 #include "tests/wine/e2e/lib/World.h"
 
 namespace {
@@ -28,6 +29,12 @@ std::multimap<RunGroup, std::string> ChosenCases(const std::string& filter) {
         }
     }
     return chosen;
+}
+
+// A server just started answers drive queries only once its services run; the program under test
+// must not meet that moment (it would show a drive it cannot measure).
+bool DrivesReady() {
+    return WaitUntil(10, [] { return GetDriveTypeW(L"C:\\") == DRIVE_FIXED && (GetLogicalDrives() & 4) != 0; });
 }
 
 int ScreenDpi() {
@@ -57,6 +64,12 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
+    const ULONGLONG asked = GetTickCount64();
+    if (!DrivesReady()) {
+        std::printf("drive C: is not ready after 10 s\n");
+        return 1;
+    }
+    if (GetTickCount64() - asked > 100) std::printf("drive C: ready after %llu ms\n", GetTickCount64() - asked);
     const RunGroup current = CurrentGroup();
     if (ScreenDpi() != current.dpi) {
         std::printf("the display is at %d dpi, the group %s wants %d\n", ScreenDpi(), current.Text().c_str(), current.dpi);

@@ -14,6 +14,11 @@
 
 namespace {
 
+BOOL CALLBACK CountName(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
 class Resources : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(module) << "cannot read " << Utf8(SetupExe()); }
@@ -60,10 +65,7 @@ TEST_F(Resources, EveryNumberTheProgramAsksFor) {
     for (const Row& row : rows) EXPECT_TRUE(Has(row.type, row.id)) << "no " << row.what << " (number " << row.id << ")";
     for (int n = IDB_FIRST_STRIP; n <= IDB_LAST_STRIP; ++n) EXPECT_EQ(Has(RT_BITMAP, n), n != 672) << "bitmap " << n;
     int bitmaps = 0;
-    EnumResourceNamesW(module.Get(), RT_BITMAP, [](HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) -> BOOL {
-        ++*reinterpret_cast<int*>(count);
-        return TRUE;
-    }, reinterpret_cast<LONG_PTR>(&bitmaps));
+    EnumResourceNamesW(module.Get(), RT_BITMAP, &CountName, reinterpret_cast<LONG_PTR>(&bitmaps));
     EXPECT_EQ(bitmaps, 85) << "bitmaps, want the 84 strips and the side picture";
 }
 
