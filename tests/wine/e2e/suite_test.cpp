@@ -41,7 +41,7 @@ void NotFound(const Row& row, const GameWorld&, Evidence& evidence, const std::v
     const Look look = run.LookAt(kFixedTitle, "not-found");
     ExpectNotFoundLayout(look, a[0], dpi);
     ExpectDecorations(look, a[0] != "-", dpi);
-    ExpectGlyphs(look, ScaledArea(291, 197, 327, 14, dpi), "Russian sentence");
+    ExpectGlyphs(look, ControlArea(IDC_FOLDER_LABEL, dpi), "Russian sentence");
     if (a[0] != "-") ExpectGlyphs(look, ScaledArea(268, 114, 352, 16, dpi), "painted title");
     ExpectSidePicture(look, dpi);
     // The web address stays readable over the empty line beside it.
@@ -57,7 +57,7 @@ void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
     const std::string before = WorldState();
-    SetupRun run(evidence, {}, W(world.startFolder));
+    SetupRun run(evidence, world.pictures, {}, W(world.startFolder));
     const Look look = run.LookAt(t.title, "ready");
     ExpectNormalLayout(look, t, world.pictures, dpi);
     ExpectFocus(look, 1);
@@ -76,7 +76,7 @@ void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std
 void Install(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
-    SetupRun run(evidence, {}, W(world.startFolder));
+    SetupRun run(evidence, world.pictures, {}, W(world.startFolder));
     const Look ready = run.LookAt(t.title, "ready");
     ExpectNormalLayout(ready, t, world.pictures, dpi);
     ExpectFocus(ready, 1);
@@ -134,7 +134,7 @@ void ExpectSpaceLinesWhole(SetupRun& run, const LanguageTexts& t, Evidence& evid
             ASSERT_TRUE(SetControlText(dialog, id, text)) << "could not measure control " << id;
             const Image image = CaptureClient(dialog);
             evidence.Keep("space-" + std::to_string(id) + "-" + std::to_string(&text - texts), image);
-            const Box ink = DarkBox(image, ScaledArea(291, id == 1002 ? 226 : 255, 327, 15, dpi));
+            const Box ink = DarkBox(image, ControlArea(id, dpi));
             EXPECT_TRUE(!ink.none && ink.right > last) << "space line " << id << ": '" << text
                                                        << "' does not show whole (ink " << ink.Text() << ")";
             if (ink.none || ink.right <= last) break;
@@ -150,7 +150,7 @@ void About(const Row& row, const GameWorld& world, Evidence& evidence, const std
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
     const bool button = a[1] == "button";
-    SetupRun run(evidence);
+    SetupRun run(evidence, world.pictures);
     run.LookAt(t.title, "ready");
     run.Press(t.title, button ? "click:1007" : "x:alt+space Up Return");
     const Look about = run.LookAt(kAboutCaption, "about");
@@ -186,7 +186,7 @@ void About(const Row& row, const GameWorld& world, Evidence& evidence, const std
 void Minimised(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
-    SetupRun run(evidence);
+    SetupRun run(evidence, world.pictures);
     const Look ready = run.LookAt(t.title, "ready");
     run.Press(t.title, "syscommand:61472");  // SC_MINIMIZE, as a task bar sends it
     ASSERT_TRUE(WaitUntil(10, [&] { return IsIconic(ready.window); })) << "the dialog did not minimise";
@@ -209,7 +209,7 @@ void Minimised(const Row& row, const GameWorld& world, Evidence& evidence, const
 // starts; the dialog then answers as before and Escape ends it (code 5).
 void MoveEscape(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
-    SetupRun run(evidence);
+    SetupRun run(evidence, world.pictures);
     const Look ready = run.LookAt(t.title, "ready");
     ASSERT_TRUE(PostSysCommand(ready.window, 61456));  // SC_MOVE
     EXPECT_TRUE(WaitUntil(5, [&] { return InMoveOrSizeLoop(ready.window); })) << "Move started no move loop";

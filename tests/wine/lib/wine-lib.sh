@@ -74,6 +74,24 @@ wine_start_failure() {
   grep -m1 -E 'ShellExecuteEx failed|wine: could not|wine: failed|wine client error' "$1" 2>/dev/null
 }
 
+# wine_run SECONDS PROGRAM ARGS...: the program under Wine, ended after SECONDS; started once
+# more when Wine could not start it, with the reason printed. Its errors go to stderr.
+wine_run() {
+  local limit=$1 errors status reason
+  shift
+  errors=$(mktemp)
+  status=0
+  timeout -k 5 "$limit" wine "$@" 2>"$errors" || status=$?
+  if [ "$status" -ne 0 ] && reason=$(wine_start_failure "$errors"); then
+    echo "started $(basename "$1") again: $reason" >&2
+    status=0
+    timeout -k 5 "$limit" wine "$@" 2>"$errors" || status=$?
+  fi
+  cat "$errors" >&2
+  rm -f "$errors"
+  return "$status"
+}
+
 # hold HOLDER ARGS...: a program that holds a file open, started in the background as
 # HOLDER ARGS READYFILE STOPFILE (once more if Wine could not start it); returns when it has
 # the file open, else calls the caller's fail with what went wrong. release_hold lets it go.

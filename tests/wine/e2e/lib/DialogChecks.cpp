@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 
@@ -54,21 +55,55 @@ std::vector<Expected> Layout(Table table, const std::vector<Change>& changes) {
     return rows;
 }
 
-std::vector<Change> NormalChanges() { return {{1005, false, true}, {1006, true, true, 5, 5}}; }
+namespace {
+
+// Each moved control shown and enabled at its new corner.
+void AddMoves(std::vector<Change>& changes, const ControlMove* begin, const ControlMove* end) {
+    for (const ControlMove* move = begin; move != end; ++move) changes.push_back({move->id, true, true, move->x, move->y});
+}
+
+template <std::size_t N>
+void AddMoves(std::vector<Change>& changes, const ControlMove (&moves)[N]) {
+    AddMoves(changes, moves, moves + N);
+}
+
+}  // namespace
+
+std::vector<Change> NormalChanges() {
+    std::vector<Change> changes = {{IDC_WEB_ADDRESS, false, true}};
+    AddMoves(changes, kStartMoves);
+    return changes;
+}
+
 std::vector<Change> NotFoundChanges() {
-    return {{1, false, true}, {2, true, true, 375, 302}, {1000, true, true, 291, 166}, {1004, false, true},
-            {1006, true, true, 5, 5}, {1007, true, true, 465, 302}};
+    std::vector<Change> changes = {{kOkButtonId, false, true}, {IDC_FOLDER_VALUE, false, true}};
+    AddMoves(changes, kStartMoves);
+    AddMoves(changes, kNotFoundMoves);
+    return changes;
 }
+
 std::vector<Change> DoneChanges() {
-    return {{1, false, false},  {2, true, true, 410, 200}, {1001, false, true}, {1002, false, true},
-            {1003, false, true}, {1004, false, true},       {1005, false, true}, {1006, true, true, 5, 5},
-            {1007, false, false}};
+    std::vector<Change> changes = {{kOkButtonId, false, false},       {IDC_FOLDER_LABEL, false, true},
+                                   {IDC_REQUIRED_LABEL, false, true}, {IDC_AVAILABLE_LABEL, false, true},
+                                   {IDC_FOLDER_VALUE, false, true},   {IDC_WEB_ADDRESS, false, true},
+                                   {IDC_ABOUT_BUTTON, false, false}};
+    AddMoves(changes, kStartMoves);
+    AddMoves(changes, kDoneMoves);
+    return changes;
 }
+
 std::vector<Change> OutcomeChanges() {
     std::vector<Change> changes = DoneChanges();
-    changes.push_back({2, true, true, 411, 301});
-    changes.push_back({1000, true, true, 291, 158, 327, 118});
+    AddMoves(changes, kOutcomeMoves);
+    changes.push_back({kLongMessage.id, true, true, kLongMessage.x, kLongMessage.y, kLongMessage.width, kLongMessage.height});
     return changes;
+}
+
+Area ControlArea(int id, int dpi) {
+    for (const ControlPlace& p : kMainDialogPlaces)
+        if (p.id == id) return ScaledArea(p.x, p.y, p.width, p.height, dpi);
+    ADD_FAILURE() << "the place table has no control " << id;
+    return {};
 }
 
 void ExpectPlaces(const Look& look, const std::vector<Expected>& rows, int dpi) {
@@ -128,10 +163,15 @@ void ExpectAvailableLine(const Look& look, const LanguageTexts& t, const std::st
     }
     const long long figure = std::atoll(m[1].str().c_str());
     EXPECT_EQ(m[2].str(), figure < 11040 ? t.low : "") << Where(look) << "the warning after " << figure << " Kb";
-    const long long free = static_cast<long long>(files::FreeBytes(pictures) / 1000);
-    // Others use the disk meanwhile.
-    EXPECT_LE(std::llabs(figure - free), free / 50) << Where(look) << "the line says " << figure << " Kb, the drive has "
-                                                    << free << " Kb free";
+    // Others use the disk meanwhile, by gigabytes in seconds: the figure must lie within 2 % of
+    // what the drive had free between the program's start and now.
+    long long low = static_cast<long long>(files::FreeBytes(pictures) / 1000), high = low;
+    if (look.freeAtStart > 0) {
+        low = std::min(low, static_cast<long long>(look.freeAtStart / 1000));
+        high = std::max(high, static_cast<long long>(look.freeAtStart / 1000));
+    }
+    EXPECT_TRUE(figure >= low - low / 50 && figure <= high + high / 50)
+        << Where(look) << "the line says " << figure << " Kb, the drive had " << low << " to " << high << " Kb free";
 }
 
 void ExpectNormalLayout(const Look& look, const LanguageTexts& t, const std::string& pictures, int dpi) {
@@ -196,8 +236,9 @@ void ExpectOutcomeLayout(const Look& look, const LanguageTexts& t, const std::st
     const std::string message = look.state.Text(1000);
     EXPECT_TRUE(StartsWith(message, head) && EndsWith(message, tail) && message.size() > head.size() + tail.size())
         << Where(look) << "the message reads '" << message << "', want '" << head << "<the reason>" << tail << "'";
-    const Box ink = DarkBox(look.image, {291, 158, 327, 118});
-    EXPECT_TRUE(!ink.none && ink.bottom < 270) << Where(look) << "the message reaches " << ink.Text() << ", it may be cut";
+    const Box ink = DarkBox(look.image, {kLongMessage.x, kLongMessage.y, kLongMessage.width, kLongMessage.height});
+    EXPECT_TRUE(!ink.none && ink.bottom < kLongMessage.y + kLongMessage.height - 6)
+        << Where(look) << "the message reaches " << ink.Text() << ", it may be cut";
 }
 
 void ExpectPixel(const Look& look, int x, int y, Rgb colour) {
@@ -227,13 +268,16 @@ void ExpectInkCentred(const Look& look, const Area& area, Rgb colour, const std:
 }  // namespace
 
 void ExpectDecorations(const Look& look, bool painted, int dpi) {
-    ExpectPixel(look, Px(400, dpi), Px(7, dpi), kBlackRgb);    // the frame's top,
-    ExpectPixel(look, Px(623, dpi), Px(200, dpi), kBlackRgb);  // right
-    ExpectPixel(look, Px(400, dpi), Px(448, dpi), kBlackRgb);  // and bottom side;
-    ExpectPixel(look, Px(266, dpi), Px(200, dpi), kWhiteRgb);  // its left side is open
+    const int middle = (kFrame.left + kFrame.right) / 2;
+    ExpectPixel(look, Px(middle, dpi), Px(kFrame.top, dpi), kBlackRgb);     // the frame's top,
+    ExpectPixel(look, Px(kFrame.right, dpi), Px(200, dpi), kBlackRgb);      // right
+    ExpectPixel(look, Px(middle, dpi), Px(kFrame.bottom, dpi), kBlackRgb);  // and bottom side;
+    ExpectPixel(look, Px(kFrame.left, dpi), Px(200, dpi), kWhiteRgb);       // its left side is open
     if (painted) {
-        ExpectInkCentred(look, ScaledArea(268, 114, 352, 16, dpi), kBlackRgb, "painted title", Px(440, dpi), Px(115, dpi), dpi);
-        ExpectInkCentred(look, ScaledArea(268, 131, 352, 16, dpi), kBlackRgb, "count line", Px(445, dpi), Px(132, dpi), dpi);
+        ExpectInkCentred(look, ScaledArea(268, 114, 352, 16, dpi), kBlackRgb, "painted title", Px(kTitleAnchor.x, dpi),
+                         Px(kTitleAnchor.y, dpi), dpi);
+        ExpectInkCentred(look, ScaledArea(268, 131, 352, 16, dpi), kBlackRgb, "count line", Px(kCountAnchor.x, dpi),
+                         Px(kCountAnchor.y, dpi), dpi);
     } else {
         EXPECT_TRUE(InkBox(look.image, ScaledArea(268, 114, 352, 33, dpi), kBlackRgb).none)
             << Where(look) << "a title or count line is painted";
@@ -241,13 +285,14 @@ void ExpectDecorations(const Look& look, bool painted, int dpi) {
     // The pen, 3 pixels at 96 dpi, reaches a pixel past the circle; as much more as it is wider.
     const int slack = dpi == 96 ? 1 : kScaleSlack + dpi / 96;
     const Box circle = InkBox(look.image, ScaledArea(535, 35, 80, 80, dpi), kRedRgb);
-    const int wl = Px(550, dpi), wt = Px(50, dpi), wr = Px(600, dpi) - 1, wb = Px(100, dpi) - 1;
+    const int wl = Px(kBadgeCircle.left, dpi), wt = Px(kBadgeCircle.top, dpi);
+    const int wr = Px(kBadgeCircle.right, dpi) - 1, wb = Px(kBadgeCircle.bottom, dpi) - 1;
     EXPECT_TRUE(!circle.none && Near(circle.left, wl, slack) && Near(circle.top, wt, slack) &&
                 Near(circle.right, wr, slack) && Near(circle.bottom, wb, slack))
         << Where(look) << "the badge's circle spans " << circle.Text() << ", want " << wl << "," << wt << " to " << wr
         << "," << wb;
     const Area digitArea = ScaledArea(562, 60, 27, 33, dpi);
-    ExpectInkCentred(look, digitArea, kRedRgb, "badge's 9", Px(575, dpi), Px(58, dpi), dpi);
+    ExpectInkCentred(look, digitArea, kRedRgb, "badge's 9", Px(kBadgeNumberAnchor.x, dpi), Px(kBadgeNumberAnchor.y, dpi), dpi);
     // At least 22 pixels tall at 96 dpi, as the raster face's largest size draws it.
     const Box digit = InkBox(look.image, digitArea, kRedRgb);
     EXPECT_TRUE(!digit.none && digit.bottom - digit.top + 1 >= Px(22, dpi))
@@ -261,7 +306,7 @@ void ExpectGlyphs(const Look& look, const Area& area, const std::string& what) {
 }
 
 void ExpectTextsDrawn(const Look& look, int dpi) {
-    ExpectGlyphs(look, ScaledArea(291, 158, 327, 40, dpi), "introduction");
+    ExpectGlyphs(look, ControlArea(IDC_MESSAGE_LABEL, dpi), "introduction");
     ExpectGlyphs(look, ScaledArea(290, 44, 147, 65, dpi), "games list");
     ExpectGlyphs(look, ScaledArea(268, 114, 352, 16, dpi), "painted title");
 }
@@ -282,42 +327,52 @@ void ExpectSidePicture(const Look& look, int dpi) {
 void ExpectThumbnails(const Look& look, int dpi) {
     const Oracle& oracle = Oracle::Get();
     if (dpi != 96) {
-        const int cell = 37 * dpi / 96, origin = Px(5, dpi);  // whole pixels: the grid stays on the picture
-        const Area area = {origin, origin, 7 * cell, 12 * cell};
+        const int cell = kThumbSize * dpi / 96, origin = Px(kGridOrigin.x, dpi);  // whole pixels: the grid stays on the picture
+        const Area area = {origin, origin, kThumbColumns * cell, 12 * cell};
         const double error = RmsError(look.image, area, oracle.ThumbnailGrid().Stretched(area.width, area.height));
         EXPECT_LT(error, 0.1) << Where(look) << "the thumbnails at " << dpi << " dpi are not the strips' in cells of " << cell;
         return;
     }
     std::string cells;
     for (int n = 0; n < 84; ++n) {
-        if (Differing(look.image, {5 + 37 * (n % 7), 5 + 37 * (n / 7), 37, 37}, oracle.Thumbnail(n)) != 0) {
+        if (Differing(look.image, ThumbCell(n), oracle.Thumbnail(n)) != 0) {
             cells += " " + std::to_string(n);
         }
     }
     EXPECT_EQ(cells, "") << Where(look) << "the thumbnails differ in the cells";
 }
 
+Area ThumbCell(int n) {
+    return {kGridOrigin.x + kThumbSize * (n % kThumbColumns), kGridOrigin.y + kThumbSize * (n / kThumbColumns), kThumbSize,
+            kThumbSize};
+}
+
 void ExpectBarWhite(const Look& look, int dpi) {
-    EXPECT_TRUE(AllOf(look.image, ScaledArea(291, 280, 320, 10, dpi), kWhiteRgb)) << Where(look) << "the bar is not white";
+    // As far as the clearing reaches.
+    const Area bar = ScaledArea(kBar.left, kBar.top, kBarLength + kClearBarExtra, kBar.bottom - kBar.top, dpi);
+    EXPECT_TRUE(AllOf(look.image, bar, kWhiteRgb)) << Where(look) << "the bar is not white";
 }
 
 void ExpectProgress(const Look& look, int drawn) {
     const Oracle& oracle = Oracle::Get();
     for (int n = 0; n < drawn; ++n) {
-        EXPECT_EQ(Differing(look.image, {5 + 37 * (n % 7), 5 + 37 * (n / 7), 37, 37}, oracle.Thumbnail(n)), 0)
-            << Where(look) << "thumbnail " << n;
+        EXPECT_EQ(Differing(look.image, ThumbCell(n), oracle.Thumbnail(n)), 0) << Where(look) << "thumbnail " << n;
     }
-    const Image next = oracle.Side().Crop({37 * (drawn % 7), 37 * (drawn / 7), 37, 37});
-    EXPECT_EQ(Differing(look.image, {5 + 37 * (drawn % 7), 5 + 37 * (drawn / 7), 37, 37}, next), 0)
+    Area within = ThumbCell(drawn);  // the same cell of the side picture
+    within.x -= kGridOrigin.x;
+    within.y -= kGridOrigin.y;
+    EXPECT_EQ(Differing(look.image, ThumbCell(drawn), oracle.Side().Crop(within)), 0)
         << Where(look) << "the cell after the last thumbnail is not the side picture";
-    const int length = static_cast<int>(310 * (drawn - 1) * 0.011904762);
+    const int length = static_cast<int>(kBarLength * (drawn - 1) * 0.011904762);
+    const int height = kBar.bottom - kBar.top;
     if (length > 0) {
         bool red = true;
-        for (int y = 280; y < 290; ++y)
-            for (int x = 291; x < 291 + length; ++x) red &= look.image.At(x, y).r == 255;
-        EXPECT_TRUE(red) << Where(look) << "the bar is not red from x = 291 to " << 290 + length;
+        for (int y = kBar.top; y < kBar.bottom; ++y)
+            for (int x = kBar.left; x < kBar.left + length; ++x) red &= look.image.At(x, y).r == 255;
+        EXPECT_TRUE(red) << Where(look) << "the bar is not red from x = " << kBar.left << " to " << kBar.left - 1 + length;
     }
-    EXPECT_TRUE(AllOf(look.image, {291 + length, 280, 320 - length, 10}, kWhiteRgb)) << Where(look) << "the bar's rest";
+    EXPECT_TRUE(AllOf(look.image, {kBar.left + length, kBar.top, kBarLength + kClearBarExtra - length, height}, kWhiteRgb))
+        << Where(look) << "the bar's rest is not white";
 }
 
 void ExpectIcon(const Image& image, const std::string& name, int x, int y, int size) {

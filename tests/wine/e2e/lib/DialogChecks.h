@@ -35,6 +35,9 @@ std::vector<Change> NormalChanges();
 std::vector<Change> NotFoundChanges();
 std::vector<Change> DoneChanges();
 std::vector<Change> OutcomeChanges();  // after a run that was not all success
+// A control's place in the ready layout, and a thumbnail's cell, at the scale.
+Area ControlArea(int id, int dpi);
+Area ThumbCell(int n);  // at 96 dpi
 
 void ExpectPlaces(const Look& look, const std::vector<Expected>& rows, int dpi);
 void ExpectClient(const Look& look, int width, int height, int dpi);

@@ -29,7 +29,6 @@
 
 constexpr char kMakerKey[] = "HKCU\\Software\\Tolvaren";
 constexpr char kGamesFolder[] = "C:\\Games";
-constexpr char kOlderPicture[] = "an older picture that stays\n";
 
 struct GameWorld {
     std::string gameKey = std::string(kMakerKey) + "\\Tamo King";

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/wine/e2e/lib/Text.h"
+#include "tests/wine/e2e/lib/World.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ std::string After(const std::string& how) { return how.substr(how.find(':') + 1)
 
 }  // namespace
 
-SetupRun::SetupRun(Evidence& evidence, std::vector<std::wstring> arguments, std::wstring folder)
-    : evidence_(evidence), arguments_(std::move(arguments)), folder_(std::move(folder)) {
+SetupRun::SetupRun(Evidence& evidence, std::string pictures, std::vector<std::wstring> arguments, std::wstring folder)
+    : evidence_(evidence), pictures_(std::move(pictures)), arguments_(std::move(arguments)), folder_(std::move(folder)) {
     Launch();
 }
 
@@ -50,6 +51,7 @@ SetupRun::~SetupRun() {
 }
 
 void SetupRun::Launch() {
+    if (!pictures_.empty()) freeAtStart_ = files::FreeBytes(pictures_);
     program_ = std::make_unique<Program>(SetupExe(), arguments_, Output::None, folder_);
     if (!program_->Started()) throw CaseEnd(program_->StartError());
 }
@@ -64,6 +66,7 @@ Look SetupRun::LookAt(const std::string& caption, const std::string& name) {
         throw CaseEnd("no dialog '" + caption + "' to look at (" + name + ")" +
                       (program_->Running() ? "" : ": the program has ended"));
     }
+    look.freeAtStart = freeAtStart_;
     look.state = ReadDialog(look.window);
     look.image = CaptureClient(look.window);
     evidence_.Keep(name, look.state.Dump());

@@ -2,6 +2,7 @@
 // One run of the program under test with its dialog, as a case drives it: started, looked
 // at (state, capture and text extents kept as evidence), pressed, closed. A failure the case
 // cannot go on after throws CaseEnd; every other failed check is a GoogleTest failure.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,11 +28,15 @@ struct Look {
     DialogState state;
     Image image;
     std::string name;
+    std::uint64_t freeAtStart = 0;  // bytes free on the pictures folder's drive when the program started
 };
 
 class SetupRun {
 public:
-    SetupRun(Evidence& evidence, std::vector<std::wstring> arguments = {}, std::wstring folder = {});
+    // Starts the program in folder (empty: this program's), noting the free space of the drive of
+    // pictures (the folder the program will measure) first.
+    explicit SetupRun(Evidence& evidence, std::string pictures = {}, std::vector<std::wstring> arguments = {},
+                      std::wstring folder = {});
     // After a failure, keeps the screen and the dialog on top before the program is ended.
     ~SetupRun();
     Program& program() { return *program_; }
@@ -51,6 +56,8 @@ public:
 private:
     void Launch();
     Evidence& evidence_;
+    std::string pictures_;
+    std::uint64_t freeAtStart_ = 0;
     std::vector<std::wstring> arguments_;
     std::wstring folder_;
     std::unique_ptr<Program> program_;

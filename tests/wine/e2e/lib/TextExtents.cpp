@@ -61,6 +61,7 @@ std::optional<std::vector<TextExtent>> Parse(const std::string& report) {
         e.meets = f[15];
         extents.push_back(e);
     }
+    if (extents.empty()) return std::nullopt;  // a dialog has controls: an empty report measured none
     return extents;
 }
 

@@ -52,9 +52,10 @@ struct FrozenFile {
     const char* path;
     const char* content;
 };
+constexpr char kOlderPicture[] = "an older picture that stays\n";  // what a case finds before the run
 constexpr char kFrozenPicturesFolder[] = "C:\\Frozen\\Pictures";
 constexpr FrozenFile kFrozenFiles[] = {
-    {"C:\\Frozen\\Pictures\\pi0860tamo", "an older picture that stays\n"},
+    {"C:\\Frozen\\Pictures\\pi0860tamo", kOlderPicture},
     {"C:\\Frozen\\frozen.log", "old"},
 };
 // The frozen file is there and cannot be written (the driver could make it so).
