@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686
-  wine wine64 wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick icoutils xdotool
+  wine wine64 wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick icoutils
   clang libclang-rt-14-dev e2fsprogs shellcheck
   osslsigncode openssl
 )
