@@ -3,6 +3,6 @@
 #include "win32/SetupDialogHost.h"
 
 int AppHostWin::RunModal(CSetupDlg& dialog) {
-    SetupDialogHost host(dialog, colours_, selfDriven_);
+    SetupDialogHost host(dialog, colours_, selfDriven_, boxes_);
     return static_cast<int>(host.Run(nullptr));
 }

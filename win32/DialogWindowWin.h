@@ -7,7 +7,8 @@
 // The main dialog's window for the portable dialog logic.
 class DialogWindowWin : public DialogWindow {
 public:
-    // A quiet window shows no notices: a self-driven run has nobody to close them.
+    // A quiet window shows no notices: a self-driven run has nobody to close them, and a
+    // launcher may forbid boxes.
     DialogWindowWin(HWND window, HICON icon, const DialogColours& colours, bool quiet)
         : window_(window), icon_(icon), colours_(colours), quiet_(quiet) {}
 

@@ -164,17 +164,15 @@ TEST_F(Probe, RegistryLanguageByItsLowestByte) {
     EXPECT_EQ(p.state.Text(TextId::TitleText), "Усталёўка дадатковых малюначкаў для гульні");
 }
 
-// A 49-character name is listed; one of 50 ends the listing, so the game after it is unseen.
-TEST_F(Probe, LongNamesEndTheListing) {
+// A 49-character name is listed; one of 50 is passed over, and the game after it is found.
+TEST_F(Probe, LongNamesArePassedOver) {
     const std::string name49 = "Tamo 0" + std::string(43, 'x'), name50 = "Tamo A" + std::string(44, 'x');
     Load({kPictures, {name49, {}}, {name50, {{"CommandLine", "C:\\Games\\King\\King.exe"}}},
           Game("Tamo King", "C:\\Games\\King\\King.exe", "C:\\Games\\King")});
     const Probed p = Run();
-    EXPECT_EQ(p.KeyNames(), "CommonFiles|" + name49);
-    EXPECT_EQ(p.state.gameKeyName.str(), "");
-    ExpectFlags(p, true, true, true, false);
-    EXPECT_EQ(p.TextsLoaded(), 0);
-    EXPECT_EQ(p.state.spaceText, "11111");
+    EXPECT_EQ(p.KeyNames(), "CommonFiles|" + name49 + "|Tamo King");
+    EXPECT_EQ(p.state.gameKeyName.str(), "Tamo King");
+    ExpectFlags(p, true, true, true, true);
 }
 
 // The same limits in characters, whatever the letters: 47 Chinese ones make a game's name, 48 do
@@ -259,7 +257,7 @@ TEST_F(Probe, RegistryValues) {
         {"Text512", false, 0, nullptr},
         {"Binary1024", true, 1024, nullptr},
         {"Binary1025", false, 0, nullptr},
-        {"Expand", true, 14, "2553797374656d526f6f74255c78"},
+        {"Expand", true, 12, "433a5c77696e646f77735c78"},  // expanded, C:\windows\x
         {"Multi", true, 5, "6669727374"},
         {"Foreign", true, 8, "54616d6f20e4b8ad"},
         {"Astral", true, 4, "f09f9880"},

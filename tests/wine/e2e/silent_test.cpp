@@ -325,13 +325,20 @@ TEST_F(Silent, LogsThatCannotBeCreated) {
 // 4: a bad command line under /S: no box, no log, nothing installed.
 TEST_F(Silent, BadCommandLines) {
     const std::vector<std::vector<std::wstring>> lines = {
-        {L"/S", L"/NOPE"},  {L"/NOPE", L"/s"},  {L"/S", L"/?"}, {L"/S", L"/LOG="},
-        {L"/S", L"/LOG=C:\\logs\\a.log", L"/LOG=C:\\logs\\b.log"}, {L"/SILENT", L"/NOPE"}, {L"/VERYSILENT", L"/?"}};
+        {L"/S", L"/NOPE"}, {L"/NOPE", L"/s"}, {L"/S", L"/LOG="}, {L"/S", L"/LOG=C:\\logs\\a.log", L"/LOG=C:\\logs\\b.log"},
+        {L"/SILENT", L"/NOPE"}};
     for (const auto& arguments : lines) {
         SCOPED_TRACE(Utf8(CommandLineOf(L"setup", arguments)));
         const Outcome o = Run(arguments);
         EXPECT_EQ(o.code, 4u);
         ExpectPrintedAround(o, "bad command line: ", " (exit code 4)");
+    }
+    // /? without a window prints the usage instead of a box.
+    for (const auto& arguments : std::vector<std::vector<std::wstring>>{{L"/S", L"/?"}, {L"/VERYSILENT", L"/?"}}) {
+        SCOPED_TRACE(Utf8(CommandLineOf(L"setup", arguments)));
+        const Outcome o = Run(arguments);
+        EXPECT_EQ(o.code, 4u);
+        EXPECT_TRUE(StartsWith(o.printed, "Usage: TamoPicturesSetup")) << "printed '" << o.printed << "', want the usage";
     }
     EXPECT_EQ(FileCount(kLogs), 0u) << "a bad command line created a log";
     EXPECT_EQ(FileCount(world.pictures), 0u) << "a bad command line installed files";
@@ -425,7 +432,7 @@ TEST_F(Silent, UsageBox) {
     for (const std::wstring argument : {L"/?", L"/X"}) {
         SCOPED_TRACE(Utf8(argument));
         Program program(SetupExe(), {argument});
-        HWND box = Dialog(program, "TamoPicturesSetup");
+        HWND box = Dialog(program, kFixedTitle);
         ASSERT_TRUE(box) << "no usage box";
         const DialogState state = ReadDialog(box);
         evidence.Keep("usage", state.Dump());
