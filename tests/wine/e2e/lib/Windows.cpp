@@ -1,9 +1,9 @@
 #include "tests/wine/e2e/lib/Windows.h"
 
 #include <cstdio>
-#include <cwchar>
 
 #include "tests/wine/e2e/lib/Program.h"
+#include "tests/wine/tools/FindDialog.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "win32/GdiObjects.h"
 #include "win32/Handles.h"
@@ -11,23 +11,6 @@
 namespace {
 
 constexpr UINT kTextTimeoutMs = 2000;
-
-struct Search {
-    std::wstring captionPart;
-    HWND found = nullptr;
-};
-
-BOOL CALLBACK CheckTopWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<Search*>(context);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (std::wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    wchar_t caption[1024] = {};
-    GetWindowTextW(window, caption, 1024);
-    if (std::wstring(caption).find(search->captionPart) == std::wstring::npos) return TRUE;
-    search->found = window;
-    return FALSE;
-}
 
 struct Collect {
     HWND dialog;
@@ -110,7 +93,7 @@ std::string DialogState::Dump() const {
 }
 
 HWND FindDialog(const std::string& captionPart) {
-    Search search{W(captionPart)};
+    WindowSearch search{W(captionPart)};
     EnumWindows(&CheckTopWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
