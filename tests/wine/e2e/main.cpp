@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wine/e2e/lib/Groups.h"
+#include "tests/wine/e2e/lib/Watchdog.h"
 #include "tests/wine/e2e/lib/Windows.h"
 #include "tests/wine/e2e/lib/World.h"
 
@@ -83,5 +84,9 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     GTEST_FLAG_SET(filter, names);
+    // A case's every wait is bounded; this bounds the case, in case a call never returns.
+    constexpr DWORD kCaseLimitMs = 90000;
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new Watchdog(kCaseLimitMs));  // the listeners own it
     return RUN_ALL_TESTS();
 }
