@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "tests/wine/e2e/lib/Text.h"
 #include "tests/wine/e2e/lib/Windows.h"
 #include "tests/wine/e2e/lib/World.h"
