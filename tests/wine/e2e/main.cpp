@@ -35,7 +35,7 @@ std::multimap<RunGroup, std::string> ChosenCases(const std::string& filter) {
 // A server just started answers drive queries only once its services run; the program under test
 // must not meet that moment (it would show a drive it cannot measure).
 bool DrivesReady() {
-    return WaitUntil(10, [] { return GetDriveTypeW(L"C:\\") == DRIVE_FIXED && (GetLogicalDrives() & 4) != 0; });
+    return WaitUntil(30, [] { return GetDriveTypeW(L"C:\\") == DRIVE_FIXED && (GetLogicalDrives() & 4) != 0; });
 }
 
 int ScreenDpi() {
@@ -67,7 +67,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     const ULONGLONG asked = GetTickCount64();
     if (!DrivesReady()) {
-        std::printf("drive C: is not ready after 10 s\n");
+        std::printf("drive C: is not ready after 30 s (type %u, drives 0x%lx)\n", GetDriveTypeW(L"C:\\"),
+                    static_cast<unsigned long>(GetLogicalDrives()));
         return 1;
     }
     if (GetTickCount64() - asked > 100) std::printf("drive C: ready after %llu ms\n", GetTickCount64() - asked);
