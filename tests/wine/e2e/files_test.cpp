@@ -64,6 +64,12 @@ TEST_F(FilesAndDisk, CreateAndRewrite) {
     EXPECT_EQ(w.open, 0u);
     EXPECT_EQ(w.write, 0u);
     EXPECT_EQ(files::Read(a), "XYwwww");
+    OpenedFile cut = filesWin.OpenExistingForWrite(a.c_str());  // as the writer ends every file
+    ASSERT_TRUE(cut.file);
+    EXPECT_EQ(cut.file->Write("Z", 1), 0u);
+    EXPECT_EQ(cut.file->EndHere(), 0u);
+    EXPECT_EQ(cut.file->Close(), 0u);
+    EXPECT_EQ(files::Read(a), "Z");
     Create(a, 1);  // a new file empties an old one
     EXPECT_EQ(files::Read(a), "w");
 }
