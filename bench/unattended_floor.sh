@@ -44,9 +44,9 @@ one_run() {
 # report NAME SILENT_TIMES FLOOR_TIMES: medians and the per-round ratio's spread of one loader.
 report() {
   local name=$1 silent=$2 floor=$3 s f r
-  s=($(tr ' ' '\n' <<<"$silent" | quantiles))
-  f=($(tr ' ' '\n' <<<"$floor" | quantiles))
-  r=($(paste -d' ' <(tr ' ' '\n' <<<"$silent") <(tr ' ' '\n' <<<"$floor") | awk '{ print $1 / $2 }' | quantiles))
+  read -ra s < <(tr ' ' '\n' <<<"$silent" | quantiles)
+  read -ra f < <(tr ' ' '\n' <<<"$floor" | quantiles)
+  read -ra r < <(paste -d' ' <(tr ' ' '\n' <<<"$silent") <(tr ' ' '\n' <<<"$floor") | awk '{ print $1 / $2 }' | quantiles)
   printf '  %-22s /S %6s ms, floor %6s ms (medians); ratio median %.2f, quartiles %.2f-%.2f, range %.2f-%.2f\n' \
     "$name:" "$(ms "${s[2]}")" "$(ms "${f[2]}")" "${r[2]}" "${r[1]}" "${r[3]}" "${r[0]}" "${r[4]}"
 }
