@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/SetupState.h"
@@ -30,6 +31,9 @@ struct InstallContext {
     Files& files;
     Resources& resources;
     InstallView& view;
+    // The picture file's bytes, made at the first conversion and reused: fresh pages for every
+    // picture cost more than converting it.
+    std::unique_ptr<std::uint8_t[]> picture = nullptr;
 };
 
 // The whole run: 84 pictures in plan order, a list file after each group. Always true.
