@@ -20,7 +20,7 @@ trap wine_cleanup EXIT
 quantiles() {
   sort -g | awk '{ v[NR] = $1 }
     function q(p,  i, f) { i = 1 + (NR - 1) * p; f = int(i); return v[f] + (i - f) * (v[f + 1 < NR ? f + 1 : NR] - v[f]) }
-    END { printf "%g %g %g %g %g", v[1], q(0.25), q(0.5), q(0.75), v[NR] }'
+    END { printf "%g %g %g %g %g\n", v[1], q(0.25), q(0.5), q(0.75), v[NR] }'
 }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 
