@@ -6,7 +6,7 @@
 # in an order rotated from round to round; the first WARMUP rounds are dropped. Printed: the
 # medians, and the median and spread of the per-round ratio (target: at most 1.3 by the own
 # loader). Then the dialog's time to its first window and from OK to Exit (DIALOG=0 skips it).
-# WIDTHS defaults to "64 32", RUNS to 30, WARMUP to 3; BUILD_DIR to build/.
+# WIDTHS defaults to "64 32", RUNS to 30, WARMUP to 3; BUILD_DIR to build/; RAW=1 prints each run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -63,7 +63,11 @@ measure_width() {
   WINE_ARCH=$arch wine_prefix_create
   demo_game_install "$WINEPREFIX" 1
   pictures=$DEMO_GAME_PICTURES_DIR
-  wineserver -p 2>/dev/null || true
+  # One server for the whole series: the one regedit started would end between runs, and every
+  # run after that would pay a server start and the prefix's services (seconds).
+  wineserver -k || true
+  wineserver -w || true
+  wineserver -p
 
   local -a kinds=("$loader $exe /S" "$loader $floor" "wine $exe /S" "wine $floor")
   local -a times=("" "" "" "")
@@ -74,6 +78,7 @@ measure_width() {
       local t
       # shellcheck disable=SC2086  # each kind is a loader, a program and its arguments
       t=$(one_run ${kinds[$i]})
+      [ -z "${RAW:-}" ] || echo "round $round: $t us: ${kinds[$i]}" >&2
       [ "$round" -gt "$warmup" ] && times[$i]+="$t "
     done
   done
