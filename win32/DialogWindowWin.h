@@ -7,8 +7,9 @@
 // The main dialog's window for the portable dialog logic.
 class DialogWindowWin : public DialogWindow {
 public:
-    DialogWindowWin(HWND window, HICON icon, const DialogColours& colours)
-        : window_(window), icon_(icon), colours_(colours) {}
+    // A quiet window shows no notices: a self-driven run has nobody to close them.
+    DialogWindowWin(HWND window, HICON icon, const DialogColours& colours, bool quiet)
+        : window_(window), icon_(icon), colours_(colours), quiet_(quiet) {}
 
     void SetCaption(const std::string& text) override;
     void SetControlText(int id, const std::string& text) override;
@@ -28,6 +29,7 @@ public:
     bool IsMinimised() override;
     void PaintMinimised() override;
     void ShowAbout() override;
+    void ShowNotice(const std::string& caption, const std::string& text) override;
 
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
     // fonts that make every control's text fit, once the layout is arranged.
@@ -40,6 +42,7 @@ private:
     HWND window_;
     HICON icon_;
     const DialogColours& colours_;
+    bool quiet_;
     int dpi_ = 96;
     ControlFonts fonts_;
 };
