@@ -107,7 +107,10 @@ void FloorMain(void) {
     if (!ReadsOneByte(path)) ExitProcess(1);
     WCHAR root[4] = {pictures[0], L':', L'\\', 0};
     ULARGE_INTEGER available;
-    if (GetDriveTypeW(root) == DRIVE_FIXED && (GetLogicalDrives() & 1)) GetDiskFreeSpaceExW(root, &available, NULL, NULL);
+    DWORD driveBit = 1u << ((pictures[0] | 0x20) - L'a');
+    if (GetDriveTypeW(root) == DRIVE_FIXED && (GetLogicalDrives() & driveBit)) {
+        GetDiskFreeSpaceExW(root, &available, NULL, NULL);
+    }
     path[0] = 0;
     Append(path, game);
     Append(path, L"\\curlanguage.txt");
