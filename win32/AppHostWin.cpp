@@ -1,8 +1,11 @@
 #include "win32/AppHostWin.h"
 
+#include "win32/HighContrast.h"
 #include "win32/SetupDialogHost.h"
 
+std::optional<Palette> AppHostWin::HighContrastColours() { return SystemHighContrast(); }
+
 int AppHostWin::RunModal(CSetupDlg& dialog) {
-    SetupDialogHost host(dialog, colours_, selfDriven_);
+    SetupDialogHost host(dialog, colours_, selfDriven_, boxes_);
     return static_cast<int>(host.Run(nullptr));
 }

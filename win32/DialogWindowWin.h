@@ -7,7 +7,8 @@
 // The main dialog's window for the portable dialog logic.
 class DialogWindowWin : public DialogWindow {
 public:
-    // A quiet window shows no notices: a self-driven run has nobody to close them.
+    // A quiet window shows no notices: a self-driven run has nobody to close them, and a
+    // launcher may forbid boxes.
     DialogWindowWin(HWND window, HICON icon, const DialogColours& colours, bool quiet)
         : window_(window), icon_(icon), colours_(colours), quiet_(quiet) {}
 
@@ -30,6 +31,7 @@ public:
     void PaintMinimised() override;
     void ShowAbout() override;
     void ShowNotice(const std::string& caption, const std::string& text) override;
+    void NotifyValueChanged(int childId) override;
 
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
     // fonts that make every control's text fit, once the layout is arranged.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/SetupDlg.h"
+#include "win32/AccessibleDialog.h"
 #include "win32/DialogWindowWin.h"
 #include "win32/GdiGraphics.h"
 #include "win32/ModalDialog.h"
@@ -9,10 +10,11 @@
 // Template 102 run for the portable dialog: every message it handles goes to the handler of
 // the same name, and an error that stops the OK command is shown before the dialog hears of it.
 // Self-driven (/SILENT), it presses OK once the dialog is painted, shows the outcome for a
-// moment and closes as Exit does; an error is then shown in the dialog only, no box waits.
+// moment and closes as Exit does. Without boxes an error is shown in the dialog only.
 class SetupDialogHost : public ModalDialog {
 public:
-    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven = false);
+    // colours are the program's dialog colours, which follow high contrast when it is switched.
+    SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven, bool boxes);
 
 protected:
     bool OnInitDialog() override;
@@ -21,6 +23,8 @@ protected:
 
 private:
     bool OnCommand(int id, int code);
+    bool AnswerObject(WPARAM flags, LPARAM objectId);
+    void FollowHighContrast();
     void PaintOnFirstShow(const WINDOWPOS& position);
     void RunOkCommand();
     void DriveItself();
@@ -28,10 +32,13 @@ private:
     void ShowSidePicture();
 
     CSetupDlg& dialog_;
+    DialogColours& colours_;
     HICON icon_;
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
     bool selfDriven_;
+    bool boxes_;
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
+    AccessibleDialog accessible_;
 };
