@@ -64,7 +64,8 @@ std::string UsageText() {
            "\n"
            "Without switches the setup dialog opens.\n"
            "/S or /VERYSILENT: install without any window; nothing is asked.\n"
-           "/SILENT: the dialog installs at once, shows the outcome and closes.\n"
+           "/SILENT: the dialog installs at once, shows the outcome and closes;\n"
+           "  without a display it installs as /S does.\n"
            "/LOG=path: write a UTF-8 log of the install to path (an existing file\n"
            "  only if it is such a log); /LOG alone: TamoPicturesSetup.log in TEMP.\n"
            "/SUPPRESSMSGBOXES, /NORESTART, /SP-, /NOCANCEL, /NOICONS: accepted, no effect.\n"
@@ -77,5 +78,6 @@ std::string UsageText() {
            "3  a write error stopped the install\n"
            "4  bad command line, or /?\n"
            "5  the dialog was cancelled before installing\n"
-           "6  the log file could not be created";
+           "6  the log file could not be created\n"
+           "7  no window could be made (no display; /S needs none)";
 }

@@ -12,5 +12,6 @@ bool CSetupApp::InitInstance() {
     CSetupDlg dialog(state_, services_, log_);
     host_.SetDialogColours(kWhite, kBlack);
     dialogResult_ = host_.RunModal(dialog);
+    windowMade_ = dialog.Started();
     return false;
 }

@@ -80,6 +80,7 @@ void CSetupDlg::BindControls(DialogWindow& window) {
 }
 
 bool CSetupDlg::OnInitDialog() {
+    started_ = true;
     AddAboutMenuEntry();
     window_->SetIcons();
     state_.waitCursor = window_->LoadWaitCursor();

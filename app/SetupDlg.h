@@ -49,6 +49,8 @@ public:
     Notice OnWriteFailed(const FileError& error);
     // True while OK would start the run: what /SILENT presses at once.
     bool ReadyToInstall() const;
+    // True once the platform made the window and the start ran.
+    bool Started() const { return started_; }
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
@@ -75,6 +77,7 @@ private:
     LogSink* log_;
     DialogWindow* window_ = nullptr;
     Graphics* graphics_ = nullptr;
+    bool started_ = false;
 
     DialogControl m_gamesLabel{IDC_GAMES_LABEL};
     DialogControl m_aboutButton{IDC_ABOUT_BUTTON};

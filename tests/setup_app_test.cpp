@@ -42,6 +42,24 @@ TEST(SetupApp, MakesThePensSetsColoursRunsTheDialogAndKeepsItsResult) {
               (std::vector<std::string>{"create pen 2 000000", "create pen 3 0000FF", "colours FFFFFF 000000",
                                         "run modal"}));
     EXPECT_EQ(app.DialogResult(), 2);
+    EXPECT_TRUE(app.WindowMade());
     EXPECT_EQ(host.window.caption, "The additional pictures Tamo King Setup");
     EXPECT_EQ(host.graphics.LiveObjects(), 0);
+}
+
+// Without a display the platform makes no window: the dialog never starts, nothing is probed.
+TEST(SetupApp, TellsWhenNoWindowCouldBeMade) {
+    class NoDisplayHost : public AppHost {
+    public:
+        Graphics& ProgramGraphics() override { return graphics; }
+        void SetDialogColours(Colour, Colour) override {}
+        int RunModal(CSetupDlg&) override { return -1; }
+        RecordingGraphics graphics;
+    } host;
+    DialogRig machine;
+    CSetupApp app(machine.state, machine.services, host);
+    app.InitInstance();
+    EXPECT_FALSE(app.WindowMade());
+    EXPECT_EQ(app.DialogResult(), -1);
+    EXPECT_TRUE(machine.state.gameKeyName.empty());
 }

@@ -4,5 +4,7 @@
 
 int AppHostWin::RunModal(CSetupDlg& dialog) {
     SetupDialogHost host(dialog, colours_, selfDriven_);
-    return static_cast<int>(host.Run(nullptr));
+    const INT_PTR result = host.Run(nullptr);
+    if (result == -1) windowError_ = GetLastError();
+    return static_cast<int>(result);
 }

@@ -11,9 +11,12 @@ public:
     Graphics& ProgramGraphics() override { return graphics_; }
     void SetDialogColours(Colour background, Colour text) override { colours_.Set(background, text); }
     int RunModal(CSetupDlg& dialog) override;
+    // The system's error code when the dialog's window could not be made, else 0.
+    unsigned long WindowError() const { return windowError_; }
 
 private:
     GdiGraphics graphics_;
     DialogColours colours_;
     bool selfDriven_;
+    unsigned long windowError_ = 0;
 };
