@@ -239,10 +239,12 @@ void CSetupDlg::RunInstallCommand() {
     window_->SwapCursor(state_.savedCursor);
 }
 
-// The files written so far stay; the user can only close the dialog now.
+// The files written so far stay; the user can only close the dialog now. The bar is cleared as
+// after a whole run, so no part of it is left standing.
 void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
     if (log_ && error) log_->WriteLine(StoppedLine(error));
     state_.runStopped = true;
+    PaintProgress(1, PaintMode::ClearBar);
     ShowLongMessage(StoppedMessage(state_, state_.languageIndex));
     ShowExit();
     window_->SwapCursor(state_.savedCursor);

@@ -238,7 +238,10 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     EXPECT_TRUE(rig.state.installing);
     EXPECT_FALSE(rig.state.finished);
 
+    rig.window.log->entries.clear();
     rig.dialog.OnRunStopped(error);
+    EXPECT_EQ(rig.window.log->Starting("fill "), std::vector<std::string>{"fill 291,280,611,290 brush FFFFFF"})
+        << "no stub of the bar stays";
     EXPECT_EQ(rig.log.lines.back().rfind("failed: ", 0), 0u) << rig.log.lines.back();
     EXPECT_NE(rig.log.lines.back().find("(error 112: "), std::string::npos) << rig.log.lines.back();
     const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayScale.h"
+#include "core/FontScale.h"
 #include "win32/GdiFonts.h"
 
 namespace {
@@ -63,11 +65,11 @@ RECT RoomOf(HWND dialog, HWND control) {
     return room;
 }
 
-// Statics wrap words, or keep one line shortened in the middle; buttons and edits keep one line.
-UINT LayoutOf(HWND control) {
+// The text shown whole: statics wrap words (whether or not shortened now), buttons and edits keep
+// one line.
+UINT WholeLayoutOf(HWND control) {
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
     const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
-    if (IsClass(control, L"Static") && (style & SS_PATHELLIPSIS)) return DT_SINGLELINE | DT_PATH_ELLIPSIS | prefix;
     if (IsClass(control, L"Static")) return DT_WORDBREAK | DT_EXPANDTABS | prefix;
     return DT_SINGLELINE | (IsClass(control, L"Edit") ? DT_NOPREFIX : 0);
 }
@@ -102,6 +104,28 @@ void ShortenInTheMiddle(HWND control, bool shorten) {
     InvalidateRect(control, nullptr, TRUE);
 }
 
+// The font's height as description asks it: the letters' height for a negative figure, the
+// line's for a positive one.
+int RealisedHeight(HDC dc, HFONT font, const LOGFONTW& description) {
+    HGDIOBJ original = SelectObject(dc, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, original);
+    const int line = static_cast<int>(metrics.tmHeight);
+    return description.lfHeight < 0 ? -(line - static_cast<int>(metrics.tmInternalLeading)) : line;
+}
+
+// The description turned to the installed scalable face of MS Sans Serif's look; false when
+// there is none.
+bool UseScalableFace(HDC dc, LOGFONTW& description) {
+    const std::wstring face = ScalableFaceLike(dc, description.lfCharSet);
+    if (face.empty()) return false;
+    std::fill(std::begin(description.lfFaceName), std::end(description.lfFaceName), L'\0');
+    face.copy(description.lfFaceName, LF_FACESIZE - 1);
+    description.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    return true;
+}
+
 void SetFont(HWND control, HFONT font) {
     if (reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)) != font) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -110,15 +134,15 @@ void SetFont(HWND control, HFONT font) {
 
 }  // namespace
 
-void ControlFonts::FitTexts(HWND dialog) {
+void ControlFonts::FitTexts(HWND dialog, int dpi) {
     HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
     if (!dialogFont) return;
     for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!IsPicture(control)) FitText(dialog, control, dialogFont);
+        if (!IsPicture(control)) FitText(dialog, control, dialogFont, dpi);
     }
 }
 
-void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
+void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi) {
     const std::wstring text = TextOf(control);
     LOGFONTW description = {};
     if (GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
@@ -131,39 +155,50 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
         description = CyrillicLike(description);
         if (HFONT cyrillic = Like(description)) chosen = cyrillic;
     }
+    // A raster face's nearest size may be far from the scale's (20 px where 26 are due): its
+    // scalable look-alike then draws at the asked height.
+    if (!IsScalable(dc.Get(), chosen) &&
+        !NearAskedHeight(description.lfHeight, RealisedHeight(dc.Get(), chosen, description)) &&
+        UseScalableFace(dc.Get(), description)) {
+        if (HFONT scalable = Like(description)) chosen = scalable;
+    }
     const RECT room = RoomOf(dialog, control);
-    const bool isStatic = IsClass(control, L"Static");
-    if (isStatic) ShortenInTheMiddle(control, false);
-    const UINT layout = LayoutOf(control);
+    const UINT layout = WholeLayoutOf(control);
     bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
-    if (!fits) {
-        // A raster face has no sizes between its own: a scalable face of its look stands in,
-        // from the full size down.
-        const int full = std::abs(description.lfHeight);
+    // A raster face has no sizes between its own: a scalable face of its look stands in, from the
+    // full size down.
+    const bool raster = !fits && !IsScalable(dc.Get(), chosen);
+    if (!fits && (!raster || UseScalableFace(dc.Get(), description))) {
         const int sign = description.lfHeight < 0 ? -1 : 1;
-        int first = full - 1;
-        if (!IsScalable(dc.Get(), chosen)) {
-            const std::wstring face = ScalableFaceLike(dc.Get(), description.lfCharSet);
-            if (face.empty()) {
-                if (isStatic) ShortenInTheMiddle(control, true);
-                return SetFont(control, chosen);
-            }
-            std::fill(std::begin(description.lfFaceName), std::end(description.lfFaceName), L'\0');
-            face.copy(description.lfFaceName, LF_FACESIZE - 1);
-            description.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-            first = full;
+        const int full = std::abs(description.lfHeight);
+        const auto fitsAt = [&](int height, const RECT& in) {
+            LOGFONTW smaller = description;
+            smaller.lfHeight = sign * height;
+            HFONT font = Like(smaller);
+            return font && Fits(dc.Get(), font, text, in, layout);
+        };
+        // No larger than the scale's share of what fits at 96 dpi, so that the text keeps its
+        // proportion to the others.
+        int cap = full;
+        if (dpi != kBaseDpi) {
+            const int baseFull = std::abs(FontHeightAtScale(description.lfHeight, dpi, kBaseDpi));
+            const RECT baseRoom = {UnscalePixels(room.left, dpi), UnscalePixels(room.top, dpi),
+                                   UnscalePixels(room.right, dpi), UnscalePixels(room.bottom, dpi)};
+            const int baseHeight = FittingHeight(SmallerHeights(baseFull, true), baseFull,
+                                                 [&](int height) { return fitsAt(height, baseRoom); });
+            if (baseHeight > 0) cap = ScalePixels(baseHeight, dpi);
         }
-        for (int height = first; 4 * height >= 3 * full; --height) {
+        const int height =
+            FittingHeight(SmallerHeights(full, raster), cap, [&](int height) { return fitsAt(height, room); });
+        if (height > 0) {
             description.lfHeight = sign * height;
-            HFONT smaller = Like(description);
-            if (smaller && Fits(dc.Get(), smaller, text, room, layout)) {
+            if (HFONT smaller = Like(description)) {
                 chosen = smaller;
                 fits = true;
-                break;
             }
         }
     }
-    if (!fits && isStatic) ShortenInTheMiddle(control, true);
+    if (IsClass(control, L"Static")) ShortenInTheMiddle(control, !fits);
     SetFont(control, chosen);
 }
 

@@ -32,7 +32,7 @@ public:
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
     // fonts that make every control's text fit, once the layout is arranged.
     void SetDpi(int dpi) { dpi_ = dpi; }
-    void FitTexts() { fonts_.FitTexts(window_); }
+    void FitTexts() { fonts_.FitTexts(window_, dpi_); }
 
 private:
     HWND Control(int id) const { return GetDlgItem(window_, id); }

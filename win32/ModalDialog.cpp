@@ -1,8 +1,7 @@
 #include "win32/ModalDialog.h"
 
-#include <cstdlib>
-
 #include "core/DisplayScale.h"
+#include "core/FontScale.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorBox.h"
 
@@ -70,7 +69,10 @@ INT_PTR ModalDialog::Start() {
     dpi_ = WindowDpi(window_);
     KeepDialogLayoutOnDpiChange(window_);
     LOGFONTW font = {};
-    if (DialogFontOf(window_, font)) fontPoints_ = MulDiv(std::abs(font.lfHeight), 72, dpi_);
+    if (DialogFontOf(window_, font)) {
+        startFontHeight_ = font.lfHeight;
+        startDpi_ = dpi_;
+    }
     SizeClient();
     PlaceControls(window_, placement_.places, placement_.placeCount, dpi_);
     const bool focusFirst = OnInitDialog();
@@ -91,8 +93,8 @@ void ModalDialog::Rescale(int dpi, const RECT& suggested) {
     SizeClient();
     RescaleControls(window_, before, dpi_);
     LOGFONTW font = {};
-    if (fontPoints_ > 0 && DialogFontOf(window_, font)) {
-        font.lfHeight = -MulDiv(fontPoints_, dpi_, 72);
+    if (startFontHeight_ != 0 && DialogFontOf(window_, font)) {
+        font.lfHeight = FontHeightAtScale(startFontHeight_, startDpi_, dpi_);
         font.lfWidth = 0;
         OwnedFont scaled(CreateFontIndirectW(&font));
         if (scaled) {

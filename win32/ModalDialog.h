@@ -44,6 +44,7 @@ private:
     HWND owner_ = nullptr;
     HWND window_ = nullptr;
     int dpi_ = 96;
-    int fontPoints_ = 0;   // the template font's size, for making it at another scale
+    int startFontHeight_ = 0;  // the template font as made at the start's scale, to remake it
+    int startDpi_ = 96;
     OwnedFont dialogFont_; // the template font at a scale other than the starting one
 };
