@@ -20,6 +20,8 @@ constexpr int kLongMessageHeight = 118;
 constexpr int kButtonRowX = 411;
 constexpr int kButtonRowY = 301;
 
+constexpr int kOutcomeShownMs = 2000;  // long enough to read the outcome's sentence
+
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
     std::unique_ptr<Font> font = graphics.MakeFont({size, kBoldWeight, "MS Sans Serif"});
@@ -211,6 +213,8 @@ bool CSetupDlg::ReadyToInstall() const {
     return state_.normalLayout && state_.picturesFolderFound && !state_.finished && !state_.installing &&
            !state_.runStopped;
 }
+
+void CSetupDlg::CloseAfterShowingOutcome() { window_->CloseAfter(kOutcomeShownMs); }
 
 void CSetupDlg::OnCancel() {
     if (state_.installing && !state_.runStopped) return;

@@ -49,6 +49,9 @@ public:
     Notice OnWriteFailed(const FileError& error);
     // True while OK would start the run: what /SILENT presses at once.
     bool ReadyToInstall() const;
+    // After /SILENT's run: the outcome stays up long enough to be read, then the dialog closes
+    // as Exit does.
+    void CloseAfterShowingOutcome();
     // True once the platform made the window and the start ran.
     bool Started() const { return started_; }
 

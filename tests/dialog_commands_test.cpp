@@ -103,6 +103,18 @@ TEST(DialogPhases, ReadyToInstallOnlyBeforeTheRunWithAPicturesFolder) {
     EXPECT_FALSE(noFolder.dialog.ReadyToInstall());
 }
 
+// After its run /SILENT leaves the outcome up for a moment: the dialog does not end at once.
+TEST(DialogPhases, SelfDrivenTheOutcomeStaysUpBeforeTheDialogCloses) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    rig.dialog.CloseAfterShowingOutcome();
+    EXPECT_FALSE(rig.window.endResult);
+    ASSERT_TRUE(rig.window.closeAfter);
+    EXPECT_GE(*rig.window.closeAfter, 1000) << "long enough to read the outcome";
+    EXPECT_EQ(rig.window.At(kCancelButtonId).text, "Exit");
+}
+
 TEST(DialogPhases, OkWithoutPicturesFolderDoesNothing) {
     DialogRig rig;
     rig.Start();

@@ -134,8 +134,7 @@ void SetFont(HWND control, HFONT font) {
 
 }  // namespace
 
-void ControlFonts::FitTexts(HWND dialog, int dpi) {
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+void ControlFonts::FitTexts(HWND dialog, HFONT dialogFont, int dpi) {
     if (!dialogFont) return;
     for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         if (!IsPicture(control)) FitText(dialog, control, dialogFont, dpi);

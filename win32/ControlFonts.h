@@ -8,13 +8,13 @@
 // lives as long as this owner, which outlives the dialog's controls.
 class ControlFonts {
 public:
-    // Each control's text in the dialog's font; where that lacks letters of the text, a Cyrillic
+    // Each control's text in the dialog's font at the scale; where that lacks letters of the text, a Cyrillic
     // font like it; where a raster face's nearest size is more than a tenth off the asked height,
     // a scalable face of its look at that height. Where the text does not fit the room the
     // control gives it, the largest smaller size (down to three quarters, and off 96 dpi no larger
     // than the scale's share of the size that fits at 96 dpi) that fits, in a scalable face. None
     // fitting, the full size, and a static shows the text on one line shortened in its middle.
-    void FitTexts(HWND dialog, int dpi);
+    void FitTexts(HWND dialog, HFONT dialogFont, int dpi);
 
 private:
     struct Made {

@@ -7,6 +7,8 @@
 // The main dialog's window for the portable dialog logic.
 class DialogWindowWin : public DialogWindow {
 public:
+    static constexpr UINT_PTR kCloseTimer = 1;
+
     DialogWindowWin(HWND window, HICON icon, const DialogColours& colours)
         : window_(window), icon_(icon), colours_(colours) {}
 
@@ -19,6 +21,7 @@ public:
     void FocusDialog() override;
     void FocusControl(int id) override;
     void CloseWith(int result) override;
+    void CloseAfter(int milliseconds) override;  // the host hears kCloseTimer
 
     bool AppendSystemMenuEntry(unsigned commandId, const std::string& text) override;
     void SetIcons() override;
@@ -30,9 +33,10 @@ public:
     void ShowAbout() override;
 
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
-    // fonts that make every control's text fit, once the layout is arranged.
+    // fonts, made from the dialog's font at that scale, that make every control's text fit once
+    // the layout is arranged.
     void SetDpi(int dpi) { dpi_ = dpi; }
-    void FitTexts() { fonts_.FitTexts(window_, dpi_); }
+    void FitTexts(HFONT dialogFont) { fonts_.FitTexts(window_, dialogFont, dpi_); }
 
 private:
     HWND Control(int id) const { return GetDlgItem(window_, id); }

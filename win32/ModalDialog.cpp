@@ -21,6 +21,11 @@ INT_PTR ModalDialog::Run(HWND owner) {
                            &ModalDialog::Procedure, reinterpret_cast<LPARAM>(this));
 }
 
+HFONT ModalDialog::Font() const {
+    if (dialogFont_) return dialogFont_.Get();
+    return reinterpret_cast<HFONT>(SendMessageW(window_, WM_GETFONT, 0, 0));
+}
+
 bool ModalDialog::OnMessage(UINT, WPARAM, LPARAM, INT_PTR&) { return false; }
 
 // The object rides in the window's user data from WM_INITDIALOG on; the few messages before

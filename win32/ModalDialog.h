@@ -24,6 +24,9 @@ protected:
     HWND Window() const { return window_; }
     const DialogColours& Colours() const { return colours_; }
     int Dpi() const { return dpi_; }
+    // The dialog's font at its current scale. Not what WM_GETFONT gives after a change of scale:
+    // a dialog keeps answering with its template's font.
+    HFONT Font() const;
 
     // The answer to WM_INITDIALOG: true lets the system focus the first tab stop.
     virtual bool OnInitDialog() { return true; }

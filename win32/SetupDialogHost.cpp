@@ -18,8 +18,6 @@ SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours
 namespace {
 
 constexpr UINT kDriveItselfMessage = WM_APP + 1;
-constexpr UINT_PTR kCloseTimer = 1;
-constexpr UINT kOutcomeShownMs = 2000;  // long enough to read the outcome's sentence
 
 // The web address (1005) and the available-space line (1003) share a corner; the not-found
 // layout shows the line empty over the field. The field goes just above the line, and the line
@@ -47,7 +45,7 @@ bool SetupDialogHost::OnInitDialog() {
         ShowSidePicture();
     }
     const bool focusFirst = dialog_.OnInitDialog();
-    window_->FitTexts();
+    window_->FitTexts(Font());
     return focusFirst;
 }
 
@@ -55,7 +53,7 @@ void SetupDialogHost::OnDpiChanged() {
     window_->SetDpi(Dpi());
     dialog_.OnDpiChanged(Dpi());
     ShowSidePicture();
-    window_->FitTexts();
+    window_->FitTexts(Font());
 }
 
 // Off 96 dpi the picture control shows a copy stretched to the scale.
@@ -86,8 +84,8 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
             DriveItself();
             return true;
         case WM_TIMER:
-            if (wParam != kCloseTimer) return false;
-            KillTimer(Window(), kCloseTimer);
+            if (wParam != DialogWindowWin::kCloseTimer) return false;
+            KillTimer(Window(), DialogWindowWin::kCloseTimer);
             dialog_.OnCancel();
             return true;
         case WM_QUERYDRAGICON:
@@ -125,7 +123,7 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
 // After the run (or at once where there is nothing to install) the outcome stays up a moment.
 void SetupDialogHost::DriveItself() {
     if (dialog_.ReadyToInstall()) RunOkCommand();
-    SetTimer(Window(), kCloseTimer, kOutcomeShownMs, nullptr);
+    dialog_.CloseAfterShowingOutcome();
 }
 
 // The layout the command leaves gets its fonts fitted to the texts it shows.
@@ -140,7 +138,7 @@ void SetupDialogHost::RunOkCommand() {
         if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());
     }
-    window_->FitTexts();
+    window_->FitTexts(Font());
 }
 
 // The host owns the paint request from begin to end, also when the handler throws. Opening it

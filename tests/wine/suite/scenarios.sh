@@ -169,7 +169,7 @@ scenario_full_disk() {
   wait_for "$WINDOW_WAIT" is_stopped "$(fill "$T_STOPPED" "$file")" ||
     fail "no '$(fill "$T_STOPPED" "$file")' after the error box"
   look "$T_TITLE" stopped
-  # The box covers the bar; once it is gone the progress is still as the run left it.
+  # Once the box is gone the thumbnails are as the run left them, and the bar is cleared.
   expect_progress "$CASE_DIR/stopped.bmp" "$whole"
   expect_outcome_layout "$CASE_DIR/stopped.txt" "$CASE_DIR/stopped.bmp" "$(fill "$T_STOPPED" "$file")" " $tail"
   local count

@@ -591,7 +591,7 @@ expect_bar_white() {
 }
 
 # expect_progress IMAGE DRAWN: a run stopped after DRAWN pictures (1 to 81): their thumbnails in
-# their cells, the next cell still the side picture, and the red bar as long as the last one made it.
+# their cells, the next cell still the side picture, and the bar cleared (no red stub stays).
 expect_progress() {
   local n cell
   for n in $(seq 0 $(($2 - 1))); do
@@ -601,14 +601,7 @@ expect_progress() {
   cell="37x37+$((37 * (n % 7)))+$((37 * (n / 7)))"
   convert "$SUITE_EXPECTED/side.bmp" -crop "$cell" +repage "$1.next-cell.bmp"
   expect_same_image "$1" "37x37+$((5 + 37 * (n % 7)))+$((5 + 37 * (n / 7)))" "$1.next-cell.bmp" "the cell after the last thumbnail"
-  local length
-  length=$(awk -v n=$(($2 - 1)) 'BEGIN { print int(310 * n * 0.011904762) }')
-  if [ "$length" -gt 0 ] &&
-    [ "$(convert "$1" -crop "${length}x10+291+280" +repage -fill black +opaque red -channel R -separate \
-      -format '%[fx:minima]' info:)" != 1 ]; then
-    fail "$(basename "$1"): the bar is not red from x = 291 to $((290 + length))"
-  fi
-  expect_region_white "$1" $((291 + length)) 280 $((320 - length)) 10
+  expect_bar_white "$1"
 }
 
 # --- Files.
