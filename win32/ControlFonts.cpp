@@ -9,6 +9,7 @@
 
 #include "core/DisplayScale.h"
 #include "core/FontScale.h"
+#include "core/ShortPath.h"
 #include "win32/GdiFonts.h"
 
 namespace {
@@ -197,8 +198,46 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi)
             }
         }
     }
-    if (IsClass(control, L"Static")) ShortenInTheMiddle(control, !fits);
     SetFont(control, chosen);
+    if (!IsClass(control, L"Static")) return;
+    ShortenInTheMiddle(control, !fits);
+    const auto fitsOneLine = [&](const std::u16string& shown) {
+        return Fits(dc.Get(), chosen, std::wstring(shown.begin(), shown.end()), room, DT_SINGLELINE | DT_NOPREFIX);
+    };
+    const std::u16string bothEnds = fits ? std::u16string() : PathWithBothEnds({text.begin(), text.end()}, fitsOneLine);
+    DrawOurselves(control, {bothEnds.begin(), bothEnds.end()});
+}
+
+// The system's shortening loses the path's root when its last folder is wider than the field:
+// then the control is drawn here, with the text that keeps both ends.
+void ControlFonts::DrawOurselves(HWND control, const std::wstring& shown) {
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const LONG_PTR type = shown.empty() ? SS_LEFT : SS_OWNERDRAW;  // the dialog's texts are all left-aligned
+    if (shown.empty()) {
+        drawn_.erase(control);
+    } else {
+        drawn_[control] = shown;
+    }
+    const bool changed = (style & SS_TYPEMASK) != type;
+    if (changed) SetWindowLongPtrW(control, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | type);
+    if (changed || !shown.empty()) InvalidateRect(control, nullptr, TRUE);
+}
+
+bool ControlFonts::Draw(const DRAWITEMSTRUCT& item) const {
+    const auto shown = drawn_.find(item.hwndItem);
+    if (item.CtlType != ODT_STATIC || shown == drawn_.end()) return false;
+    // The dialog's colours, as it gives them to every static.
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(item.hwndItem), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(item.hDC),
+                                                       reinterpret_cast<LPARAM>(item.hwndItem)));
+    if (brush) FillRect(item.hDC, &item.rcItem, brush);
+    HGDIOBJ original = SelectObject(item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    RECT rect = item.rcItem;
+    SetBkMode(item.hDC, TRANSPARENT);
+    DrawTextW(item.hDC, shown->second.c_str(), static_cast<int>(shown->second.size()), &rect,
+              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    SelectObject(item.hDC, original);
+    return true;
 }
 
 HFONT ControlFonts::Like(const LOGFONTW& description) {

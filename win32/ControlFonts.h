@@ -1,5 +1,7 @@
 #pragma once
 #include <list>
+#include <map>
+#include <string>
 
 #include "win32/Handles.h"
 #include "win32/Win32.h"
@@ -15,6 +17,8 @@ public:
     // than the scale's share of the size that fits at 96 dpi) that fits, in a scalable face. None
     // fitting, the full size, and a static shows the text on one line shortened in its middle.
     void FitTexts(HWND dialog, HFONT dialogFont, int dpi);
+    // Draws a static whose path is shown with both its ends; false for any other control.
+    bool Draw(const DRAWITEMSTRUCT& item) const;
 
 private:
     struct Made {
@@ -24,6 +28,8 @@ private:
 
     void FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi);
     HFONT Like(const LOGFONTW& description);
+    void DrawOurselves(HWND control, const std::wstring& shown);
 
     std::list<Made> made_;
+    std::map<HWND, std::wstring> drawn_;  // the statics drawn here, with what they show
 };

@@ -77,6 +77,8 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
         case WM_PAINT:
             Paint();
             return true;
+        case WM_DRAWITEM:
+            return window_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         case WM_WINDOWPOSCHANGED:
             PaintOnFirstShow(*reinterpret_cast<const WINDOWPOS*>(lParam));
             return false;
