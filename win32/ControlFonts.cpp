@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kButtonEdge = 3;  // a push button's frame and focus rectangle, each side
+constexpr int kNeighbourGap = 2;  // at 96 dpi: a text stops this short of a neighbour on its right
 
 struct Place {
     HWND control;
@@ -40,9 +41,11 @@ bool IsClass(HWND control, const wchar_t* name) {
 }
 
 // Where the control's text may go, in its own client coordinates: its client area less a
-// button's edges or an edit's margins, and short of a visible neighbour that overlaps it (the
-// rest below the neighbour's top when it starts lower, else right of its left edge).
-RECT RoomOf(HWND dialog, HWND control) {
+// button's edges or an edit's margins, and short of a visible neighbour that overlaps it: the
+// rest below the neighbour's top when it starts lower (its leading keeps the letters apart),
+// else from a gap before its left edge.
+RECT RoomOf(HWND dialog, HWND control, int dpi) {
+    const int gap = ScalePixels(kNeighbourGap, dpi);
     RECT room = {};
     GetClientRect(control, &room);
     if (IsClass(control, L"Button")) InflateRect(&room, -kButtonEdge, -kButtonEdge);
@@ -60,7 +63,7 @@ RECT RoomOf(HWND dialog, HWND control) {
         if (other.rect.top > own.top) {
             room.bottom = std::min<LONG>(room.bottom, other.rect.top - own.top);
         } else if (other.rect.left > own.left) {
-            room.right = std::min<LONG>(room.right, other.rect.left - own.left);
+            room.right = std::min<LONG>(room.right, other.rect.left - own.left - gap);
         }
     }
     return room;
@@ -162,7 +165,7 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi)
         UseScalableFace(dc.Get(), description)) {
         if (HFONT scalable = Like(description)) chosen = scalable;
     }
-    const RECT room = RoomOf(dialog, control);
+    const RECT room = RoomOf(dialog, control, dpi);
     const UINT layout = WholeLayoutOf(control);
     bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
     // A raster face has no sizes between its own: a scalable face of its look stands in, from the
