@@ -1,5 +1,7 @@
 #include "app/ExitCode.h"
 
+#include "app/RunPhase.h"
+
 void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome, const std::string& path,
                       const std::string& reason) {
     if (outcome == WriteOutcome::Written) {
@@ -17,8 +19,13 @@ bool AllFilesWritten(const SetupStateRecord& state) {
 }
 
 ExitCode ExitCodeOf(const SetupStateRecord& state) {
-    if (state.runStopped) return ExitCode::WriteFailed;
-    if (!state.normalLayout) return ExitCode::NoGame;
-    if (state.finished) return AllFilesWritten(state) ? ExitCode::Installed : ExitCode::FilesSkipped;
+    switch (PhaseOf(state)) {
+        case RunPhase::Stopped: return ExitCode::WriteFailed;
+        case RunPhase::NotFound: return ExitCode::NoGame;
+        case RunPhase::Settling:
+        case RunPhase::Done: return AllFilesWritten(state) ? ExitCode::Installed : ExitCode::FilesSkipped;
+        case RunPhase::Ready:
+        case RunPhase::Installing: break;
+    }
     return ExitCode::Cancelled;
 }

@@ -1,16 +1,13 @@
 #include "app/InstallLog.h"
 
-#include <iterator>
-
 #include "app/RunOutcome.h"
 #include "install/FileError.h"
+#include "texts/LanguageBlocks.h"
 
 namespace {
 
-constexpr const char* kLanguageNames[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
-
 std::string LanguageName(LanguageIndex index) {
-    if (index < std::size(kLanguageNames)) return kLanguageNames[index];
+    if (index < kLanguageCount) return LanguageBlocks()[index].logName;
     return "number " + std::to_string(index);
 }
 

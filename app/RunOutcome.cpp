@@ -12,13 +12,47 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// "T:" for a drive letter's path; otherwise the folder that holds the file.
-std::string DriveOf(const std::string& path) {
-    if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+// The folder that holds the file, as a user reads it.
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of("\\/");
     std::string folder = ShownPath(slash == std::string::npos ? path : path.substr(0, slash));
     while (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
     return folder;
+}
+
+// "T:" for a drive letter's path; otherwise the folder that holds the file.
+std::string DriveOf(const std::string& path) {
+    if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+    return FolderOf(path);
+}
+
+// What to do after a stop, by the system's code; a code not listed gets no advice, its reason
+// stands alone.
+struct StopAdvice {
+    std::uint32_t code;
+    OutcomeTextId advice;
+};
+constexpr StopAdvice kStopAdvice[] = {
+    {39, OutcomeTextId::FreeSpaceAdvice},     // the disk is full (handle)
+    {112, OutcomeTextId::FreeSpaceAdvice},    // the disk is full
+    {1295, OutcomeTextId::FreeSpaceAdvice},   // the disk quota is exceeded
+    {5, OutcomeTextId::PermissionsAdvice},    // access is denied
+    {15, OutcomeTextId::ReconnectAdvice},     // the drive cannot be found
+    {21, OutcomeTextId::ReconnectAdvice},     // the device is not ready
+    {53, OutcomeTextId::ReconnectAdvice},     // the network path was not found
+    {55, OutcomeTextId::ReconnectAdvice},     // the network resource is no longer available
+    {59, OutcomeTextId::ReconnectAdvice},     // an unexpected network error
+    {64, OutcomeTextId::ReconnectAdvice},     // the network name is no longer available
+    {67, OutcomeTextId::ReconnectAdvice},     // the network name cannot be found
+    {1167, OutcomeTextId::ReconnectAdvice},   // the device is not connected
+    {1231, OutcomeTextId::ReconnectAdvice},   // the network location cannot be reached
+};
+
+const StopAdvice* AdviceFor(std::uint32_t code) {
+    for (const StopAdvice& entry : kStopAdvice) {
+        if (entry.code == code) return &entry;
+    }
+    return nullptr;
 }
 
 // The reason as a sentence of its own: it ends with a full stop.
@@ -31,7 +65,18 @@ std::string Sentence(const std::string& reason) {
 std::string Text(LanguageIndex language, OutcomeTextId id, const std::string& path, const std::string& reason,
                  int notWritten = 0) {
     return FillIn(OutcomeText(language, id),
-                  {std::to_string(notWritten), NameOf(path), Sentence(reason), DriveOf(path), ShownPath(path)});
+                  {std::to_string(notWritten), NameOf(path), Sentence(reason), DriveOf(path), ShownPath(path),
+                   FolderOf(path), std::to_string(kInstalledFileCount)});
+}
+
+// The kept stop's words: what failed, then what to do after separator when the code has advice.
+std::string StopText(const SetupStateRecord& state, LanguageIndex language, OutcomeTextId write,
+                     OutcomeTextId close, const char* separator) {
+    std::string text = Text(language, state.stopAtClose ? close : write, state.stopPath, state.stopReason);
+    if (const StopAdvice* advice = AdviceFor(state.stopCode)) {
+        text += separator + Text(language, advice->advice, state.stopPath, state.stopReason);
+    }
+    return text;
 }
 
 }  // namespace
@@ -47,15 +92,30 @@ void NoteRunStopped(SetupStateRecord& state, const FileError& error) {
     state.runStopped = true;
     state.stopPath = error.path();
     state.stopReason = error.reason();
+    state.stopCode = error.code();
+    state.stopAtClose = error.atClose();
+}
+
+bool NoteRunStopped(SetupStateRecord& state, const std::exception_ptr& error) {
+    state.runStopped = true;
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const FileError& failure) {
+        NoteRunStopped(state, failure);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 std::string WriteErrorBoxText(const SetupStateRecord& state, LanguageIndex language) {
-    return Text(language, OutcomeTextId::WriteErrorBox, state.stopPath, state.stopReason);
+    return StopText(state, language, OutcomeTextId::WriteErrorBox, OutcomeTextId::CloseErrorBox, "\r\n\r\n");
 }
 
 std::string StoppedMessage(const SetupStateRecord& state, LanguageIndex language) {
     if (state.stopPath.empty()) return TableText(language, TextId::ErrorText);
-    return Text(language, OutcomeTextId::WriteStopped, state.stopPath, state.stopReason);
+    return StopText(state, language, OutcomeTextId::WriteStopped, OutcomeTextId::CloseStopped, " ");
 }
 
 std::string AvailableLineWithWarning(const SetupStateRecord& state, LanguageIndex language) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 
 #include "core/SetupState.h"
@@ -12,7 +13,11 @@ std::string FinishedMessage(const SetupStateRecord& state, LanguageIndex languag
 
 // Keeps the write error that stopped the run in the record.
 void NoteRunStopped(SetupStateRecord& state, const FileError& error);
-// The error box for the kept write error: its path, the reason, and what to do.
+// The stop of a run by any error: the record keeps that the run stopped and, for a FileError,
+// the error itself. True for a FileError, whose box then has words.
+bool NoteRunStopped(SetupStateRecord& state, const std::exception_ptr& error);
+// The error box for the kept write error: what failed on which path, the reason, and what to do
+// for that kind of error (space, permissions, a lost drive; nothing more for any other).
 std::string WriteErrorBoxText(const SetupStateRecord& state, LanguageIndex language);
 // The same in short for the message label; the stopped sentence when no write error was kept.
 std::string StoppedMessage(const SetupStateRecord& state, LanguageIndex language);

@@ -3,24 +3,18 @@
 #include "app/ExitCode.h"
 #include "app/PaintProgress.h"
 #include "app/RunOutcome.h"
+#include "app/RunPhase.h"
 #include "app/StartSequence.h"
 #include "core/DisplayScale.h"
+#include "install/FileError.h"
 #include "probe/SpaceText.h"
 #include "texts/TextTable.h"
 
 namespace {
 
-constexpr int kTitleFontSize = 10;
-constexpr int kBadgeFontSize = 40;
 constexpr int kBoldWeight = 700;
 
-// Where a message that is not the success sentence goes after the run: the whole height down to
-// the bar, with Exit back in the row of the buttons.
-constexpr int kLongMessageHeight = 118;
-constexpr int kButtonRowX = 411;
-constexpr int kButtonRowY = 301;
-
-constexpr int kOutcomeShownMs = 2000;  // long enough to read the outcome's sentence
+constexpr int kOutcomeShownMs = 2000;  // /SILENT: long enough to read the outcome's sentence
 
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
@@ -87,8 +81,7 @@ bool CSetupDlg::OnInitDialog() {
     window_->SetIcons();
     state_.waitCursor = window_->LoadWaitCursor();
     CreateFonts();
-    m_sidePicture.Move(state_.originX, state_.originY);
-    m_sidePicture.Show();
+    MoveEach(kStartMoves, true);
 
     DialogStartResources resources(state_, *graphics_);
     const bool gameComplete = RunStartProbe(state_, services_, resources);
@@ -147,12 +140,7 @@ void CSetupDlg::ArrangeNotFoundLayout() {
     m_cancelButton.SetText(texts.button);
     m_webAddressField.SetText(texts.webAddress);
     m_requiredLabel.SetText(texts.downloadSentence);
-    m_cancelButton.Move(375, 302);
-    m_cancelButton.Show();
-    m_aboutButton.Move(465, 302);
-    m_aboutButton.Show();
-    m_messageLabel.Move(291, 166);
-    m_messageLabel.Show();
+    MoveEach(kNotFoundMoves, true);
     m_folderValue.Hide();
     m_availableLabel.Show();
     m_okButton.Hide();
@@ -164,10 +152,10 @@ void CSetupDlg::ArrangeAfterRun() {
     if (AllFilesWritten(state_)) {
         HideReadyDetails();
         m_messageLabel.SetText(state_.Text(TextId::DoneText));
-        m_cancelButton.Move(410, 200);
+        MoveEach(kDoneMoves);
     } else {
         ShowLongMessage(FinishedMessage(state_, state_.languageIndex));
-        m_cancelButton.Move(kButtonRowX, kButtonRowY);
+        MoveEach(kOutcomeMoves);
     }
     ShowExit();
 }
@@ -181,8 +169,15 @@ void CSetupDlg::HideReadyDetails() {
 
 void CSetupDlg::ShowLongMessage(const std::string& text) {
     HideReadyDetails();
-    m_messageLabel.Place(291, 158, 327, kLongMessageHeight);
+    m_messageLabel.Place(kLongMessage.x, kLongMessage.y, kLongMessage.width, kLongMessage.height);
     m_messageLabel.SetText(text);
+}
+
+void CSetupDlg::MoveEach(const ControlMove* moves, std::size_t count, bool show) {
+    for (std::size_t i = 0; i < count; ++i) {
+        window_->MoveControl(moves[i].id, moves[i].x, moves[i].y);
+        if (show) window_->ShowControl(moves[i].id, true);
+    }
 }
 
 void CSetupDlg::ShowExit() {
@@ -193,31 +188,30 @@ void CSetupDlg::ShowExit() {
     m_cancelButton.Focus();
 }
 
-// Input given while the run kept the thread busy arrives afterwards with installing still set;
+// Input given while the run kept the thread busy arrives afterwards, still in the run's phase;
 // it does nothing until the first paint after the run.
 void CSetupDlg::OnOK() {
-    if (state_.runStopped) {
-        window_->CloseWith(kOkButtonId);
-        return;
+    switch (PhaseOf(state_)) {
+        case RunPhase::Installing:
+        case RunPhase::Settling: return;
+        case RunPhase::Ready:
+            if (state_.picturesFolderFound) RunInstallCommand();
+            return;
+        case RunPhase::NotFound:
+        case RunPhase::Done:
+        case RunPhase::Stopped: window_->CloseWith(kOkButtonId); return;
     }
-    if (state_.installing) return;
-    if (!state_.normalLayout || state_.finished) {
-        window_->CloseWith(kOkButtonId);
-        return;
-    }
-    if (!state_.picturesFolderFound) return;
-    RunInstallCommand();
 }
 
 bool CSetupDlg::ReadyToInstall() const {
-    return state_.normalLayout && state_.picturesFolderFound && !state_.finished && !state_.installing &&
-           !state_.runStopped;
+    return PhaseOf(state_) == RunPhase::Ready && state_.picturesFolderFound;
 }
 
 void CSetupDlg::CloseAfterShowingOutcome() { window_->CloseAfter(kOutcomeShownMs); }
 
 void CSetupDlg::OnCancel() {
-    if (state_.installing && !state_.runStopped) return;
+    const RunPhase phase = PhaseOf(state_);
+    if (phase == RunPhase::Installing || phase == RunPhase::Settling) return;
     window_->CloseWith(kCancelButtonId);
 }
 
@@ -230,13 +224,18 @@ void CSetupDlg::OnPaint() {
     if (state_.finished) state_.installing = false;
 }
 
-// A FileError from the run leaves here for the host; the steps after the run are then skipped.
+// A FileError stops the run here; the steps after the run are then skipped.
 void CSetupDlg::RunInstallCommand() {
     state_.savedCursor = window_->SwapCursor(state_.waitCursor);
     m_okButton.Disable();
     m_cancelButton.Disable();
     m_aboutButton.Disable();
-    InstallAllPictures();
+    try {
+        InstallAllPictures();
+    } catch (const FileError&) {
+        OnRunStopped(std::current_exception());
+        return;
+    }
     PaintProgress(1, PaintMode::ClearBar);
     ArrangeAfterRun();
     state_.finished = true;
@@ -246,17 +245,14 @@ void CSetupDlg::RunInstallCommand() {
 // The files written so far stay; the user can only close the dialog now. The bar is cleared as
 // after a whole run, so no part of it is left standing.
 void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
+    if (NoteRunStopped(state_, error)) {
+        window_->ShowNotice(state_.Text(TextId::TitleText), WriteErrorBoxText(state_, state_.languageIndex));
+    }
     if (log_ && error) log_->WriteLine(StoppedLine(error));
-    state_.runStopped = true;
     PaintProgress(1, PaintMode::ClearBar);
     ShowLongMessage(StoppedMessage(state_, state_.languageIndex));
     ShowExit();
     window_->SwapCursor(state_.savedCursor);
-}
-
-CSetupDlg::Notice CSetupDlg::OnWriteFailed(const FileError& error) {
-    NoteRunStopped(state_, error);
-    return {state_.Text(TextId::TitleText), WriteErrorBoxText(state_, state_.languageIndex)};
 }
 
 bool CSetupDlg::OnSysCommand(unsigned commandId) {

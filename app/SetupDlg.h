@@ -4,17 +4,14 @@
 #include <string>
 
 #include "app/DialogControl.h"
+#include "app/DialogDescription.h"
 #include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
-#include "install/FileError.h"
 #include "install/InstallRun.h"
 #include "seams/DialogWindow.h"
 #include "seams/Drawing.h"
 #include "res/resource.h"
-
-constexpr int kOkButtonId = 1;       // the platform's OK and Cancel ids, also the end results
-constexpr int kCancelButtonId = 2;
 
 // The dialog's handlers, over the window and drawing seams. The platform's dialog host creates
 // the window from template 102, calls Attach, then OnInitDialog, and routes every message to
@@ -36,17 +33,10 @@ public:
     void OnDestroy();
     // The host calls this when the dialog's display scale is known or changes (dots per inch).
     void OnDpiChanged(int dpi);
-    // The host calls this after it has shown the error box for an error (a FileError, say)
-    // that left OnOK and stopped the run: the dialog must stay closable, saying what happened.
-    // The log hears of error.
+    // The one path of a stopped run: a FileError from the run comes here from OnOK, and any
+    // other error that left OnOK from the host, after its own box. The record keeps the error,
+    // a file error's box shows, the log hears of it, and the dialog stays closable, saying so.
     void OnRunStopped(const std::exception_ptr& error = nullptr);
-    // A box's caption and text.
-    struct Notice {
-        std::string caption;
-        std::string text;
-    };
-    // Keeps the write error that stopped the run; the host shows the box, then calls OnRunStopped.
-    Notice OnWriteFailed(const FileError& error);
     // True while OK would start the run: what /SILENT presses at once.
     bool ReadyToInstall() const;
     // After /SILENT's run: the outcome stays up long enough to be read, then the dialog closes
@@ -73,6 +63,9 @@ private:
     void ArrangeAfterRun();
     void HideReadyDetails();
     void ShowLongMessage(const std::string& text);
+    void MoveEach(const ControlMove* moves, std::size_t count, bool show);
+    template <std::size_t N>
+    void MoveEach(const ControlMove (&moves)[N], bool show = false) { MoveEach(moves, N, show); }
     void ShowExit();
 
     SetupStateRecord& state_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/DialogDescription.h"
 #include "probe/Discovery.h"
 #include "probe/ReadOperations.h"
 #include "probe/SpaceText.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr std::size_t kFileHeadCount = 1;
-constexpr int kBarHeight = 10;
 
 // The game key's two folders; the game folder read runs whatever the pictures read gave.
 void ReadFolders(SetupStateRecord& state, Registry& registry) {
@@ -32,7 +32,7 @@ void ProbeGameFolder(SetupStateRecord& state, Services& services, StartResources
     if (state.exeFound) ComputeSpaceText(state, services.disk, state.picturesFolder);
     resources.MakeSurface();
     SelectLanguage(state, services.registry, services.files);
-    state.progressRect = {state.barLeft, state.barTop, state.barLeft, state.barTop + kBarHeight};
+    state.progressRect = {kBar.left, kBar.top, kBar.left, kBar.bottom};  // empty until the first picture
     resources.CreateBrushes();
 }
 

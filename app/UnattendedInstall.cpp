@@ -53,11 +53,8 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
     log.WriteLine(LogHeaderLine());
     try {
         ProbeAndInstall(state, services, log);
-    } catch (const FileError& error) {
-        NoteRunStopped(state, error);
-        log.WriteLine(StoppedLine(std::current_exception()));
     } catch (...) {  // logged, not shown: nobody is there to see a box
-        state.runStopped = true;
+        NoteRunStopped(state, std::current_exception());
         log.WriteLine(StoppedLine(std::current_exception()));
     }
     const ExitCode code = ExitCodeOf(state);

@@ -20,14 +20,7 @@ using ShortName = FixedText<kShortNameSize>;
 
 // The program-wide setup record. Texts are UTF-8; paths are as long as the system allows.
 struct SetupStateRecord {
-    // Layout figures, pixels of the client area at 96 dpi; dpi is the display's scale, by which
-    // the window shows them (core/DisplayScale.h).
-    int dpi = 96;
-    std::int8_t originX = 5;
-    std::int8_t originY = 5;
-    int barLeft = 291;
-    int barTop = 280;
-    int barLength = 310;
+    int dpi = 96;  // the display's scale, by which the window shows its 96-dpi figures
 
     // Outcome flags.
     bool normalLayout = true;
@@ -60,8 +53,10 @@ struct SetupStateRecord {
     int filesSkipped = 0;  // files the run could not open, or had no picture for
     std::string firstSkippedPath;    // the first of them, and the system's reason
     std::string firstSkippedReason;
-    std::string stopPath;            // the file whose write stopped the run, and the reason
-    std::string stopReason;
+    std::string stopPath;            // the file whose write or close stopped the run, the reason,
+    std::string stopReason;          // the system's code for it, and whether the close failed
+    std::uint32_t stopCode = 0;
+    bool stopAtClose = false;
     float progressFraction = 0.0f;
     int thumbRowTop = 0;
     IntRect progressRect;

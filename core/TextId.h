@@ -11,4 +11,4 @@ enum class TextId : std::uint8_t {
     FolderLabelText, RequiredText, AvailableText, DoneText, ErrorText, ForGamesText, StoppedText,
     NoGameText, CountText, AboutText,
 };
-constexpr std::size_t kTextCount = 17;
+constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::AboutText) + 1;

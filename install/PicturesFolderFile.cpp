@@ -20,12 +20,13 @@ OpenedForWrite OpenForWrite(Files& files, const std::string& path) {
     return result;
 }
 
-[[noreturn]] void Fail(Files& files, OpenedForWrite& target, const std::string& path, std::uint32_t code) {
+[[noreturn]] void Fail(Files& files, OpenedForWrite& target, const std::string& path, std::uint32_t code,
+                       bool atClose) {
     if (target.created) {
         target.opened.file.reset();  // closes it, so that it can be removed
         files.Remove(path.c_str());
     }
-    throw FileError(path, code, files.DescribeError(code));
+    throw FileError(path, code, files.DescribeError(code), atClose);
 }
 
 }  // namespace
@@ -44,10 +45,10 @@ bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* 
         return false;
     }
     if (const std::uint32_t code = target.opened.file->Write(data, count)) {
-        Fail(files, target, path, code);
+        Fail(files, target, path, code, false);
     }
     if (const std::uint32_t code = target.opened.file->Close()) {
-        Fail(files, target, path, code);
+        Fail(files, target, path, code, true);
     }
     view.FileAttempted(path, WriteOutcome::Written, 0);
     return true;

@@ -28,4 +28,5 @@ public:
     virtual bool IsMinimised() = 0;
     virtual void PaintMinimised() = 0;           // the dialog's icon centred in the client area
     virtual void ShowAbout() = 0;
+    virtual void ShowNotice(const std::string& caption, const std::string& text) = 0;  // a warning box
 };

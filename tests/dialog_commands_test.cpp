@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <optional>
 
+#include "app/RunPhase.h"
 #include "doubles/DialogRig.h"
 #include "install/FileError.h"
 #include "texts/TextTable.h"
@@ -31,6 +33,7 @@ private:
 
 struct Phase {
     const char* name;
+    RunPhase phase;
     bool normalLayout;
     bool installing;
     bool finished;
@@ -44,11 +47,11 @@ void EnterPhase(SetupStateRecord& state, const Phase& phase) {
     state.runStopped = phase.runStopped;
 }
 
-const Phase kNotFound{"not found", false, false, false, false};
-const Phase kInstalling{"installing", true, true, false, false};
-const Phase kSettling{"settling", true, true, true, false};
-const Phase kDone{"done", true, false, true, false};
-const Phase kStopped{"stopped by an error", true, true, false, true};
+const Phase kNotFound{"not found", RunPhase::NotFound, false, false, false, false};
+const Phase kInstalling{"installing", RunPhase::Installing, true, true, false, false};
+const Phase kSettling{"settling", RunPhase::Settling, true, true, true, false};
+const Phase kDone{"done", RunPhase::Done, true, false, true, false};
+const Phase kStopped{"stopped by an error", RunPhase::Stopped, true, true, false, true};
 
 }  // namespace
 
@@ -71,6 +74,7 @@ TEST(DialogPhases, OkAndCancelEndTheDialogOnlyWhereNoRunIsPending) {
             DialogRig rig;
             rig.Start();
             EnterPhase(rig.state, c.phase);
+            EXPECT_EQ(PhaseOf(rig.state), c.phase.phase);
             ok ? rig.dialog.OnOK() : rig.dialog.OnCancel();
             EXPECT_EQ(rig.window.endResult, ok ? c.afterOk : c.afterCancel);
             EXPECT_EQ(rig.state.picturesDone, 0) << "no run may start";
@@ -236,28 +240,34 @@ TEST(InstallCommand, EachStripIsReleasedOnlyOnceTheNextOneIsSelected) {
     EXPECT_TRUE(rig.state.pictureBitmap);  // the last strip, kept for the destroy handler
 }
 
+// The dialog stops the run itself: the box first, over the layout of the run, then the stopped
+// layout with Exit.
 TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     DiskFullFiles files;
     DialogRig rig({}, &files);
     rig.Start();
-    std::exception_ptr error;
-    try {
-        rig.dialog.OnOK();
-    } catch (const FileError&) {
-        error = std::current_exception();
-    }
-    ASSERT_TRUE(error) << "the run must stop with a FileError";
+    rig.dialog.OnOK();
     EXPECT_TRUE(rig.state.installing);
+    EXPECT_TRUE(rig.state.runStopped);
     EXPECT_FALSE(rig.state.finished);
 
-    rig.window.log->entries.clear();
-    rig.dialog.OnRunStopped(error);
-    EXPECT_EQ(rig.window.log->Starting("fill "), std::vector<std::string>{"fill 291,280,611,290 brush FFFFFF"})
-        << "no stub of the bar stays";
+    ASSERT_EQ(rig.window.notices.size(), 1u) << "one box for the error";
+    EXPECT_EQ(rig.window.notices[0].first, rig.state.Text(TextId::TitleText));
+    EXPECT_EQ(rig.window.notices[0].second.rfind("Setup could not write the file\r\n", 0), 0u)
+        << rig.window.notices[0].second;
+    const std::vector<std::string>& calls = rig.window.log->entries;
+    const auto box = std::find(calls.begin(), calls.end(), "notice " + rig.state.Text(TextId::TitleText));
+    const auto exitText = std::find(calls.begin(), calls.end(), "text 2 Exit");
+    EXPECT_LT(box - calls.begin(), exitText - calls.begin()) << "the box shows before the stopped layout";
+    const std::vector<std::string> fills = rig.window.log->Starting("fill ");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.back(), "fill 291,280,611,290 brush FFFFFF") << "no stub of the bar stays";
+
     EXPECT_EQ(rig.log.lines.back().rfind("failed: ", 0), 0u) << rig.log.lines.back();
     EXPECT_NE(rig.log.lines.back().find("(error 112: "), std::string::npos) << rig.log.lines.back();
     const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);
-    EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, "Error Setup!");
+    EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text.rfind("Setup stopped: ", 0), 0u);
+    EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).height, kLongMessage.height);
     EXPECT_EQ(exit.text, "Exit");
     EXPECT_TRUE(exit.visible && exit.enabled);
     EXPECT_EQ(rig.window.focus, kCancelButtonId);
@@ -267,6 +277,20 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     EXPECT_TRUE(rig.state.installing) << "a stopped run never reaches done";
     rig.dialog.OnCancel();
     EXPECT_EQ(rig.window.endResult, 2);
+}
+
+// Any other error reaches the host, which shows its own box and hands the error on: no second
+// box, the general stopped sentence.
+TEST(InstallCommand, AnotherErrorHandedOnByTheHostStopsTheRunWithoutASecondBox) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnRunStopped(std::make_exception_ptr(std::bad_alloc()));
+    EXPECT_TRUE(rig.state.runStopped);
+    EXPECT_TRUE(rig.window.notices.empty());
+    EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, "Error Setup!");
+    EXPECT_EQ(rig.log.lines.back().rfind("failed: ", 0), 0u) << rig.log.lines.back();
+    rig.dialog.OnOK();
+    EXPECT_EQ(rig.window.endResult, kOkButtonId);
 }
 
 TEST(DialogCommands, SystemMenuIdsSixteenToThirtyOneOpenAbout) {

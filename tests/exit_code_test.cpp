@@ -99,8 +99,7 @@ TEST(ExitCode, AfterTheDialog) {
         files.failWrite = 1;
         DialogRig rig({}, &files);
         rig.Start();
-        EXPECT_THROW(rig.dialog.OnOK(), FileError);
-        rig.dialog.OnRunStopped();
+        rig.dialog.OnOK();
         rig.dialog.OnCancel();
         EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::WriteFailed);
     }

@@ -118,6 +118,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
     stopped.filesWritten = 3;
     stopped.stopPath = "T:\\Pictures\\\\pi0852tamo";
     stopped.stopReason = "Disk full";
+    stopped.stopCode = 112;
     EXPECT_EQ(OutcomeLine(ExitCode::WriteFailed, stopped),
               "outcome: Setup stopped: pi0852tamo could not be written. Disk full. Free some space on drive T:, "
               "then run the setup again. 3 of 88 files written. (exit code 3)");

@@ -102,6 +102,7 @@ TEST_F(PicturesFolderWriter, FailedWriteOfANewFileThrowsAndLeavesNoFile) {
         EXPECT_EQ(error.path(), temp.path() + "\\\\pi0849tamo");
         EXPECT_EQ(error.code(), 112u);
         EXPECT_EQ(error.reason(), "There is not enough space on the disk.");
+        EXPECT_FALSE(error.atClose());
     }
     EXPECT_FALSE(std::filesystem::exists(temp.path() + "/pi0849tamo"));
 }
@@ -109,7 +110,13 @@ TEST_F(PicturesFolderWriter, FailedWriteOfANewFileThrowsAndLeavesNoFile) {
 TEST_F(PicturesFolderWriter, FailedCloseOfANewFileThrowsAndLeavesNoFile) {
     files.failClose = 1;
     files.failCode = 5;
-    EXPECT_THROW(Write("c1008.txt", "0849"), FileError);
+    try {
+        Write("c1008.txt", "0849");
+        FAIL() << "no FileError";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.code(), 5u);
+        EXPECT_TRUE(error.atClose()) << "told as a failed close";
+    }
     EXPECT_FALSE(std::filesystem::exists(temp.path() + "/c1008.txt"));
 }
 

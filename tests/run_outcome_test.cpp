@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ExitCode.h"
 #include "app/RunOutcome.h"
 #include "doubles/DialogRig.h"
@@ -130,6 +132,60 @@ TEST(RunOutcome, AWriteErrorSaysWhereWhyAndWhatToDo) {
     EXPECT_EQ(StoppedMessage(SetupStateRecord{}, kEnglish), "Error Setup!");
 }
 
+// The advice follows the system's code; a failed close says so; a code without advice leaves
+// the reason alone.
+TEST(RunOutcome, TheAdviceAfterAStopFollowsTheErrorsKind) {
+    struct Case {
+        std::uint32_t code;
+        bool atClose;
+        const char* box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1295, false,
+         "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.\r\n\r\n"
+         "Free some space on drive T:, then run the setup again.",
+         "Setup stopped: pi0856tamo could not be written. Quota. Free some space on drive T:, then run the setup "
+         "again."},
+        {5, false,
+         "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.\r\n\r\n"
+         "Make sure you may write to the folder T:\\Pictures, then run the setup again.",
+         "Setup stopped: pi0856tamo could not be written. Quota. Make sure you may write to the folder "
+         "T:\\Pictures, then run the setup again."},
+        {64, true,
+         "Setup could not close the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.\r\n\r\n"
+         "Reconnect drive T:, then run the setup again.",
+         "Setup stopped: pi0856tamo could not be closed. Quota. Reconnect drive T:, then run the setup again."},
+        {32, false, "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.",
+         "Setup stopped: pi0856tamo could not be written. Quota."},
+        {112, true,
+         "Setup could not close the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.\r\n\r\n"
+         "Free some space on drive T:, then run the setup again.",
+         "Setup stopped: pi0856tamo could not be closed. Quota. Free some space on drive T:, then run the setup "
+         "again."},
+    };
+    for (const Case& c : cases) {
+        SetupStateRecord state;
+        NoteRunStopped(state, FileError("T:\\Pictures\\\\pi0856tamo", c.code, "Quota", c.atClose));
+        EXPECT_EQ(WriteErrorBoxText(state, kEnglish), c.box) << c.code;
+        EXPECT_EQ(StoppedMessage(state, kEnglish), c.message) << c.code;
+    }
+    // Every language has its own words for each kind, naming the drive or the folder.
+    for (LanguageIndex language : {kRussian, kEsperanto, kUkrainian, kBelarusian}) {
+        std::vector<std::string> seen;
+        for (const Case& c : cases) {
+            SetupStateRecord state;
+            NoteRunStopped(state, FileError("T:\\Pictures\\\\pi0856tamo", c.code, "Quota", c.atClose));
+            const std::string message = StoppedMessage(state, language);
+            EXPECT_NE(message.find("pi0856tamo"), std::string::npos) << message;
+            if (c.code == 5) EXPECT_NE(message.find("T:\\Pictures"), std::string::npos) << message;
+            if (c.code == 32) EXPECT_EQ(message.substr(message.size() - 7), " Quota.") << message;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << message;
+            seen.push_back(message);
+        }
+    }
+}
+
 TEST(RunOutcome, PathsShowWithSingleBackslashesAndDrivesByLetterOrFolder) {
     EXPECT_EQ(ShownPath("T:\\\\\\pi0856tamo"), "T:\\pi0856tamo");
     EXPECT_EQ(ShownPath("\\\\server\\share\\\\pi0856tamo"), "\\\\server\\share\\pi0856tamo");
@@ -198,17 +254,12 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
     full.failWrite = 4;
     DialogRig stopped({true, true, true, true, "4"}, &full);
     stopped.Start();
-    try {
-        stopped.dialog.OnOK();
-        ADD_FAILURE() << "the full disk did not stop the run";
-    } catch (const FileError& error) {
-        const CSetupDlg::Notice notice = stopped.dialog.OnWriteFailed(error);
-        EXPECT_EQ(notice.caption, "Установка дополнительных картинок для игры");
-        EXPECT_EQ(notice.text.rfind("Не удалось записать файл\r\n" + stopped.PicturesFolder() +
-                                                      "\\pi0852tamo\r\n\r\n", 0),
-                  0u);
-    }
-    stopped.dialog.OnRunStopped();
+    stopped.dialog.OnOK();
+    ASSERT_EQ(stopped.window.notices.size(), 1u) << "the full disk did not stop the run";
+    EXPECT_EQ(stopped.window.notices[0].first, "Установка дополнительных картинок для игры");
+    EXPECT_EQ(stopped.window.notices[0].second.rfind(
+                  "Не удалось записать файл\r\n" + stopped.PicturesFolder() + "\\pi0852tamo\r\n\r\n", 0),
+              0u);
     EXPECT_EQ(stopped.window.At(IDC_MESSAGE_LABEL).text.rfind(
                   "Установка остановлена: файл pi0852tamo не записан. ", 0),
               0u);

@@ -8,10 +8,6 @@ TEST(SetupStateRecord, StartsWithTheInitialValues) {
     EXPECT_EQ(state.spaceText, "11111");
     EXPECT_EQ(state.exeName.str(), "\\Tamo.exe");
     EXPECT_EQ(state.languageIndex, 0);
-    EXPECT_EQ(state.originX, 5);
-    EXPECT_EQ(state.barLeft, 291);
-    EXPECT_EQ(state.barTop, 280);
-    EXPECT_EQ(state.barLength, 310);
 }
 
 // 48 characters with the terminator, counted in UTF-16 units: whatever the alphabet, 47 fit.

@@ -2,25 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "probe/ReadOperations.h"
+#include "texts/LanguageBlocks.h"
 
 namespace {
 
 constexpr const char* kLanguageFileName = "\\curlanguage.txt";
 
-// The game's own numbering of its languages, in the order the digits are compared.
-struct DigitLanguage {
-    char digit;
-    LanguageIndex language;
-};
-constexpr DigitLanguage kDigitLanguages[] = {
-    {'7', 0}, {'2', 0}, {'1', 0}, {'4', 1}, {'6', 1}, {'3', 2}, {'5', 3}, {'8', 4},
-};
-
+// The game's own numbering of its languages: one digit, else English.
 LanguageIndex LanguageOfDigit(const std::string& head) {
-    for (const DigitLanguage& entry : kDigitLanguages) {
-        if (head.size() == 1 && head[0] == entry.digit) return entry.language;
+    if (head.size() != 1) return 0;
+    for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
+        if (std::string_view(LanguageBlocks()[language].digits).find(head[0]) != std::string_view::npos) {
+            return language;
+        }
     }
     return 0;
 }

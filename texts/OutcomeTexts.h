@@ -5,14 +5,22 @@
 #include "core/TextId.h"
 
 // The texts that tell how a run ended, as UTF-8. Their places: %1 the count of files not
-// written, %2 a file's name, %3 the system's reason (a whole sentence), %4 the drive, %5 a path.
+// written, %2 a file's name, %3 the system's reason (a whole sentence), %4 the drive, %5 a path,
+// %6 the folder that holds the file, %7 the count of files a run writes.
 enum class OutcomeTextId : std::uint8_t {
-    FilesSkipped,   // %1 %2 %3: the run went on past files it could not open
-    NoneWritten,    // %2 %3: not one file could be written
-    WriteErrorBox,  // %5 %3 %4: the box when a write stopped the run
-    WriteStopped,   // %2 %3 %4: the message after that box
-    LowSpace,       // follows the available line when the drive has less than required
+    FilesSkipped,       // %1 %2 %3 %7: the run went on past files it could not open
+    NoneWritten,        // %2 %3 %7: not one file could be written
+    WriteErrorBox,      // %5 %3: the box when a write stopped the run, before any advice
+    WriteStopped,       // %2 %3: the message after that box, before any advice
+    LowSpace,           // follows the available line when the drive has less than required
+    CloseErrorBox,      // %5 %3: as WriteErrorBox, when the close failed
+    CloseStopped,       // %2 %3: as WriteStopped, when the close failed
+    FreeSpaceAdvice,    // %4: after a stop for want of space or quota
+    PermissionsAdvice,  // %6: after a stop for want of access
+    ReconnectAdvice,    // %4: after a stop because the drive or the network went away
 };
+
+constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::ReconnectAdvice) + 1;
 
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id);
 

@@ -79,10 +79,11 @@ UINT WholeLayoutOf(HWND control) {
 }
 
 bool Fits(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout) {
-    HGDIOBJ original = SelectObject(dc, font);
     RECT extent = {0, 0, room.right - room.left, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, layout | DT_CALCRECT);
-    SelectObject(dc, original);
+    {
+        const ScopedSelect selected(dc, font);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent, layout | DT_CALCRECT);
+    }
     return extent.right <= room.right - room.left && extent.bottom <= room.bottom - room.top;
 }
 
@@ -151,9 +152,11 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi)
     if (GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
     WindowDc dc(control);
     HFONT chosen = dialogFont;
-    HGDIOBJ original = SelectObject(dc.Get(), dialogFont);
-    const bool hasGlyphs = FontHasGlyphs(dc.Get(), text);
-    SelectObject(dc.Get(), original);
+    bool hasGlyphs = false;
+    {
+        const ScopedSelect selected(dc.Get(), dialogFont);
+        hasGlyphs = FontHasGlyphs(dc.Get(), text);
+    }
     if (!hasGlyphs) {
         description = CyrillicLike(description);
         if (HFONT cyrillic = Like(description)) chosen = cyrillic;

@@ -2,6 +2,7 @@
 
 #include "core/DisplayScale.h"
 #include "win32/AboutBox.h"
+#include "win32/ErrorBox.h"
 #include "win32/Wide.h"
 
 void DialogWindowWin::SetCaption(const std::string& text) { SetWindowTextW(window_, Widen(text).c_str()); }
@@ -77,4 +78,8 @@ void DialogWindowWin::PaintMinimised() {
 void DialogWindowWin::ShowAbout() {
     AboutBox about(colours_);
     about.Run(window_);
+}
+
+void DialogWindowWin::ShowNotice(const std::string& caption, const std::string& text) {
+    if (!quiet_) ShowExclamationBox(window_, caption, text);
 }

@@ -9,8 +9,9 @@ class DialogWindowWin : public DialogWindow {
 public:
     static constexpr UINT_PTR kCloseTimer = 1;
 
-    DialogWindowWin(HWND window, HICON icon, const DialogColours& colours)
-        : window_(window), icon_(icon), colours_(colours) {}
+    // A quiet window shows no notices: a self-driven run has nobody to close them.
+    DialogWindowWin(HWND window, HICON icon, const DialogColours& colours, bool quiet)
+        : window_(window), icon_(icon), colours_(colours), quiet_(quiet) {}
 
     void SetCaption(const std::string& text) override;
     void SetControlText(int id, const std::string& text) override;
@@ -31,6 +32,7 @@ public:
     bool IsMinimised() override;
     void PaintMinimised() override;
     void ShowAbout() override;
+    void ShowNotice(const std::string& caption, const std::string& text) override;
 
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
     // fonts, made from the dialog's font at that scale, that make every control's text fit once
@@ -45,6 +47,7 @@ private:
     HWND window_;
     HICON icon_;
     const DialogColours& colours_;
+    bool quiet_;
     int dpi_ = 96;
     ControlFonts fonts_;
 };

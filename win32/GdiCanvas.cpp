@@ -57,13 +57,11 @@ void GdiCanvas::SetTextColour(Colour colour) { SetTextColor(dc_.Get(), colour); 
 void GdiCanvas::PutText(int x, int y, const std::string& text) {
     const std::wstring wide = Widen(text);
     OwnedFont fallback;
-    HGDIOBJ selected = nullptr;
     if (!FontHasGlyphs(dc_.Get(), wide)) {
         fallback.Reset(CreateCyrillicLike(static_cast<HFONT>(GetCurrentObject(dc_.Get(), OBJ_FONT))));
-        if (fallback) selected = SelectObject(dc_.Get(), fallback.Get());
     }
+    const ScopedSelect font(dc_.Get(), fallback.Get());
     TextOutW(dc_.Get(), x, y, wide.c_str(), static_cast<int>(wide.size()));
-    if (selected) SelectObject(dc_.Get(), selected);
 }
 
 void GdiCanvas::DrawOval(const IntRect& bounds) {

@@ -34,11 +34,10 @@ struct Realised {
 
 Realised Realise(HDC dc, HFONT font) {
     Realised realised;
-    HGDIOBJ original = SelectObject(dc, font);
+    const ScopedSelect selected(dc, font);
     GetTextMetricsW(dc, &realised.metrics);
     wchar_t face[LF_FACESIZE] = {};
     if (GetTextFaceW(dc, LF_FACESIZE, face) > 0) realised.face.assign(face, wcsnlen(face, LF_FACESIZE));
-    SelectObject(dc, original);
     return realised;
 }
 

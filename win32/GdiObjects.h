@@ -6,41 +6,20 @@
 
 // The drawing objects of Drawing.h over GDI handles. Every object this platform hands out is one
 // of these, so the canvas may take the handle back out of the interface it receives.
-class GdiPen : public Pen {
+template <typename Interface, typename GdiHandle>
+class GdiObject : public Interface {
 public:
-    explicit GdiPen(HPEN pen) : pen_(pen) {}
-    HPEN Handle() const { return pen_.Get(); }
+    explicit GdiObject(GdiHandle handle) : handle_(handle) {}
+    GdiHandle Handle() const { return handle_.Get(); }
 
 private:
-    OwnedPen pen_;
+    Owned<GdiHandle, DeleteGdiObject> handle_;
 };
 
-class GdiBrush : public Brush {
-public:
-    explicit GdiBrush(HBRUSH brush) : brush_(brush) {}
-    HBRUSH Handle() const { return brush_.Get(); }
-
-private:
-    OwnedBrush brush_;
-};
-
-class GdiFont : public Font {
-public:
-    explicit GdiFont(HFONT font) : font_(font) {}
-    HFONT Handle() const { return font_.Get(); }
-
-private:
-    OwnedFont font_;
-};
-
-class GdiBitmap : public Bitmap {
-public:
-    explicit GdiBitmap(HBITMAP bitmap) : bitmap_(bitmap) {}
-    HBITMAP Handle() const { return bitmap_.Get(); }
-
-private:
-    OwnedBitmap bitmap_;
-};
+using GdiPen = GdiObject<Pen, HPEN>;
+using GdiBrush = GdiObject<Brush, HBRUSH>;
+using GdiFont = GdiObject<Font, HFONT>;
+using GdiBitmap = GdiObject<Bitmap, HBITMAP>;
 
 // A memory context; the bitmap it was created with goes back in before it is deleted, so that
 // the last bitmap selected is free to be released after the surface.

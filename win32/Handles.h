@@ -3,7 +3,8 @@
 
 #include "win32/Win32.h"
 
-// Small owners of system handles: one handle each, released once, never copied.
+// Small owners of system handles: one handle each, released once, never copied; a move hands
+// the handle on.
 template <typename Handle, typename Release>
 class Owned {
 public:
@@ -14,6 +15,11 @@ public:
     }
     Owned(const Owned&) = delete;
     Owned& operator=(const Owned&) = delete;
+    Owned(Owned&& other) noexcept : handle_(other.Take()) {}
+    Owned& operator=(Owned&& other) noexcept {
+        if (this != &other) Reset(other.Take());
+        return *this;
+    }
 
     Handle Get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
@@ -92,6 +98,22 @@ inline DWORD FailureCode() {
     const DWORD error = GetLastError();
     return error != 0 ? error : ERROR_GEN_FAILURE;
 }
+
+// An object selected into a context for one scope; what it displaced goes back at the end. A
+// null object selects nothing.
+class ScopedSelect {
+public:
+    ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), displaced_(object ? SelectObject(dc, object) : nullptr) {}
+    ~ScopedSelect() {
+        if (displaced_) SelectObject(dc_, displaced_);
+    }
+    ScopedSelect(const ScopedSelect&) = delete;
+    ScopedSelect& operator=(const ScopedSelect&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ displaced_;
+};
 
 // The common drawing context of a window's client area (the screen's for no window).
 class WindowDc {

@@ -1,5 +1,8 @@
 #include "win32/ModalDialog.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "core/DisplayScale.h"
 #include "core/FontScale.h"
 #include "win32/Dpi.h"
@@ -107,7 +110,7 @@ void ModalDialog::Rescale(int dpi, const RECT& suggested) {
             for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
                 SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(scaled.Get()), FALSE);
             }
-            dialogFont_.Reset(scaled.Take());
+            dialogFont_ = std::move(scaled);
         }
     }
     OnDpiChanged();

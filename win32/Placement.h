@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "win32/DialogLayout.h"
+#include "app/DialogDescription.h"
 #include "win32/Win32.h"
 
 // A dialog's size and the pixel place of each of its controls.

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "core/DisplayScale.h"
-#include "install/FileError.h"
 #include "win32/ErrorBox.h"
 #include "win32/Stretch.h"
 
@@ -36,7 +35,7 @@ void KeepWebAddressVisible(HWND dialog) {
 
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
-    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours());
+    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), selfDriven_);
     window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
     dialog_.Attach(*window_, *graphics_);
@@ -128,14 +127,11 @@ void SetupDialogHost::DriveItself() {
     dialog_.CloseAfterShowingOutcome();
 }
 
-// The layout the command leaves gets its fonts fitted to the texts it shows.
+// The layout the command leaves gets its fonts fitted to the texts it shows. The dialog stops a
+// run on a file error itself; any other error that leaves it is shown here as a last resort.
 void SetupDialogHost::RunOkCommand() {
     try {
         dialog_.OnOK();
-    } catch (const FileError& error) {
-        const CSetupDlg::Notice notice = dialog_.OnWriteFailed(error);
-        if (!selfDriven_) ShowExclamationBox(Window(), notice.caption, notice.text);
-        dialog_.OnRunStopped(std::current_exception());
     } catch (...) {
         if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());

@@ -27,12 +27,13 @@ HBITMAP StretchedCopy(HBITMAP bitmap, int width, int height) {
     OwnedMemoryDc target(CreateCompatibleDC(screen.Get()));
     OwnedBitmap copy(CreateCompatibleBitmap(screen.Get(), width, height));
     if (!source || !target || !copy) return nullptr;
-    HGDIOBJ sourceOriginal = SelectObject(source.Get(), bitmap);
-    HGDIOBJ targetOriginal = SelectObject(target.Get(), copy.Get());
-    ChooseStretchMode(target.Get(), size.bmWidth, size.bmHeight, width, height);
-    const BOOL drawn = StretchBlt(target.Get(), 0, 0, width, height, source.Get(), 0, 0, size.bmWidth,
-                                  size.bmHeight, SRCCOPY);
-    SelectObject(target.Get(), targetOriginal);
-    SelectObject(source.Get(), sourceOriginal);
+    BOOL drawn = FALSE;
+    {
+        const ScopedSelect sourceBitmap(source.Get(), bitmap);
+        const ScopedSelect targetBitmap(target.Get(), copy.Get());
+        ChooseStretchMode(target.Get(), size.bmWidth, size.bmHeight, width, height);
+        drawn = StretchBlt(target.Get(), 0, 0, width, height, source.Get(), 0, 0, size.bmWidth, size.bmHeight,
+                           SRCCOPY);
+    }
     return drawn ? copy.Take() : nullptr;
 }

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "win32/DialogLayout.h"
+#include "app/DialogDescription.h"
 
 namespace {
 
 const char* TemplateText(int id) {
     switch (id) {
-        case 1: return "OK";
-        case 2: return "Cancel";
-        case 1007: return "About";
+        case kOkButtonId: return "OK";
+        case kCancelButtonId: return "Cancel";
+        case IDC_ABOUT_BUTTON: return "About";
         default: return "";
     }
 }
@@ -132,4 +132,9 @@ void RecordingWindow::PaintMinimised() { log->Add("paint minimised"); }
 void RecordingWindow::ShowAbout() {
     log->Add("about box");
     ++aboutBoxes;
+}
+
+void RecordingWindow::ShowNotice(const std::string& caption, const std::string& text) {
+    log->Add("notice " + caption);
+    notices.emplace_back(caption, text);
 }

@@ -41,6 +41,7 @@ public:
     int iconSets = 0;
     bool minimised = false;
     int aboutBoxes = 0;
+    std::vector<std::pair<std::string, std::string>> notices;  // caption and text of each box
     CursorHandle cursor;  // what the platform shows now
 
     static CursorHandle ArrowCursor();
@@ -65,6 +66,7 @@ public:
     bool IsMinimised() override;
     void PaintMinimised() override;
     void ShowAbout() override;
+    void ShowNotice(const std::string& caption, const std::string& text) override;
 
 private:
     Control& Known(int id);

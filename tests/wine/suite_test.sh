@@ -5,7 +5,7 @@
 # dialog_driver and the X keyboard, and checks texts, places, pixels, files and the exit code
 # (scenarios.sh, steps.sh). A failed case leaves its log, dumps and captures in its folder.
 set -euo pipefail
-: "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
+: "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}" "${DIALOG_DESCRIPTION:?}"
 SUITE_OUT=${TEST_OUTPUT_DIR:-$(mktemp -d)}/suite
 rm -rf "$SUITE_OUT"
 mkdir -p "$SUITE_OUT"
@@ -13,6 +13,7 @@ export SOURCE_ROOT SUITE_OUT
 
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 source "$SOURCE_ROOT/tests/wine/suite/harness.sh"
+source "$SOURCE_ROOT/tests/wine/lib/layout.sh"   # a description that cannot be read fails here, once
 trap suite_cleanup EXIT
 
 suite_start

@@ -10,7 +10,7 @@ scenario_not_found() {
   look "$T_FIXED_TITLE" not-found
   expect_not_found_layout "$CASE_DIR/not-found.txt" "$1"
   expect_decorations "$CASE_DIR/not-found.bmp" "$([ "$1" = - ] && echo blank || echo painted)"
-  expect_glyphs "$CASE_DIR/not-found.bmp" "$(area 327 14 291 197)" "Russian sentence"
+  expect_glyphs "$CASE_DIR/not-found.bmp" "$(control_area 1001)" "Russian sentence"
   [ "$1" = - ] || expect_glyphs "$CASE_DIR/not-found.bmp" "$(area 352 16 268 114)" "painted title"
   expect_side_picture "$CASE_DIR/not-found.bmp"
   # The web address stays readable over the empty line beside it.

@@ -24,6 +24,7 @@ start_setup() {
 
 launch_setup() {
   SETUP_STARTS=$((SETUP_STARTS + 1))
+  FREE_AT_START=$(pictures_drive_free)
   wine "$SUITE_EXE" >"$CASE_DIR/setup.log" 2>&1 &
   SETUP_PID=$!
 }
@@ -233,23 +234,21 @@ expect_centred() {
 
 # What each state of the main dialog changes in the layout table: "id visible enabled [x y]".
 # The side picture always moves to its frame's corner at start.
-NORMAL_CHANGES='1005 0 1
-1006 1 1 5 5'
-NOT_FOUND_CHANGES='1 0 1
-2 1 1 375 302
-1000 1 1 291 166
+NORMAL_CHANGES="1005 0 1
+$(layout_changes kStartMoves)"
+NOT_FOUND_CHANGES="1 0 1
 1004 0 1
-1006 1 1 5 5
-1007 1 1 465 302'
-DONE_CHANGES='1 0 0
-2 1 1 410 200
+$(layout_changes kStartMoves)
+$(layout_changes kNotFoundMoves)"
+DONE_CHANGES="1 0 0
 1001 0 1
 1002 0 1
 1003 0 1
 1004 0 1
 1005 0 1
-1006 1 1 5 5
-1007 0 0'
+1007 0 0
+$(layout_changes kStartMoves)
+$(layout_changes kDoneMoves)"
 
 # expect_normal_layout DUMP LANG: the dialog offering the installation, in that language (the
 # focus is the caller's to check: OK at the start, the About button after its box).
@@ -275,9 +274,17 @@ expect_normal_layout() {
   expect_exstyle "$1" $((0x00040000)) 0
 }
 
+# pictures_drive_free: the free space of the pictures folder's drive, in units of 1000 bytes.
+pictures_drive_free() {
+  local folder=${PICTURES_DIR:-/}
+  until [ -d "$folder" ]; do folder=$(dirname "$folder"); done
+  echo $(($(stat -f -c '%a * %S' "$folder") / 1000))
+}
+
 # The available line names the free space of the pictures folder's drive in units of 1000
-# bytes, with the warning when that is less than the 11040 required; others use the disk
-# meanwhile, so it is compared with what the file system says within 2 %.
+# bytes, with the warning when that is less than the 11040 required. Others use the disk
+# meanwhile, by gigabytes in seconds, so the figure must lie within 2 % of what the file system
+# said between the program's start and now.
 expect_available_line() {
   local text figure free warning=""
   text=$(control_field "$1" 1003 10)
@@ -289,11 +296,15 @@ expect_available_line() {
     fail "$(basename "$1"): the available line reads '$text', want '$T_AVAILABLE  <figure> Kb' (with '$T_LOW' under 11040)"
     return
   fi
-  local folder=$PICTURES_DIR
-  until [ -d "$folder" ]; do folder=$(dirname "$folder"); done
-  free=$(($(stat -f -c '%a * %S' "$folder") / 1000))
-  if [ $((figure - free)) -gt $((free / 50)) ] || [ $((free - figure)) -gt $((free / 50)) ]; then
-    fail "$(basename "$1"): the available line says $figure Kb, the drive has $free Kb free"
+  local low high
+  free=$(pictures_drive_free)
+  low=$free high=$free
+  if [ -n "${FREE_AT_START:-}" ]; then
+    [ "$FREE_AT_START" -lt "$low" ] && low=$FREE_AT_START
+    [ "$FREE_AT_START" -gt "$high" ] && high=$FREE_AT_START
+  fi
+  if [ "$figure" -lt $((low - low / 50)) ] || [ "$figure" -gt $((high + high / 50)) ]; then
+    fail "$(basename "$1"): the available line says $figure Kb, the drive had $low to $high Kb free"
   fi
 }
 
@@ -337,7 +348,7 @@ expect_space_lines_whole() {
     drive wait-window "$(hex "$T_TITLE")" 0 "${commands[@]}" || { fail "could not measure control $id"; continue; }
     last=0
     for n in 0 1 2; do
-      read -r _ _ right _ < <(dark_box "$CASE_DIR/space-$id-$n.bmp" "$(area 327 15 291 "$(control_top "$id")")")
+      read -r _ _ right _ < <(dark_box "$CASE_DIR/space-$id-$n.bmp" "$(control_area "$id")")
       echo "space line $id: '${texts[$n]}' reaches x = $right"
       if [ -z "$right" ] || [ "$right" = none ] || [ "$right" -le "$last" ]; then
         fail "space line $id: '${texts[$n]}' does not show whole (ink to x = ${right:-none})"
@@ -347,13 +358,12 @@ expect_space_lines_whole() {
     done
   done
 }
-control_top() { [ "$1" = 1002 ] && echo 226 || echo 255; }
 
 # The outcome after a run that was not all success: the done layout with the message over the
 # space lines' room and Exit in the row of the buttons (a later line of changes wins).
 OUTCOME_CHANGES="$DONE_CHANGES
-2 1 1 411 301
-1000 1 1 291 158 327 118"
+$(layout_changes kOutcomeMoves)
+$(layout_changes kLongMessage)"
 
 # expect_outcome_layout DUMP IMAGE HEAD TAIL: the message starts with HEAD and ends with TAIL (the
 # system's reason between them) and its last line is above the label's bottom, so none is cut.
@@ -366,9 +376,11 @@ expect_outcome_layout() {
   [[ $message == "$3"* && $message == *"$4" && ${#message} -gt $((${#3} + ${#4})) ]] ||
     fail "$(basename "$1"): the message reads '$message', want '$3<the reason>$4'"
   local bottom
-  read -r _ _ _ bottom < <(dark_box "$2" 327x118+291+158)
+  local x y width height
+  read -r _ x y width height < <(layout_rows kLongMessage)
+  read -r _ _ _ bottom < <(dark_box "$2" "${width}x$height+$x+$y")
   echo "outcome message: ink down to y = $bottom"
-  [ "$bottom" != none ] && [ "$bottom" -lt 270 ] || fail "$(basename "$2"): the message reaches y = $bottom, it may be cut"
+  [ "$bottom" != none ] && [ "$bottom" -lt $((y + height - 6)) ] || fail "$(basename "$2"): the message reaches y = $bottom, it may be cut"
 }
 
 # expect_not_found_layout DUMP LANG: the dialog telling that no game is installed; LANG is the
@@ -461,6 +473,13 @@ expect_ink_centred() {
   fi
 }
 
+# control_area ID: the control's place in the ready layout as a geometry at the case's scale.
+control_area() {
+  local x y width height
+  read -r _ x y width height < <(layout_rows kMainDialogPlaces | awk -v id="$1" '$1 == id')
+  area "$width" "$height" "$x" "$y"
+}
+
 # area W H X Y: the 96-dpi area as a geometry at the case's scale.
 area() {
   local x y right bottom
@@ -472,20 +491,26 @@ area() {
 # painted, or (no texts loaded) blank. At another scale than 96 dpi, every figure scaled.
 expect_decorations() {
   local black="srgb(0,0,0)" white="srgb(255,255,255)"
-  expect_pixel "$1" "$(px 400)" "$(px 7)" "$black"     # the frame's top,
-  expect_pixel "$1" "$(px 623)" "$(px 200)" "$black"   # right
-  expect_pixel "$1" "$(px 400)" "$(px 448)" "$black"   # and bottom side;
-  expect_pixel "$1" "$(px 266)" "$(px 200)" "$white"   # its left side is open
+  local left top right bottom middle
+  left=$(layout_value kFrameLeft) top=$(layout_value kFrameTop) right=$(layout_value kFrameRight)
+  bottom=$(layout_value kFrameBottom) middle=$(((left + right) / 2))
+  expect_pixel "$1" "$(px $middle)" "$(px "$top")" "$black"                  # the frame's top,
+  expect_pixel "$1" "$(px "$right")" "$(px 200)" "$black"                    # right
+  expect_pixel "$1" "$(px $middle)" "$(px "$bottom")" "$black"               # and bottom side;
+  expect_pixel "$1" "$(px "$left")" "$(px 200)" "$white"                     # its left side is open
   if [ "$2" = painted ]; then
-    expect_ink_centred "$1" "$(area 352 16 268 114)" black "painted title" "$(px 440)" "$(px 115)"
-    expect_ink_centred "$1" "$(area 352 16 268 131)" black "count line" "$(px 445)" "$(px 132)"
+    expect_ink_centred "$1" "$(area 352 16 268 114)" black "painted title" \
+      "$(px "$(layout_value kTitleAnchorX)")" "$(px "$(layout_value kTitleAnchorY)")"
+    expect_ink_centred "$1" "$(area 352 16 268 131)" black "count line" \
+      "$(px "$(layout_value kCountAnchorX)")" "$(px "$(layout_value kCountAnchorY)")"
   else
     [ "$(ink "$1" "$(area 352 33 268 114)" black)" = none ] || fail "$(basename "$1"): a title or count line is painted"
   fi
   # The pen, 3 pixels at 96 dpi, reaches a pixel past the circle; as much more as it is wider.
   local circle slack=1 want
   [ "$CASE_DPI" = 96 ] || slack=$((SCALE_SLACK + CASE_DPI / 96))
-  want=$(px 550 50 600 100 | tr '\n' ' ')
+  want=$(px "$(layout_value kBadgeCircleLeft)" "$(layout_value kBadgeCircleTop)" \
+    "$(layout_value kBadgeCircleRight)" "$(layout_value kBadgeCircleBottom)" | tr '\n' ' ')
   read -r wl wt wr wb <<<"$want"
   wr=$((wr - 1)) wb=$((wb - 1))
   circle=$(ink "$1" "$(area 80 80 535 35)" red)
@@ -494,7 +519,8 @@ expect_decorations() {
     ! near "$right" "$wr" $slack || ! near "$bottom" "$wb" $slack; then
     fail "$(basename "$1"): the badge's circle spans '$circle', want ($wl, $wt) to ($wr, $wb)"
   fi
-  expect_ink_centred "$1" "$(area 27 33 562 60)" red "badge's 9" "$(px 575)" "$(px 58)"
+  expect_ink_centred "$1" "$(area 27 33 562 60)" red "badge's 9" \
+    "$(px "$(layout_value kBadgeNumberAnchorX)")" "$(px "$(layout_value kBadgeNumberAnchorY)")"
   expect_badge_digit "$1"
 }
 
@@ -522,7 +548,7 @@ expect_glyphs() {
 # expect_texts_drawn IMAGE: the introduction, the games list and the painted title show their
 # letters.
 expect_texts_drawn() {
-  expect_glyphs "$1" "$(area 327 40 291 158)" introduction
+  expect_glyphs "$1" "$(control_area 1000)" introduction
   expect_glyphs "$1" "$(area 147 65 290 44)" "games list"
   expect_glyphs "$1" "$(area 352 16 268 114)" "painted title"
 }
@@ -562,7 +588,7 @@ expect_side_picture() {
 expect_thumbnails() {
   if [ "$CASE_DPI" != 96 ]; then
     local cell origin error
-    cell=$((37 * CASE_DPI / 96)) origin=$(px 5)   # whole pixels: the grid stays on the picture
+    cell=$(($(layout_value kThumbSize) * CASE_DPI / 96)) origin=$(px "$(layout_value kGridOriginX)")   # whole pixels: the grid stays on the picture
     convert "$SUITE_EXPECTED/thumbnails.bmp" -resize "$((7 * cell))x$((12 * cell))!" "$1.thumbnails.bmp"
     error=$(convert "$1" -crop "$((7 * cell))x$((12 * cell))+$origin+$origin" +repage miff:- |
       compare -metric RMSE - "$1.thumbnails.bmp" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
@@ -576,7 +602,7 @@ expect_thumbnails() {
   [ "$differing" = 0 ] && return
   local cells="" n
   for n in $(seq 0 83); do
-    if [ "$(convert "$1" -crop "37x37+$((5 + 37 * (n % 7)))+$((5 + 37 * (n / 7)))" +repage \
+    if [ "$(convert "$1" -crop "$(thumb_cell "$n")" +repage \
       "$SUITE_EXPECTED/thumb$n.bmp" -compose difference -composite -threshold 0 -format '%[fx:maxima]' info:)" != 0 ]; then
       cells="$cells $n"
     fi
@@ -584,23 +610,35 @@ expect_thumbnails() {
   fail "$(basename "$1"): the thumbnails differ in $differing pixels, in the cells$cells"
 }
 
+# thumb_cell N: the geometry of thumbnail N's cell at 96 dpi.
+thumb_cell() {
+  local size columns origin
+  size=$(layout_value kThumbSize) columns=$(layout_value kThumbColumns) origin=$(layout_value kGridOriginX)
+  echo "${size}x$size+$((origin + size * ($1 % columns)))+$((origin + size * ($1 / columns)))"
+}
+
+# expect_bar_white IMAGE: the bar's place white, as far as the clearing reaches.
 expect_bar_white() {
   local x y right bottom
-  read -r x y right bottom < <(px 291 280 611 290 | tr '\n' ' ')
+  read -r x y right bottom < <(px "$(layout_value kBarLeft)" "$(layout_value kBarTop)" \
+    $(($(layout_value kBarRight) + $(layout_value kClearBarExtra))) "$(layout_value kBarBottom)" | tr '\n' ' ')
   expect_region_white "$1" "$x" "$y" $((right - x)) $((bottom - y))
 }
 
 # expect_progress IMAGE DRAWN: a run stopped after DRAWN pictures (1 to 81): their thumbnails in
 # their cells, the next cell still the side picture, and the bar cleared (no red stub stays).
 expect_progress() {
-  local n cell
+  local n cell origin x y
   for n in $(seq 0 $(($2 - 1))); do
-    expect_same_image "$1" "37x37+$((5 + 37 * (n % 7)))+$((5 + 37 * (n / 7)))" "$SUITE_EXPECTED/thumb$n.bmp" "thumbnail $n"
+    expect_same_image "$1" "$(thumb_cell "$n")" "$SUITE_EXPECTED/thumb$n.bmp" "thumbnail $n"
   done
   n=$2
-  cell="37x37+$((37 * (n % 7)))+$((37 * (n / 7)))"
+  origin=$(layout_value kGridOriginX)
+  cell=$(thumb_cell "$n")
+  IFS=+ read -r _ x y <<<"$cell"
+  cell="${cell%%+*}+$((x - origin))+$((y - origin))"  # within the side picture
   convert "$SUITE_EXPECTED/side.bmp" -crop "$cell" +repage "$1.next-cell.bmp"
-  expect_same_image "$1" "37x37+$((5 + 37 * (n % 7)))+$((5 + 37 * (n / 7)))" "$1.next-cell.bmp" "the cell after the last thumbnail"
+  expect_same_image "$1" "$(thumb_cell "$n")" "$1.next-cell.bmp" "the cell after the last thumbnail"
   expect_bar_white "$1"
 }
 

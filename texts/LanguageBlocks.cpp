@@ -1,0 +1,287 @@
+#include "texts/LanguageBlocks.h"
+
+namespace {
+
+// One block per LanguageIndex. Interface texts are Windows-1251 bytes in TextId order, the
+// Cyrillic ones under their readable form; spaces at the end of a text belong to it. Outcome
+// texts are UTF-8 in OutcomeTextId order.
+constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
+    {  // English
+        "English",
+        "721",
+        {{  // the interface
+            "The additional pictures Tamo King Setup",
+            "Exit",
+            "OK",
+            "Cancel",
+            "Select language",
+            "This program will install the additional pictures of the game Tamo King (and others) "
+            "onto your system.",
+            "Do you really want to stop Setup?",
+            "Dectination Folder:",
+            "Reguired: ",
+            "Available: ",
+            "The additional pictures of the game Tamo setup has completed successfully",
+            "Error Setup!",
+            "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others",
+            "Setup Stops!",
+            "There are no the game Tamo King onto your system!",
+            "84 pictures.",
+            "About",
+        }},
+        {{  // the outcomes
+            "Files not written: %1 of %7. The first, %2, could not be opened: %3 "
+            "Close the program that uses it, then run the setup again.",
+            "Setup failed: none of the %7 files could be written. %2 could not be opened: %3 "
+            "Make sure the pictures folder exists and can be written to, then run the setup again.",
+            "Setup could not write the file\r\n%5\r\n\r\n%3",
+            "Setup stopped: %2 could not be written. %3",
+            " — not enough space",
+            "Setup could not close the file\r\n%5\r\n\r\n%3",
+            "Setup stopped: %2 could not be closed. %3",
+            "Free some space on drive %4, then run the setup again.",
+            "Make sure you may write to the folder %6, then run the setup again.",
+            "Reconnect drive %4, then run the setup again.",
+        }},
+    },
+    {  // Russian
+        "Russian",
+        "46",
+        {{  // the interface
+            // Установка дополнительных картинок для игры
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xF5 "
+            "\xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA \xE4\xEB\xFF \xE8\xE3\xF0\xFB",
+            // Выход
+            "\xC2\xFB\xF5\xEE\xE4",
+            // Установить
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC",
+            // Отмена
+            "\xCE\xF2\xEC\xE5\xED\xE0",
+            // Выбор языка
+            "\xC2\xFB\xE1\xEE\xF0 \xFF\xE7\xFB\xEA\xE0",
+            // Эта программа будет инсталлировать дополнительные картинки для игры Тамо Королева (и других) на ваш компьютер.
+            "\xDD\xF2\xE0 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xE1\xF3\xE4\xE5\xF2 \xE8\xED\xF1\xF2\xE0\xEB\xEB\xE8\xF0\xEE\xE2\xE0\xF2\xFC "
+            "\xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xE5 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8 "
+            "\xE4\xEB\xFF \xE8\xE3\xF0\xFB \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 (\xE8 "
+            "\xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0.",
+            // Вы действительно хотите выйти?
+            "\xC2\xFB \xE4\xE5\xE9\xF1\xF2\xE2\xE8\xF2\xE5\xEB\xFC\xED\xEE \xF5\xEE\xF2\xE8\xF2\xE5 "
+            "\xE2\xFB\xE9\xF2\xE8?",
+            // Директория для установки:
+            "\xC4\xE8\xF0\xE5\xEA\xF2\xEE\xF0\xE8\xFF \xE4\xEB\xFF \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8:",
+            // Необходимо: 
+            "\xCD\xE5\xEE\xE1\xF5\xEE\xE4\xE8\xEC\xEE: ",
+            // Свободно: 
+            "\xD1\xE2\xEE\xE1\xEE\xE4\xED\xEE: ",
+            // Установка дополнительных картинок для игры Тамо прошла успешно!
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xF5 "
+            "\xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA \xE4\xEB\xFF \xE8\xE3\xF0\xFB \xD2\xE0\xEC\xEE \xEF\xF0\xEE\xF8\xEB\xE0 "
+            "\xF3\xF1\xEF\xE5\xF8\xED\xEE!",
+            // Ошибка установки!
+            "\xCE\xF8\xE8\xE1\xEA\xE0 \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8!",
+            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
+            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
+            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
+            // Установка остановлена!
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xEE\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0!",
+            // Игра Тамо Королева на вашем компьютере не обнаружена!
+            "\xC8\xE3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xE5\xEC "
+            "\xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5 \xED\xE5 \xEE\xE1\xED\xE0\xF0\xF3\xE6\xE5\xED\xE0!",
+            // Тамо Королева. 84 картинки.
+            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. 84 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8.",
+            // О программе
+            "\xCE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE5",
+        }},
+        {{  // the outcomes
+            "Не записано файлов: %1 из %7. Первый из них, %2, не удалось открыть: %3 "
+            "Закройте программу, которая его использует, и запустите установку снова.",
+            "Установка не удалась: не записан ни один из %7 файлов. Файл %2 не удалось открыть: %3 "
+            "Проверьте, что папка для картинок существует и доступна для записи, и запустите установку снова.",
+            "Не удалось записать файл\r\n%5\r\n\r\n%3",
+            "Установка остановлена: файл %2 не записан. %3",
+            " — недостаточно места",
+            "Не удалось закрыть файл\r\n%5\r\n\r\n%3",
+            "Установка остановлена: файл %2 не удалось закрыть. %3",
+            "Освободите место на диске %4 и запустите установку снова.",
+            "Проверьте права на запись в папку %6 и запустите установку снова.",
+            "Подключите диск %4 заново и запустите установку снова.",
+        }},
+    },
+    {  // Esperanto
+        "Esperanto",
+        "3",
+        {{  // the interface
+            "Instalo aldonbildoj de Tamo King",
+            "Forlaso",
+            "Instalado",
+            "Rifuzo",
+            "Lingvoelekto",
+            "La programo instaligos aldonbildoj de Tamo King en via komputero.",
+            "Cxu vi certe deziras forlasi la ludon?",
+            "La teko por instalo:",
+            "Necesas: ",
+            "Libera: ",
+            "La instalado de aldonbildoj la programo Tamo estas sukcesa!",
+            "Eraro dum la instalado!",
+            "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others",
+            "La instalado estas interrompita!",
+            "There are no the game Tamo King onto your system!",
+            "84 aldonbildoj.",
+            "Pri la programo",
+        }},
+        {{  // the outcomes
+            "Ne skribitaj dosieroj: %1 el %7. La unuan, %2, ne eblis malfermi: %3 "
+            "Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove.",
+            "La instalado malsukcesis: neniu el la %7 dosieroj estas skribita. Ne eblis malfermi %2: %3 "
+            "Certigu, ke la bildoteko ekzistas kaj estas skribebla, kaj poste lanĉu la instaladon denove.",
+            "Ne eblis skribi la dosieron\r\n%5\r\n\r\n%3",
+            "La instalado haltis: ne eblis skribi %2. %3",
+            " — ne sufiĉas da spaco",
+            "Ne eblis fermi la dosieron\r\n%5\r\n\r\n%3",
+            "La instalado haltis: ne eblis fermi %2. %3",
+            "Liberigu spacon en la disko %4, kaj poste lanĉu la instaladon denove.",
+            "Certigu, ke vi rajtas skribi en la dosierujon %6, kaj poste lanĉu la instaladon denove.",
+            "Rekonektu la diskon %4, kaj poste lanĉu la instaladon denove.",
+        }},
+    },
+    {  // Ukrainian
+        "Ukrainian",
+        "5",
+        {{  // the interface
+            // Установка додаткових картинок Тамо Королева
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA "
+            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0",
+            // Вихід
+            "\xC2\xE8\xF5\xB3\xE4",
+            // Установити
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xE8",
+            // Відміна
+            "\xC2\xB3\xE4\xEC\xB3\xED\xE0",
+            // Вибір мови
+            "\xC2\xE8\xE1\xB3\xF0 \xEC\xEE\xE2\xE8",
+            // Ця програма інсталюватиме додаткові малюнки для гри Тамо 1.1 (і других) на ваш комп'ютер.
+            "\xD6\xFF \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xE0 \xB3\xED\xF1\xF2\xE0\xEB\xFE\xE2\xE0\xF2\xE8\xEC\xE5 "
+            "\xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xB3 \xEC\xE0\xEB\xFE\xED\xEA\xE8 \xE4\xEB\xFF \xE3\xF0\xE8 "
+            "\xD2\xE0\xEC\xEE 1.1 (\xB3 \xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xEE\xEC\xEF'\xFE\xF2\xE5\xF0.",
+            // Ви дійсно хочете вийти?
+            "\xC2\xE8 \xE4\xB3\xE9\xF1\xED\xEE \xF5\xEE\xF7\xE5\xF2\xE5 \xE2\xE8\xE9\xF2\xE8?",
+            // Директорія для установки:
+            "\xC4\xE8\xF0\xE5\xEA\xF2\xEE\xF0\xB3\xFF \xE4\xEB\xFF \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8:",
+            // Необхідно: 
+            "\xCD\xE5\xEE\xE1\xF5\xB3\xE4\xED\xEE: ",
+            // Вільно: 
+            "\xC2\xB3\xEB\xFC\xED\xEE: ",
+            // Установка додаткових малюнків Тамо пройшла успішно!
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xB3\xE2 "
+            "\xD2\xE0\xEC\xEE \xEF\xF0\xEE\xE9\xF8\xEB\xE0 \xF3\xF1\xEF\xB3\xF8\xED\xEE!",
+            // Помилка установки!
+            "\xCF\xEE\xEC\xE8\xEB\xEA\xE0 \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8!",
+            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
+            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
+            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
+            // Установка зупинена!
+            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE7\xF3\xEF\xE8\xED\xE5\xED\xE0!",
+            // Гра Тамо Королева на вашому комп'ютері не виявлена!
+            "\xC3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xEE\xEC\xF3 "
+            "\xEA\xEE\xEC\xEF'\xFE\xF2\xE5\xF0\xB3 \xED\xE5 \xE2\xE8\xFF\xE2\xEB\xE5\xED\xE0!",
+            // 84 додаткових малюнки.
+            "84 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xE8.",
+            // Про програму
+            "\xCF\xF0\xEE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xF3",
+        }},
+        {{  // the outcomes
+            "Не записано файлів: %1 з %7. Перший із них, %2, не вдалося відкрити: %3 "
+            "Закрийте програму, яка його використовує, і запустіть установку знову.",
+            "Установка не вдалася: не записано жодного з %7 файлів. Файл %2 не вдалося відкрити: %3 "
+            "Перевірте, що тека для малюнків існує і доступна для запису, і запустіть установку знову.",
+            "Не вдалося записати файл\r\n%5\r\n\r\n%3",
+            "Установку зупинено: файл %2 не записано. %3",
+            " — недостатньо місця",
+            "Не вдалося закрити файл\r\n%5\r\n\r\n%3",
+            "Установку зупинено: файл %2 не вдалося закрити. %3",
+            "Звільніть місце на диску %4 і запустіть установку знову.",
+            "Перевірте права на запис до теки %6 і запустіть установку знову.",
+            "Повторно підключіть диск %4 і запустіть установку знову.",
+        }},
+    },
+    {  // Belarusian
+        "Belarusian",
+        "8",
+        {{  // the interface
+            // Усталёўка дадатковых малюначкаў для гульні
+            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xF5 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xE0\xA2 "
+            "\xE4\xEB\xFF \xE3\xF3\xEB\xFC\xED\xB3",
+            // Выхад
+            "\xC2\xFB\xF5\xE0\xE4",
+            // Усталяваць
+            "\xD3\xF1\xF2\xE0\xEB\xFF\xE2\xE0\xF6\xFC",
+            // Адмена
+            "\xC0\xE4\xEC\xE5\xED\xE0",
+            // Выбар мовы
+            "\xC2\xFB\xE1\xE0\xF0 \xEC\xEE\xE2\xFB",
+            // Гэтая праграма будзе інсталяваць дадатковыя малюначкі для гульні Тамо Королева (и других) на ваш кампутар.
+            "\xC3\xFD\xF2\xE0\xFF \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE0 \xE1\xF3\xE4\xE7\xE5 \xB3\xED\xF1\xF2\xE0\xEB\xFF\xE2\xE0\xF6\xFC "
+            "\xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xFF \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3 \xE4\xEB\xFF "
+            "\xE3\xF3\xEB\xFC\xED\xB3 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 (\xE8 "
+            "\xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xE0\xEC\xEF\xF3\xF2\xE0\xF0.",
+            // Вы сапраўды жадаеце выйсці?
+            "\xC2\xFB \xF1\xE0\xEF\xF0\xE0\xA2\xE4\xFB \xE6\xE0\xE4\xE0\xE5\xF6\xE5 \xE2\xFB\xE9\xF1\xF6\xB3?",
+            // Дырэкторыя для ўсталёўкі:
+            "\xC4\xFB\xF0\xFD\xEA\xF2\xEE\xF0\xFB\xFF \xE4\xEB\xFF \xA2\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xB3:",
+            // Неабходна: 
+            "\xCD\xE5\xE0\xE1\xF5\xEE\xE4\xED\xE0: ",
+            // Вольна: 
+            "\xC2\xEE\xEB\xFC\xED\xE0: ",
+            // Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!
+            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xF5 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xE0\xA2 "
+            "\xE4\xEB\xFF \xE3\xF3\xEB\xFC\xED\xB3 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 "
+            "\xEF\xF0\xE0\xE9\xF8\xEB\xE0 \xEF\xE0\xF1\xEF\xFF\xF5\xEE\xE2\xE0!",
+            // Памылка ўсталёўкі!
+            "\xCF\xE0\xEC\xFB\xEB\xEA\xE0 \xA2\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xB3!",
+            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
+            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
+            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
+            // Усталёўка спыненая!
+            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xF1\xEF\xFB\xED\xE5\xED\xE0\xFF!",
+            // Гульня Тамо Королева на вашым кампутары не выяўленая!
+            "\xC3\xF3\xEB\xFC\xED\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 "
+            "\xE2\xE0\xF8\xFB\xEC \xEA\xE0\xEC\xEF\xF3\xF2\xE0\xF0\xFB \xED\xE5 \xE2\xFB\xFF\xA2\xEB\xE5\xED\xE0\xFF!",
+            // Тамо Королева. 84 малюначкі.
+            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. 84 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3.",
+            // Аб праграме
+            "\xC0\xE1 \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE5",
+        }},
+        {{  // the outcomes
+            "Не запісана файлаў: %1 з %7. Першы з іх, %2, не ўдалося адкрыць: %3 "
+            "Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў.",
+            "Усталёўка не ўдалася: не запісаны ніводны з %7 файлаў. Файл %2 не ўдалося адкрыць: %3 "
+            "Праверце, што папка для малюначкаў існуе і даступная для запісу, і запусціце ўсталёўку зноў.",
+            "Не ўдалося запісаць файл\r\n%5\r\n\r\n%3",
+            "Усталёўка спыненая: файл %2 не запісаны. %3",
+            " — недастаткова месца",
+            "Не ўдалося закрыць файл\r\n%5\r\n\r\n%3",
+            "Усталёўка спыненая: файл %2 не ўдалося закрыць. %3",
+            "Вызваліце месца на дыску %4 і запусціце ўсталёўку зноў.",
+            "Праверце правы на запіс у папку %6 і запусціце ўсталёўку зноў.",
+            "Паўторна падключыце дыск %4 і запусціце ўсталёўку зноў.",
+        }},
+    },
+}};
+
+constexpr bool EveryTextGiven() {
+    for (const LanguageBlock& block : kBlocks) {
+        if (block.logName == nullptr || block.digits == nullptr) return false;
+        for (const char* text : block.texts) {
+            if (text == nullptr) return false;
+        }
+        for (const char* text : block.outcomes) {
+            if (text == nullptr) return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryTextGiven(), "every language gives every text");
+
+}  // namespace
+
+const std::array<LanguageBlock, kLanguageCount>& LanguageBlocks() { return kBlocks; }
