@@ -151,57 +151,14 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi)
     LOGFONTW description = {};
     if (GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
     WindowDc dc(control);
-    HFONT chosen = dialogFont;
-    bool hasGlyphs = false;
-    {
-        const ScopedSelect selected(dc.Get(), dialogFont);
-        hasGlyphs = FontHasGlyphs(dc.Get(), text);
-    }
-    if (!hasGlyphs) {
-        description = CyrillicLike(description);
-        if (HFONT cyrillic = Like(description)) chosen = cyrillic;
-    }
-    // A raster face's nearest size may be far from the scale's (20 px where 26 are due): its
-    // scalable look-alike then draws at the asked height.
-    if (!IsScalable(dc.Get(), chosen) &&
-        !NearAskedHeight(description.lfHeight, RealisedHeight(dc.Get(), chosen, description)) &&
-        UseScalableFace(dc.Get(), description)) {
-        if (HFONT scalable = Like(description)) chosen = scalable;
-    }
+    HFONT chosen = FullSizeFont(dc.Get(), dialogFont, text, description);
     const RECT room = RoomOf(dialog, control, dpi);
     const UINT layout = WholeLayoutOf(control);
     bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
-    // A raster face has no sizes between its own: a scalable face of its look stands in, from the
-    // full size down.
-    const bool raster = !fits && !IsScalable(dc.Get(), chosen);
-    if (!fits && (!raster || UseScalableFace(dc.Get(), description))) {
-        const int sign = description.lfHeight < 0 ? -1 : 1;
-        const int full = std::abs(description.lfHeight);
-        const auto fitsAt = [&](int height, const RECT& in) {
-            LOGFONTW smaller = description;
-            smaller.lfHeight = sign * height;
-            HFONT font = Like(smaller);
-            return font && Fits(dc.Get(), font, text, in, layout);
-        };
-        // No larger than the scale's share of what fits at 96 dpi, so that the text keeps its
-        // proportion to the others.
-        int cap = full;
-        if (dpi != kBaseDpi) {
-            const int baseFull = std::abs(FontHeightAtScale(description.lfHeight, dpi, kBaseDpi));
-            const RECT baseRoom = {UnscalePixels(room.left, dpi), UnscalePixels(room.top, dpi),
-                                   UnscalePixels(room.right, dpi), UnscalePixels(room.bottom, dpi)};
-            const int baseHeight = FittingHeight(SmallerHeights(baseFull, true), baseFull,
-                                                 [&](int height) { return fitsAt(height, baseRoom); });
-            if (baseHeight > 0) cap = ScalePixels(baseHeight, dpi);
-        }
-        const int height =
-            FittingHeight(SmallerHeights(full, raster), cap, [&](int height) { return fitsAt(height, room); });
-        if (height > 0) {
-            description.lfHeight = sign * height;
-            if (HFONT smaller = Like(description)) {
-                chosen = smaller;
-                fits = true;
-            }
+    if (!fits) {
+        if (HFONT smaller = SmallerFont(dc.Get(), chosen, text, room, layout, dpi, description)) {
+            chosen = smaller;
+            fits = true;
         }
     }
     SetFont(control, chosen);
@@ -212,6 +169,55 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi)
     };
     const std::u16string bothEnds = fits ? std::u16string() : PathWithBothEnds({text.begin(), text.end()}, fitsOneLine);
     DrawOurselves(control, {bothEnds.begin(), bothEnds.end()});
+}
+
+// The dialog's font, or a Cyrillic one like it where it lacks letters of text; a raster face's
+// nearest size may be far from the scale's (20 px where 26 are due): its scalable look-alike then
+// draws at the asked height. description becomes the font's.
+HFONT ControlFonts::FullSizeFont(HDC dc, HFONT dialogFont, const std::wstring& text, LOGFONTW& description) {
+    HFONT chosen = dialogFont;
+    HGDIOBJ original = SelectObject(dc, dialogFont);
+    const bool hasGlyphs = FontHasGlyphs(dc, text);
+    SelectObject(dc, original);
+    if (!hasGlyphs) {
+        description = CyrillicLike(description);
+        if (HFONT cyrillic = Like(description)) chosen = cyrillic;
+    }
+    if (!IsScalable(dc, chosen) && !NearAskedHeight(description.lfHeight, RealisedHeight(dc, chosen, description)) &&
+        UseScalableFace(dc, description)) {
+        if (HFONT scalable = Like(description)) chosen = scalable;
+    }
+    return chosen;
+}
+
+// The largest smaller size that fits, in a scalable face (a raster one has no sizes between its
+// own, so its look-alike stands in from the full size down); off 96 dpi no larger than the scale's
+// share of what fits at 96 dpi, so that the text keeps its proportion to the others. Null when
+// none fits.
+HFONT ControlFonts::SmallerFont(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout,
+                                int dpi, LOGFONTW description) {
+    const bool raster = !IsScalable(dc, font);
+    if (raster && !UseScalableFace(dc, description)) return nullptr;
+    const int sign = description.lfHeight < 0 ? -1 : 1;
+    const int full = std::abs(description.lfHeight);
+    const auto fitsAt = [&](int height, const RECT& in) {
+        description.lfHeight = sign * height;
+        HFONT smaller = Like(description);
+        return smaller && Fits(dc, smaller, text, in, layout);
+    };
+    int cap = full;
+    if (dpi != kBaseDpi) {
+        const int baseFull = std::abs(FontHeightAtScale(sign * full, dpi, kBaseDpi));
+        const RECT baseRoom = {UnscalePixels(room.left, dpi), UnscalePixels(room.top, dpi),
+                               UnscalePixels(room.right, dpi), UnscalePixels(room.bottom, dpi)};
+        const int baseHeight = FittingHeight(SmallerHeights(baseFull, true), baseFull,
+                                             [&](int height) { return fitsAt(height, baseRoom); });
+        if (baseHeight > 0) cap = ScalePixels(baseHeight, dpi);
+    }
+    const int height = FittingHeight(SmallerHeights(full, raster), cap, [&](int height) { return fitsAt(height, room); });
+    if (height == 0) return nullptr;
+    description.lfHeight = sign * height;
+    return Like(description);
 }
 
 // The system's shortening loses the path's root when its last folder is wider than the field:

@@ -27,6 +27,9 @@ private:
     };
 
     void FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi);
+    HFONT FullSizeFont(HDC dc, HFONT dialogFont, const std::wstring& text, LOGFONTW& description);
+    HFONT SmallerFont(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout, int dpi,
+                      LOGFONTW description);
     HFONT Like(const LOGFONTW& description);
     void DrawOurselves(HWND control, const std::wstring& shown);
 
