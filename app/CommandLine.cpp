@@ -21,9 +21,9 @@ bool IsSilentSwitch(const std::u16string& argument) {
     return IsSwitch(argument, u"/S") || IsSwitch(argument, u"/VERYSILENT");
 }
 
-// What launchers pass to other installers; this program never asks, restarts or makes icons.
+// What launchers pass to other installers; this program never restarts, asks to cancel or makes icons.
 bool IsIgnoredSwitch(const std::u16string& argument) {
-    for (const char16_t* name : {u"/SUPPRESSMSGBOXES", u"/NORESTART", u"/SP-", u"/NOCANCEL", u"/NOICONS"}) {
+    for (const char16_t* name : {u"/NORESTART", u"/SP-", u"/NOCANCEL", u"/NOICONS"}) {
         if (IsSwitch(argument, name)) return true;
     }
     return false;
@@ -44,6 +44,8 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
             line.silent = true;
         } else if (IsSwitch(argument, u"/SILENT")) {
             line.selfDriven = true;
+        } else if (IsSwitch(argument, u"/SUPPRESSMSGBOXES")) {
+            line.suppressBoxes = true;
         } else if (IsIgnoredSwitch(argument)) {
             continue;
         } else if (IsSwitch(argument, u"/LOG") && !logGiven) {
@@ -57,27 +59,4 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
         }
     }
     return line;
-}
-
-std::string UsageText() {
-    return "Usage: TamoPicturesSetup [/S | /SILENT] [/LOG[=path]]\n"
-           "\n"
-           "Without switches the setup dialog opens.\n"
-           "/S or /VERYSILENT: install without any window; nothing is asked.\n"
-           "/SILENT: the dialog installs at once, shows the outcome and closes;\n"
-           "  without a display it installs as /S does.\n"
-           "/LOG=path: write a UTF-8 log of the install to path (an existing file\n"
-           "  only if it is such a log); /LOG alone: TamoPicturesSetup.log in TEMP.\n"
-           "/SUPPRESSMSGBOXES, /NORESTART, /SP-, /NOCANCEL, /NOICONS: accepted, no effect.\n"
-           "/?: this help.\n"
-           "\n"
-           "Exit codes:\n"
-           "0  all 88 files written\n"
-           "1  no complete game installation found\n"
-           "2  some files could not be opened (skipped)\n"
-           "3  a write error stopped the install\n"
-           "4  bad command line, or /?\n"
-           "5  the dialog was cancelled before installing\n"
-           "6  the log file could not be created\n"
-           "7  no window could be made (no display; /S needs none)";
 }

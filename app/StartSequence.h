@@ -11,6 +11,13 @@ public:
     virtual void CreateBrushes() = 0;
 };
 
+// For a start that draws nothing.
+class NoStartResources : public StartResources {
+public:
+    void MakeSurface() override {}
+    void CreateBrushes() override {}
+};
+
 // The probe half of the dialog's start sequence: maker key path, game discovery, the two
 // folders, the executable check, the free-space figure, the language and the texts, with the
 // memory surface and brushes created where the dialog needs them. True when the normal layout

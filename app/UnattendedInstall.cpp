@@ -8,13 +8,6 @@
 
 namespace {
 
-// Nothing is drawn, so the surface and the brushes are not needed.
-class NoStartResources : public StartResources {
-public:
-    void MakeSurface() override {}
-    void CreateBrushes() override {}
-};
-
 // Takes the painter's place: shows nothing, counts and logs every file.
 class LoggingInstallView : public InstallView {
 public:

@@ -6,7 +6,8 @@
 constexpr int kBaseDpi = 96;
 
 int ScalePixels(int pixels, int dpi);
-// The figure at 96 dpi that ScalePixels turns into pixels; exact for dpi >= 96.
+// The figure at 96 dpi that ScalePixels turns into pixels; exact for dpi >= 96; a dpi of 0 or
+// less leaves pixels as they are.
 int UnscalePixels(int pixels, int dpi);
 // Each edge scaled on its own, so rectangles that touch at 96 dpi still touch.
 IntRect ScaleRect(const IntRect& rect, int dpi);

@@ -12,6 +12,8 @@ bool StartsWith(const std::u16string& text, const std::u16string& start) {
 
 bool IsDriveLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
 std::u16string Collapsed(const std::u16string& path) {
     std::u16string out;
     out.reserve(path.size());
@@ -23,6 +25,11 @@ std::u16string Collapsed(const std::u16string& path) {
 }
 
 }  // namespace
+
+bool IsFullPath(const std::string& path) {
+    if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' && IsSeparator(path[2])) return true;
+    return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
+}
 
 bool IsExtendedLength(const std::u16string& path) { return StartsWith(path, kPrefix); }
 
@@ -41,4 +48,11 @@ std::u16string ExtendedLengthPath(const std::u16string& fullPath) {
         return kUncPrefix + Collapsed(fullPath.substr(2));
     }
     return fullPath;
+}
+
+std::u16string PathForSystemCalls(const std::u16string& path, const FullPathOf& fullPath) {
+    if (IsExtendedLength(path)) return ExtendedLengthPath(path);
+    const std::u16string full = fullPath(path);
+    if (NeedsExtendedLength(path) || NeedsExtendedLength(full)) return ExtendedLengthPath(full);
+    return path;
 }

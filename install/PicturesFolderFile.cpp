@@ -20,12 +20,15 @@ OpenedForWrite OpenForWrite(Files& files, const std::string& path) {
     return result;
 }
 
+// Closes the file; one that this write created is removed, so no partial file is left.
+void Discard(Files& files, OpenedForWrite& target, const std::string& path) {
+    target.opened.file.reset();
+    if (target.created) files.Remove(path.c_str());
+}
+
 [[noreturn]] void Fail(Files& files, OpenedForWrite& target, const std::string& path, std::uint32_t code,
                        bool atClose) {
-    if (target.created) {
-        target.opened.file.reset();  // closes it, so that it can be removed
-        files.Remove(path.c_str());
-    }
+    Discard(files, target, path);
     throw FileError(path, code, files.DescribeError(code), atClose);
 }
 
@@ -46,6 +49,12 @@ bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* 
     }
     if (const std::uint32_t code = target.opened.file->Write(data, count)) {
         Fail(files, target, path, code, false);
+    }
+    // A file that keeps an older file's tail is not the file written.
+    if (const std::uint32_t code = target.opened.file->EndHere()) {
+        Discard(files, target, path);
+        view.FileAttempted(path, WriteOutcome::Skipped, code);
+        return false;
     }
     if (const std::uint32_t code = target.opened.file->Close()) {
         Fail(files, target, path, code, true);

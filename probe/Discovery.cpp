@@ -29,11 +29,13 @@ std::string ExeNameFromCommandLine(const std::string& commandLine) {
 bool EnumerateGameKeys(SetupStateRecord& state, Registry& registry) {
     const std::unique_ptr<RegistryKey> makerKey = registry.OpenCurrentUserKey(kMakerKeyPath);
     if (!makerKey) return false;
-    std::string name;
-    // The listing stops when the array is full: only stored names are ever examined.
+    // The listing stops when the array is full: only stored names are ever examined. A name
+    // that cannot be used is passed over, as another product of the maker may have a long one.
     for (std::uint32_t index = 0; state.gameKeyCount < kGameKeyNameCount; ++index) {
-        if (!makerKey->EnumSubkey(index, kSubkeyNameBufferSize, name)) break;
-        if (!makerKey->QueryDefaultValueSize(name.c_str())) continue;
+        std::string name;  // fresh, so that no place of the listing repeats the one before
+        const ListedSubkey listed = makerKey->EnumSubkey(index, kSubkeyNameBufferSize, name);
+        if (listed == ListedSubkey::End) break;
+        if (listed == ListedSubkey::Unnamed || !makerKey->QueryDefaultValueSize(name.c_str())) continue;
         state.gameKeyNames[state.gameKeyCount++] = name;
     }
     return state.gameKeyCount > 0;

@@ -1,28 +1,39 @@
 #include "probe/ReadOperations.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "core/LongPath.h"
 
 namespace {
+
 constexpr std::size_t kMaxValueBytes = 1024;
+
+// The key is closed before the value is used.
+bool QueryValue(Registry& registry, const char* keyPath, const char* valueName, RegistryValue& value) {
+    const std::unique_ptr<RegistryKey> key = registry.OpenCurrentUserKey(keyPath);
+    return key && key->QueryValue(valueName, kMaxValueBytes, value);
+}
+
+std::string UpToZero(const std::vector<std::uint8_t>& data) {
+    return std::string(data.begin(), std::find(data.begin(), data.end(), std::uint8_t{0}));
+}
+
 }  // namespace
 
 bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName, std::string& destination) {
-    std::vector<std::uint8_t> data;
-    {
-        const std::unique_ptr<RegistryKey> key = registry.OpenCurrentUserKey(keyPath);
-        if (!key) return false;
-        if (!key->QueryValue(valueName, kMaxValueBytes, data)) return false;
-    }  // the key is closed before the copy
-    destination.assign(data.begin(), std::find(data.begin(), data.end(), std::uint8_t{0}));
+    RegistryValue value;
+    if (!QueryValue(registry, keyPath, valueName, value)) return false;
+    destination = UpToZero(value.data);
     return true;
 }
 
-// A path built on a blank folder would name the current folder or the drive's root.
+// A relative folder would be taken from whatever folder the program was started in, and a
+// number's bytes name no folder at all.
 bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination) {
-    std::string folder;
-    if (!ReadRegistryString(registry, keyPath, valueName, folder)) return false;
-    if (folder.find_first_not_of(" \t") == std::string::npos) return false;
+    RegistryValue value;
+    if (!QueryValue(registry, keyPath, valueName, value) || !value.text) return false;
+    std::string folder = UpToZero(value.data);
+    if (!IsFullPath(folder)) return false;
     destination = std::move(folder);
     return true;
 }

@@ -9,8 +9,8 @@
 // unchanged, when the key or value is missing or the registry holds more than 1024 bytes of it.
 bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
 
-// A folder value as ReadRegistryString reads it; one that is empty or only blanks names no
-// folder, and counts as missing.
+// A folder value as ReadRegistryString reads it, counted as missing unless it is text (an
+// expandable one expanded) holding a full path.
 bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
 
 // True when exactly count bytes were read from the start of the file; destination unchanged

@@ -8,8 +8,10 @@
 class WritableFile {
 public:
     virtual ~WritableFile() = default;
-    // Both return 0 or the system's error code (112 when the disk is full).
+    // Each returns 0 or the system's error code (112 when the disk is full).
     virtual std::uint32_t Write(const void* data, std::size_t count) = 0;
+    // Cuts the file after the last byte written, so that nothing of an older, longer file stays.
+    virtual std::uint32_t EndHere() = 0;
     virtual std::uint32_t Close() = 0;
 };
 
@@ -26,7 +28,7 @@ public:
     // Opens an existing file for reading, sharing read access, and reads up to count bytes.
     // False when it cannot be opened; otherwise true, with the bytes actually read in out.
     virtual bool ReadHead(const char* path, std::size_t count, std::string& out) = 0;
-    // Write access, no sharing, the file must exist; written from its first byte, never shortened.
+    // Write access, no sharing, the file must exist; written from its first byte.
     virtual OpenedFile OpenExistingForWrite(const char* path) = 0;
     // Write access, no sharing: a new empty file, or an existing one emptied.
     virtual OpenedFile CreateForWrite(const char* path) = 0;

@@ -64,10 +64,30 @@ TEST(CommandLine, SwitchesAreReadWithoutRegardToCase) {
     }
 }
 
-TEST(CommandLine, UsageNamesEverySwitchAndExitCode) {
-    const std::string usage = UsageText();
-    for (const char* part : {"/S", "/VERYSILENT", "/SILENT", "/LOG=path", "/LOG alone", "/SUPPRESSMSGBOXES", "/?"}) EXPECT_NE(usage.find(part), std::string::npos) << part;
-    for (int code = 0; code <= 6; ++code) {
-        EXPECT_NE(usage.find("\n" + std::to_string(code) + "  "), std::string::npos) << code;
+// /SUPPRESSMSGBOXES: no box waits for a click, with or without a window; /? asks for the usage.
+TEST(CommandLine, NoBoxesWithSuppressOrAnUnattendedSwitch) {
+    struct Case {
+        std::vector<std::u16string> arguments;
+        bool wellFormed, noBoxes, helpAsked;
+    };
+    const Case cases[] = {
+        {{u"/SUPPRESSMSGBOXES"}, true, true, false},
+        {{u"/suppressMsgBoxes", u"/NORESTART"}, true, true, false},
+        {{u"/SUPPRESSMSGBOXES", u"/NORESTART", u"/QUIET"}, false, true, false},
+        {{u"/QUIET", u"/SUPPRESSMSGBOXES"}, false, true, false},
+        {{u"/S", u"/?"}, false, true, true},
+        {{u"/SILENT", u"/?"}, false, true, true},
+        {{u"/?"}, false, false, true},
+        {{u"/X", u"/?"}, false, false, false},
+        {{u"/NORESTART"}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        std::u16string joined;
+        for (const std::u16string& argument : c.arguments) joined += argument + u" ";
+        SCOPED_TRACE(Utf16ToUtf8(joined));
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.wellFormed, c.wellFormed);
+        EXPECT_EQ(line.NoBoxes(), c.noBoxes);
+        EXPECT_EQ(line.HelpAsked(), c.helpAsked);
     }
 }

@@ -27,6 +27,7 @@ public:
 private:
     struct FullFile : WritableFile {
         std::uint32_t Write(const void*, std::size_t) override { return 112; }
+        std::uint32_t EndHere() override { return 0; }
         std::uint32_t Close() override { return 0; }
     };
 };

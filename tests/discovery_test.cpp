@@ -72,6 +72,9 @@ const std::string kChinese47 = "Tamo " + Repeat("王", 42);
 const std::string kChinese48 = "Tamo " + Repeat("王", 43);
 const std::string kChinese50 = "Tamo " + Repeat("王", 45);
 const std::string kEmoji48 = "Tamo " + std::string(41, 'x') + "\xF0\x9F\x98\x80";
+const std::string kSiblingProduct = "Almanac of the Tolvaren Company - Collected Games 1999-2024";
+// The bytes a lone high surrogate would have in UTF-8, which no exact text holds.
+const std::string kLoneSurrogate = "Tamo \xED\xA0\xBD";
 
 }  // namespace
 
@@ -123,14 +126,21 @@ TEST(FindInstalledGame, ChoosesTheFirstCompleteGameKey) {
         {"command line with arguments", {{"Tamo King", "@\\Game.exe -window"}, {"Tamo Figures", "@\\Other.exe"}},
          "Tamo Figures", "\\Other.exe", {"Tamo King", "Tamo Figures"}},
         {"forward slashes only", {{"Tamo King", "@/Game.exe"}}, "Tamo King", "\\", {"Tamo King"}},
-        {"a 50-character name ends the listing",
-         {{"Tamo A"}, {kName50, "@\\Game.exe"}, {"Tamo King", "@\\Game.exe"}}, "", "\\Tamo.exe", {"Tamo A"}},
+        {"a 50-character name is passed over",
+         {{"Tamo A"}, {kName50, "@\\Game.exe"}, {"Tamo King", "@\\Game.exe"}}, "Tamo King", "\\Game.exe",
+         {"Tamo A", "Tamo King"}},
+        {"another product's 59-character name is passed over",
+         {{kSiblingProduct, "@\\Other.exe"}, {"Tamo King", "@\\Game.exe"}}, "Tamo King", "\\Game.exe", {"Tamo King"}},
+        {"a name that is not valid Unicode is passed over, not taken for the one before",
+         {{"Tamo A"}, {kLoneSurrogate, "@\\Other.exe"}, {"Tamo King", "@\\Game.exe"}}, "Tamo King", "\\Game.exe",
+         {"Tamo A", "Tamo King"}},
         {"a 49-character name is stored but cannot be chosen",
          {{kName49, "@\\Game.exe"}, {"Tamo King", "@\\Other.exe"}}, "Tamo King", "\\Other.exe",
          {kName49, "Tamo King"}},
         {"a 47-character name is chosen", {{kName47, "@\\Game.exe"}}, kName47, "\\Game.exe", {kName47}},
-        {"a 50-character Chinese name ends the listing",
-         {{"Tamo A"}, {kChinese50, "@\\Game.exe"}}, "", "\\Tamo.exe", {"Tamo A"}},
+        {"a 50-character Chinese name is passed over",
+         {{"Tamo A"}, {kChinese50, "@\\Game.exe"}, {"Tamo King", "@\\Other.exe"}}, "Tamo King", "\\Other.exe",
+         {"Tamo A", "Tamo King"}},
         {"a 48-character Chinese name is stored but cannot be chosen",
          {{kChinese48, "@\\Game.exe"}, {"Tamo King", "@\\Other.exe"}}, "Tamo King", "\\Other.exe",
          {kChinese48, "Tamo King"}},
@@ -193,6 +203,7 @@ TEST(FindInstalledGame, WithoutTheMakerKeyStoresNothing) {
 
 TEST(FindInstalledGame, StoresAtMost48NamesAndForgetsEarlierOnes) {
     std::vector<GameKey> keys;
+    keys.push_back({kSiblingProduct});  // passed over: not one of the 48
     for (int i = 0; i < 50; ++i) keys.push_back({"Key " + std::to_string(100 + i)});
     keys.push_back({"Tamo King", "@\\Game.exe"});  // listed after the 48th: never seen
     GameWorld world(keys);

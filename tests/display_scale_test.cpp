@@ -26,6 +26,13 @@ TEST(DisplayScale, UnscalingGivesBackEveryFigureAtLargerScales) {
     }
 }
 
+// No display reports a scale of 0 or less; a figure unscaled by one stays as it is.
+TEST(DisplayScale, UnscalingByNoScaleLeavesTheFigure) {
+    for (int dpi : {0, -96}) {
+        for (int pixels : {0, 1, 629, -3}) EXPECT_EQ(UnscalePixels(pixels, dpi), pixels) << pixels << " at " << dpi;
+    }
+}
+
 TEST(DisplayScale, TouchingRectanglesStillTouch) {
     const IntRect left = ScaleRect({291, 158, 618, 197}, 120);
     const IntRect below = ScaleRect({291, 197, 618, 211}, 120);

@@ -81,14 +81,21 @@ TEST_F(InstallRunFiles, WritesTheEightyFourPicturesAndFourLists) {
     EXPECT_EQ(view.attempts.size(), 88u);
 }
 
-TEST_F(InstallRunFiles, KeepsTheTailOfALongerExistingPicture) {
-    const std::string tail = "beyond the picture";
-    temp.Write(PictureName(1069), std::string(131328, 'x') + tail);
+// Longer files left by another pack: after the run each matches a clean install byte for byte.
+TEST_F(InstallRunFiles, EndsLongerExistingFilesAtTheirWrittenLength) {
+    TempFolder clean;
+    SetupStateRecord cleanState;
+    cleanState.picturesFolder = clean.path();
+    InstallAllPictures(cleanState, context);
+
+    temp.Write(PictureName(849), std::string(200000, 'x'));
+    temp.Write("c0808.txt", std::string(1000, '9'));
+    view.attempts.clear();
     InstallAllPictures(state, context);
-    const std::string bytes = ReadAll(At(PictureName(1069)));
-    ASSERT_EQ(bytes.size(), 131328 + tail.size());
-    EXPECT_TRUE(bytes.substr(0, 131328) == ExpectedPicture(727));
-    EXPECT_EQ(bytes.substr(131328), tail);
+    for (const std::string name : {PictureName(849), std::string("c0808.txt")}) {
+        EXPECT_TRUE(ReadAll(At(name)) == ReadAll(clean.path() + "/" + name)) << name;
+    }
+    for (const auto& attempt : view.attempts) EXPECT_EQ(attempt.outcome, WriteOutcome::Written) << attempt.path;
 }
 
 TEST_F(InstallRunFiles, CountsEveryPictureWhenAFileCannotBeOpened) {

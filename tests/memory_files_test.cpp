@@ -52,8 +52,10 @@ TEST(MemoryFiles, WritesLikeTheTwoOpensOfTheWriter) {
     OpenedFile existing = files.OpenExistingForWrite("OLD");
     ASSERT_TRUE(existing.file);
     EXPECT_EQ(existing.file->Write("ab", 2), 0u);
+    EXPECT_EQ(files.Bytes("old"), "ab23456789");  // written from the start
+    EXPECT_EQ(existing.file->EndHere(), 0u);
     EXPECT_EQ(existing.file->Close(), 0u);
-    EXPECT_EQ(files.Bytes("old"), "ab23456789");  // written from the start, never shortened
+    EXPECT_EQ(files.Bytes("old"), "ab");
 
     EXPECT_FALSE(files.OpenExistingForWrite("new").file);
     EXPECT_EQ(files.OpenExistingForWrite("new").error, 2u);

@@ -51,13 +51,33 @@ TEST_F(PicturesFolderWriter, CreatesAMissingFileAtFolderBackslashName) {
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
 }
 
-TEST_F(PicturesFolderWriter, OverwritesAnExistingFileInPlaceWithoutShorteningIt) {
-    Existing("same", "abcdef");
-    Existing("longer", "abcdefghij");
-    EXPECT_TRUE(Write("same", "ABCDEF"));
-    EXPECT_TRUE(Write("longer", "ABCDEF"));
-    EXPECT_EQ(ReadAll(temp.path() + "/same"), "ABCDEF");
-    EXPECT_EQ(ReadAll(temp.path() + "/longer"), "ABCDEFghij");
+TEST_F(PicturesFolderWriter, AnExistingFileEndsAtTheWrittenLength) {
+    for (const char* old : {"", "abc", "abcdef", "abcdefghij"}) {
+        Existing("pi0849tamo", old);
+        EXPECT_TRUE(Write("pi0849tamo", "ABCDEF")) << old;
+        EXPECT_EQ(ReadAll(temp.path() + "/pi0849tamo"), "ABCDEF") << old;
+    }
+    for (const auto& attempt : view.attempts) EXPECT_EQ(attempt.outcome, WriteOutcome::Written);
+}
+
+// Only an existing file can keep a tail; a new one that cannot be cut is not left behind.
+TEST_F(PicturesFolderWriter, AFileThatCannotBeCutIsSkippedWithTheReason) {
+    Existing("c0808.txt", "0849 and the older list's tail");
+    files.failEnd = 1;
+    files.failCode = 1224;
+    EXPECT_FALSE(Write("c0808.txt", "0850"));
+    EXPECT_EQ(ReadAll(temp.path() + "/c0808.txt"), "0850 and the older list's tail");
+
+    files.failEnd = 2;
+    EXPECT_FALSE(Write("c0908.txt", "0949"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/c0908.txt"));
+
+    ASSERT_EQ(view.attempts.size(), 2u);
+    for (const auto& attempt : view.attempts) {
+        EXPECT_EQ(attempt.outcome, WriteOutcome::Skipped);
+        EXPECT_EQ(attempt.error, 1224u);
+    }
+    EXPECT_EQ(files.closes, 0) << "a skipped file's close is not checked";
 }
 
 TEST_F(PicturesFolderWriter, WritesNothingWhenNeitherOpenWorks) {
@@ -129,5 +149,5 @@ TEST_F(PicturesFolderWriter, FailedWriteOfAnExistingFileKeepsItsBytes) {
     files.failWrite = 0;
     files.failClose = files.closes + 1;
     EXPECT_THROW(Write("\\pi0850tamo", "NEW"), FileError);
-    EXPECT_EQ(ReadAll(temp.path() + "/pi0850tamo"), "NEW picture") << "written in place, then the close failed";
+    EXPECT_EQ(ReadAll(temp.path() + "/pi0850tamo"), "NEW") << "written and cut, then the close failed";
 }

@@ -87,15 +87,19 @@ TEST(ReadRegistryString, MissingKeyLeavesTheDestination) {
     EXPECT_EQ(destination, kUntouched);
 }
 
-// A path built on an empty or blank folder would name the drive's root or the current folder.
-TEST(ReadRegistryFolder, AnEmptyOrBlankFolderIsNotFound) {
+// Only a full path names the same folder whatever folder the program was started from.
+TEST(ReadRegistryFolder, OnlyAFullPathIsAFolder) {
     struct Case {
         const char* stored;
         bool expected;
     };
     const Case cases[] = {
-        {"", false}, {" ", false}, {"   ", false}, {"\t \t", false},
-        {" C:\\Pictures", true}, {"C:\\Pictures ", true}, {"x", true},
+        {"C:\\Games\\Tolvaren Pictures", true}, {"d:\\", true}, {"C:/Games/Pics", true},
+        {"C:\\Pictures ", true}, {"C:\\Games\\..\\Pics.", true}, {"C:\\Bilder für Tamo", true},
+        {"\\\\server\\share\\Pics", true}, {"\\\\?\\C:\\Pics", true}, {"//server/share", true},
+        {"", false}, {" ", false}, {"\t \t", false}, {".", false}, {"..\\Pics", false}, {"Pictures", false},
+        {"C:", false}, {"C:Pics", false}, {"\\Pics", false}, {"\\\\", false}, {"\\\\\\x", false},
+        {" C:\\Pictures", false}, {"%USERPROFILE%\\Pics", false}, {"1:\\Pics", false},
     };
     for (const Case& c : cases) {
         MemoryRegistry registry;
@@ -103,6 +107,18 @@ TEST(ReadRegistryFolder, AnEmptyOrBlankFolderIsNotFound) {
         std::string destination = kUntouched;
         EXPECT_EQ(ReadRegistryFolder(registry, kKey, "Pictures", destination), c.expected) << '"' << c.stored << '"';
         EXPECT_EQ(destination, c.expected ? c.stored : kUntouched) << '"' << c.stored << '"';
+    }
+}
+
+// A number's or a binary value's bytes may spell a path, but they name no folder.
+TEST(ReadRegistryFolder, AValueThatIsNotTextIsNotFound) {
+    MemoryRegistry registry;
+    registry.SetNumber(kKey, "Number", 0x5C3A43);  // the bytes of C:\ and a zero
+    registry.SetBytes(kKey, "Binary", Bytes(std::string("C:\\Pics", 8)));
+    for (const char* name : {"Number", "Binary", "Missing"}) {
+        std::string destination = kUntouched;
+        EXPECT_FALSE(ReadRegistryFolder(registry, kKey, name, destination)) << name;
+        EXPECT_EQ(destination, kUntouched) << name;
     }
 }
 

@@ -173,6 +173,8 @@ TEST(StartSequence, MissingFolderLeavesEnglishAndCreatesNoSurfaceOrBrush) {
         {"blank pictures value", {true, true, true, true, "4"}, "Pictures", "  \t ", false, true},
         {"empty directory value", {true, true, true, true, "4"}, "Directory", "", true, false},
         {"blank directory value", {true, true, true, true, "4"}, "Directory", "   ", true, false},
+        {"relative pictures value", {true, true, true, true, "4"}, "Pictures", ".", false, true},
+        {"relative directory value", {true, true, true, true, "4"}, "Directory", "C:Tamo", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -120,8 +120,8 @@ TEST(UnattendedInstall, NoCompleteGameInstallsNothing) {
     }
 }
 
-// A path built on a blank folder would land in the drive's root or the current folder.
-TEST(UnattendedInstall, AnEmptyOrBlankFolderValueIsNotFoundAndNothingIsWritten) {
+// A blank or relative folder would put the files wherever the launcher started the program.
+TEST(UnattendedInstall, AFolderValueThatIsNotAFullPathIsNotFoundAndNothingIsWritten) {
     struct Case {
         const char* valueName;
         const char* value;
@@ -132,6 +132,9 @@ TEST(UnattendedInstall, AnEmptyOrBlankFolderValueIsNotFoundAndNothingIsWritten) 
         {"Pictures", " \t ", "pictures folder: not found"},
         {"Directory", "", "game folder: not found"},
         {"Directory", "  ", "game folder: not found"},
+        {"Pictures", ".", "pictures folder: not found"},
+        {"Pictures", "Tolvaren Pictures", "pictures folder: not found"},
+        {"Directory", "..\\Tamo King", "game folder: not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.valueName) + " \"" + c.value + "\"");

@@ -88,6 +88,11 @@ TEST(Utf8, BytesThatStartNoCharacterBecomeOneReplacementEach) {
     };
     const Case cases[] = {
         {"\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong slash
+        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},    // overlong slash, three bytes
+        {"\xF0\x80\x80\xAF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // and four
+        {"\xC1\xBF", u"\uFFFD\uFFFD"},              // overlong U+007F
+        {"\xE0\x9F\xBF", u"\uFFFD\uFFFD\uFFFD"},    // overlong U+07FF
+        {"\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong U+FFFF
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // an encoded surrogate
         {"a\xE4\xB8", u"a\uFFFD\uFFFD"},            // cut short
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF

@@ -4,7 +4,8 @@ namespace {
 
 // One block per LanguageIndex. Interface texts are Windows-1251 bytes in TextId order, the
 // Cyrillic ones under their readable form; spaces at the end of a text belong to it. Outcome
-// texts are UTF-8 in OutcomeTextId order.
+// texts are UTF-8 in OutcomeTextId order, the usage box's too: no line of its usage is longer
+// than 44 characters, and each switch begins its line.
 constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
     {  // English
         "English",
@@ -43,6 +44,40 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Make sure you may write to the folder %6, then run the setup again.",
             "Reconnect drive %4, then run the setup again.",
         }},
+        // the usage box: the argument not understood (%1), then the switches and exit codes
+        "Not understood: %1",
+        "Usage: TamoPicturesSetup [switches]\r\n"
+        "\r\n"
+        "Without switches the setup dialog opens.\r\n"
+        "\r\n"
+        "/S or /VERYSILENT\r\n"
+        "   No window at all; nothing is asked.\r\n"
+        "/SILENT\r\n"
+        "   The dialog installs at once, shows the\r\n"
+        "   outcome and closes.\r\n"
+        "/LOG=path\r\n"
+        "   A UTF-8 log of the install at path (an\r\n"
+        "   existing file only if it is such a log).\r\n"
+        "/LOG\r\n"
+        "   The same log as TamoPicturesSetup.log\r\n"
+        "   in TEMP.\r\n"
+        "/SUPPRESSMSGBOXES\r\n"
+        "   No message box: a bad command line\r\n"
+        "   is only printed.\r\n"
+        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "   Accepted, no effect.\r\n"
+        "/?\r\n"
+        "   This help.\r\n"
+        "\r\n"
+        "Exit codes:\r\n"
+        "0  all 88 files written\r\n"
+        "1  no complete game installation found\r\n"
+        "2  some files could not be opened (skipped)\r\n"
+        "3  a write error stopped the install\r\n"
+        "4  bad command line, or /?\r\n"
+        "5  cancelled in the dialog before installing\r\n"
+        "6  the log file could not be created\r\n"
+        "7  no window could be made (no display)",
     },
     {  // Russian
         "Russian",
@@ -106,6 +141,40 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Проверьте права на запись в папку %6 и запустите установку снова.",
             "Подключите диск %4 заново и запустите установку снова.",
         }},
+        // the usage box: the argument not understood (%1), then the switches and exit codes
+        "Не распознано: %1",
+        "Запуск: TamoPicturesSetup [ключи]\r\n"
+        "\r\n"
+        "Без ключей открывается окно установки.\r\n"
+        "\r\n"
+        "/S или /VERYSILENT\r\n"
+        "   Без окон; ничего не спрашивается.\r\n"
+        "/SILENT\r\n"
+        "   Окно сразу устанавливает, показывает итог\r\n"
+        "   и закрывается.\r\n"
+        "/LOG=путь\r\n"
+        "   Журнал установки в UTF-8 по этому пути\r\n"
+        "   (имеющийся файл — только такой журнал).\r\n"
+        "/LOG\r\n"
+        "   Тот же журнал в папке TEMP:\r\n"
+        "   TamoPicturesSetup.log.\r\n"
+        "/SUPPRESSMSGBOXES\r\n"
+        "   Без сообщений: ошибка в командной строке\r\n"
+        "   только печатается.\r\n"
+        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "   Принимаются, ничего не меняют.\r\n"
+        "/?\r\n"
+        "   Эта справка.\r\n"
+        "\r\n"
+        "Коды завершения:\r\n"
+        "0  записаны все 88 файлов\r\n"
+        "1  полная установка игры не найдена\r\n"
+        "2  часть файлов не открылась (пропущены)\r\n"
+        "3  установку остановила ошибка записи\r\n"
+        "4  ошибка в командной строке или /?\r\n"
+        "5  окно закрыто до установки\r\n"
+        "6  не удалось создать файл журнала\r\n"
+        "7  не удалось создать окно (нет дисплея)",
     },
     {  // Esperanto
         "Esperanto",
@@ -143,6 +212,42 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Certigu, ke vi rajtas skribi en la dosierujon %6, kaj poste lanĉu la instaladon denove.",
             "Rekonektu la diskon %4, kaj poste lanĉu la instaladon denove.",
         }},
+        // the usage box: the argument not understood (%1), then the switches and exit codes
+        "Ne komprenita: %1",
+        "Uzo: TamoPicturesSetup [ŝaltiloj]\r\n"
+        "\r\n"
+        "Sen ŝaltiloj malfermiĝas la fenestro.\r\n"
+        "\r\n"
+        "/S aŭ /VERYSILENT\r\n"
+        "   Instalo sen ajna fenestro; nenio estas\r\n"
+        "   demandata.\r\n"
+        "/SILENT\r\n"
+        "   La fenestro tuj instalas, montras la\r\n"
+        "   rezulton kaj fermiĝas.\r\n"
+        "/LOG=vojo\r\n"
+        "   UTF-8-protokolo de la instalo ĉe vojo\r\n"
+        "   (ekzistanta dosiero nur se ĝi estas tia\r\n"
+        "   protokolo).\r\n"
+        "/LOG\r\n"
+        "   La sama protokolo en TEMP:\r\n"
+        "   TamoPicturesSetup.log.\r\n"
+        "/SUPPRESSMSGBOXES\r\n"
+        "   Neniu mesaĝujo: malĝusta komandlinio\r\n"
+        "   estas nur presata.\r\n"
+        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "   Akceptataj, sen efiko.\r\n"
+        "/?\r\n"
+        "   Ĉi tiu helpo.\r\n"
+        "\r\n"
+        "Elirkodoj:\r\n"
+        "0  ĉiuj 88 dosieroj skribitaj\r\n"
+        "1  neniu kompleta instalo de la ludo trovita\r\n"
+        "2  ne malfermeblaj dosieroj preterlasitaj\r\n"
+        "3  skriberaro haltigis la instaladon\r\n"
+        "4  malĝusta komandlinio, aŭ /?\r\n"
+        "5  la fenestro fermiĝis antaŭ la instalado\r\n"
+        "6  la protokola dosiero ne kreeblis\r\n"
+        "7  neniu fenestro kreeblis (sen ekrano)",
     },
     {  // Ukrainian
         "Ukrainian",
@@ -203,6 +308,40 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Перевірте права на запис до теки %6 і запустіть установку знову.",
             "Повторно підключіть диск %4 і запустіть установку знову.",
         }},
+        // the usage box: the argument not understood (%1), then the switches and exit codes
+        "Не розпізнано: %1",
+        "Запуск: TamoPicturesSetup [ключі]\r\n"
+        "\r\n"
+        "Без ключів відкривається вікно установки.\r\n"
+        "\r\n"
+        "/S або /VERYSILENT\r\n"
+        "   Установка без вікон; нічого не питає.\r\n"
+        "/SILENT\r\n"
+        "   Вікно одразу встановлює, показує підсумок\r\n"
+        "   і закривається.\r\n"
+        "/LOG=шлях\r\n"
+        "   Журнал установки в UTF-8 за цим шляхом\r\n"
+        "   (наявний файл — лише такий журнал).\r\n"
+        "/LOG\r\n"
+        "   Той самий журнал у теці TEMP:\r\n"
+        "   TamoPicturesSetup.log.\r\n"
+        "/SUPPRESSMSGBOXES\r\n"
+        "   Без повідомлень: помилка в командному\r\n"
+        "   рядку лише друкується.\r\n"
+        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "   Приймаються, нічого не змінюють.\r\n"
+        "/?\r\n"
+        "   Ця довідка.\r\n"
+        "\r\n"
+        "Коди завершення:\r\n"
+        "0  записано всі 88 файлів\r\n"
+        "1  повну установку гри не знайдено\r\n"
+        "2  частина файлів не відкрилася (пропущені)\r\n"
+        "3  установку зупинила помилка запису\r\n"
+        "4  помилка в командному рядку або /?\r\n"
+        "5  вікно закрито до установки\r\n"
+        "6  не вдалося створити файл журналу\r\n"
+        "7  не вдалося створити вікно (немає дисплея)",
     },
     {  // Belarusian
         "Belarusian",
@@ -265,6 +404,40 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Праверце правы на запіс у папку %6 і запусціце ўсталёўку зноў.",
             "Паўторна падключыце дыск %4 і запусціце ўсталёўку зноў.",
         }},
+        // the usage box: the argument not understood (%1), then the switches and exit codes
+        "Не распазнана: %1",
+        "Запуск: TamoPicturesSetup [ключы]\r\n"
+        "\r\n"
+        "Без ключоў адкрываецца акно ўсталёўкі.\r\n"
+        "\r\n"
+        "/S або /VERYSILENT\r\n"
+        "   Усталёўка без вокнаў; нічога не пытаецца.\r\n"
+        "/SILENT\r\n"
+        "   Акно адразу ўсталёўвае, паказвае вынік\r\n"
+        "   і закрываецца.\r\n"
+        "/LOG=шлях\r\n"
+        "   Журнал усталёўкі ў UTF-8 па гэтым шляху\r\n"
+        "   (наяўны файл — толькі такі журнал).\r\n"
+        "/LOG\r\n"
+        "   Той самы журнал у папцы TEMP:\r\n"
+        "   TamoPicturesSetup.log.\r\n"
+        "/SUPPRESSMSGBOXES\r\n"
+        "   Без паведамленняў: памылка ў камандным\r\n"
+        "   радку толькі друкуецца.\r\n"
+        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "   Прымаюцца, нічога не мяняюць.\r\n"
+        "/?\r\n"
+        "   Гэтая даведка.\r\n"
+        "\r\n"
+        "Коды завяршэння:\r\n"
+        "0  запісаны ўсе 88 файлаў\r\n"
+        "1  поўная ўсталёўка гульні не знойдзена\r\n"
+        "2  частка файлаў не адкрылася (прапушчаны)\r\n"
+        "3  усталёўку спыніла памылка запісу\r\n"
+        "4  памылка ў камандным радку або /?\r\n"
+        "5  акно закрыта да ўсталёўкі\r\n"
+        "6  не ўдалося стварыць файл журнала\r\n"
+        "7  не ўдалося стварыць акно (няма дысплея)",
     },
 }};
 
@@ -277,6 +450,7 @@ constexpr bool EveryTextGiven() {
         for (const char* text : block.outcomes) {
             if (text == nullptr) return false;
         }
+        if (block.notUnderstood == nullptr || block.usage == nullptr) return false;
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include "win32/SetupDialogHost.h"
 
 int AppHostWin::RunModal(CSetupDlg& dialog) {
-    SetupDialogHost host(dialog, colours_, selfDriven_);
+    SetupDialogHost host(dialog, colours_, selfDriven_, boxes_);
     const INT_PTR result = host.Run(nullptr);
     if (result == -1) windowError_ = GetLastError();
     return static_cast<int>(result);

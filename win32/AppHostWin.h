@@ -6,8 +6,9 @@
 // The platform around the program's one dialog.
 class AppHostWin : public AppHost {
 public:
-    // selfDriven: the dialog installs as soon as it is shown and closes itself (/SILENT).
-    explicit AppHostWin(bool selfDriven = false) : graphics_(nullptr), selfDriven_(selfDriven) {}
+    // selfDriven: the dialog installs as soon as it is shown and closes itself (/SILENT);
+    // without boxes an error that stops the run is shown in the dialog only.
+    AppHostWin(bool selfDriven, bool boxes) : graphics_(nullptr), selfDriven_(selfDriven), boxes_(boxes) {}
     Graphics& ProgramGraphics() override { return graphics_; }
     void SetDialogColours(Colour background, Colour text) override { colours_.Set(background, text); }
     int RunModal(CSetupDlg& dialog) override;
@@ -18,5 +19,6 @@ private:
     GdiGraphics graphics_;
     DialogColours colours_;
     bool selfDriven_;
+    bool boxes_;
     unsigned long windowError_ = 0;
 };

@@ -9,7 +9,8 @@ class DialogWindowWin : public DialogWindow {
 public:
     static constexpr UINT_PTR kCloseTimer = 1;
 
-    // A quiet window shows no notices: a self-driven run has nobody to close them.
+    // A quiet window shows no notices: a self-driven run has nobody to close them, and a
+    // launcher may forbid boxes.
     DialogWindowWin(HWND window, HICON icon, const DialogColours& colours, bool quiet)
         : window_(window), icon_(icon), colours_(colours), quiet_(quiet) {}
 

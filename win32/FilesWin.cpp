@@ -4,14 +4,13 @@
 
 #include "core/LongPath.h"
 #include "core/Utf8.h"
+#include "core/WriteAll.h"
 #include "win32/Handles.h"
 #include "win32/Wide.h"
 
 namespace {
 
-constexpr DWORD kLargestChunk = 1u << 30;
-
-// The full path of a relative or drive path, as the system resolves it; unchanged when it cannot.
+// The system's full form of a path; unchanged when it cannot say.
 std::u16string FullPath(const std::u16string& path) {
     const std::wstring wide(path.begin(), path.end());
     const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
@@ -29,17 +28,15 @@ public:
     explicit WritableFileWin(HANDLE handle) : handle_(handle) {}
 
     std::uint32_t Write(const void* data, std::size_t count) override {
-        const BYTE* bytes = static_cast<const BYTE*>(data);
-        while (count > 0) {
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, kLargestChunk));
-            DWORD written = 0;
-            if (!WriteFile(handle_.Get(), bytes, chunk, &written, nullptr)) return FailureCode();
-            if (written < chunk) return ERROR_DISK_FULL;
-            bytes += written;
-            count -= written;
-        }
-        return 0;
+        return WriteAll(data, count, [this](const void* bytes, std::uint32_t chunk, std::uint32_t& written) {
+            DWORD took = 0;
+            const BOOL wrote = WriteFile(handle_.Get(), bytes, chunk, &took, nullptr);
+            written = took;
+            return wrote ? 0u : static_cast<std::uint32_t>(FailureCode());
+        });
     }
+
+    std::uint32_t EndHere() override { return SetEndOfFile(handle_.Get()) ? 0 : FailureCode(); }
 
     std::uint32_t Close() override { return handle_.Close(); }
 
@@ -62,10 +59,7 @@ OpenedFile OpenForWrite(const char* path, DWORD disposition) {
 }  // namespace
 
 std::wstring SystemFilePath(std::u16string path) {
-    if (NeedsExtendedLength(path)) {
-        if (!IsExtendedLength(path)) path = FullPath(path);
-        path = ExtendedLengthPath(path);
-    }
+    path = PathForSystemCalls(path, FullPath);
     return std::wstring(path.begin(), path.end());
 }
 

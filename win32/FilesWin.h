@@ -3,8 +3,7 @@
 
 #include <string>
 
-// A path as the system's file calls take it: of 260 characters or more (or so already) in the
-// extended-length form, its doubled backslashes collapsed; shorter ones as they are.
+// A path as the system's file calls take it (PathForSystemCalls, with the system's full path).
 std::wstring SystemFilePath(std::u16string path);
 
 // Files through the wide file API; paths and the system's texts are UTF-8 in the core.

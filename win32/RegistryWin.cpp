@@ -1,5 +1,7 @@
 #include "win32/RegistryWin.h"
 
+#include <algorithm>
+
 #include "win32/Handles.h"
 #include "win32/Wide.h"
 #include "core/Utf8.h"
@@ -8,12 +10,24 @@ namespace {
 
 bool IsStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
+// text up to its first zero with its environment variables expanded as the system expands
+// them; false when that fails or gives no exact text.
+bool ExpandVariables(std::string& text) {
+    const std::wstring source = Widen(text.substr(0, text.find('\0')));
+    const DWORD size = ExpandEnvironmentStringsW(source.c_str(), nullptr, 0);
+    if (size == 0) return false;
+    std::wstring expanded(size, L'\0');
+    const DWORD length = ExpandEnvironmentStringsW(source.c_str(), expanded.data(), size);
+    if (length == 0 || length > size) return false;
+    return Utf16ToUtf8Exact(std::u16string(expanded.begin(), expanded.begin() + (length - 1)), text);
+}
+
 class RegistryKeyWin : public RegistryKey {
 public:
     explicit RegistryKeyWin(HKEY key) : key_(key) {}
 
     // Sizes are the registry's own: bytes of the stored data, two a character for text.
-    bool QueryValue(const char* valueName, std::size_t maxBytes, std::vector<std::uint8_t>& out) override {
+    bool QueryValue(const char* valueName, std::size_t maxBytes, RegistryValue& out) override {
         std::vector<BYTE> data(maxBytes + 1);  // never empty: a null buffer would ask for the size only
         DWORD type = REG_NONE;
         DWORD size = static_cast<DWORD>(data.size());
@@ -24,27 +38,25 @@ public:
         }
         data.resize(size);
         if (!IsStringType(type)) {
-            out.assign(data.begin(), data.end());
+            out = {std::vector<std::uint8_t>(data.begin(), data.end()), false};
             return true;
         }
         std::string text;
         if (!Utf16BytesToUtf8(data.data(), data.size(), text)) return false;
-        out.assign(text.begin(), text.end());
+        if (type == REG_EXPAND_SZ && !ExpandVariables(text)) return false;
+        out = {std::vector<std::uint8_t>(text.begin(), text.end()), true};
         return true;
     }
 
-    bool EnumSubkey(std::uint32_t index, std::size_t nameBufferSize, std::string& name) override {
-        if (nameBufferSize == 0) return false;
-        std::vector<wchar_t> buffer(nameBufferSize);
-        DWORD length = static_cast<DWORD>(nameBufferSize);
-        if (RegEnumKeyExW(key_.Get(), index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr) !=
-            ERROR_SUCCESS) {
-            return false;
-        }
-        // A name with an unpaired surrogate cannot be asked for again: it is given as the
-        // empty name, which names no subkey.
-        if (!Utf16ToUtf8Exact(std::u16string(buffer.data(), buffer.data() + length), name)) name.clear();
-        return true;
+    ListedSubkey EnumSubkey(std::uint32_t index, std::size_t nameBufferSize, std::string& name) override {
+        std::vector<wchar_t> buffer(std::max<std::size_t>(nameBufferSize, 1));
+        DWORD length = static_cast<DWORD>(buffer.size());
+        const LONG result = RegEnumKeyExW(key_.Get(), index, buffer.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (result == ERROR_MORE_DATA) return ListedSubkey::Unnamed;
+        if (result != ERROR_SUCCESS) return ListedSubkey::End;
+        // A substitute for an unpaired surrogate would name another key.
+        return Utf16ToUtf8Exact(std::u16string(buffer.data(), buffer.data() + length), name) ? ListedSubkey::Named
+                                                                                            : ListedSubkey::Unnamed;
     }
 
     bool QueryDefaultValueSize(const char* subkeyName) override {

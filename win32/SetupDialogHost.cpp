@@ -6,13 +6,14 @@
 #include "win32/ErrorBox.h"
 #include "win32/Stretch.h"
 
-SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven)
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven, bool boxes)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
                    std::size(kMainDialogPlaces)},
                   colours),
       dialog_(dialog),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      selfDriven_(selfDriven) {}
+      selfDriven_(selfDriven),
+      boxes_(boxes) {}
 
 namespace {
 
@@ -35,7 +36,7 @@ void KeepWebAddressVisible(HWND dialog) {
 
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
-    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), selfDriven_);
+    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), !boxes_);
     window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
     dialog_.Attach(*window_, *graphics_);
@@ -133,7 +134,7 @@ void SetupDialogHost::RunOkCommand() {
     try {
         dialog_.OnOK();
     } catch (...) {
-        if (!selfDriven_) ShowErrorBox(Window(), std::current_exception());
+        if (boxes_) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());
     }
     window_->FitTexts(Font());

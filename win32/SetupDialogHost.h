@@ -9,10 +9,10 @@
 // Template 102 run for the portable dialog: every message it handles goes to the handler of
 // the same name, and an error that stops the OK command is shown before the dialog hears of it.
 // Self-driven (/SILENT), it presses OK once the dialog is painted, shows the outcome for a
-// moment and closes as Exit does; an error is then shown in the dialog only, no box waits.
+// moment and closes as Exit does. Without boxes an error is shown in the dialog only.
 class SetupDialogHost : public ModalDialog {
 public:
-    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven = false);
+    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven, bool boxes);
 
 protected:
     bool OnInitDialog() override;
@@ -33,5 +33,6 @@ private:
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
     bool selfDriven_;
+    bool boxes_;
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
 };

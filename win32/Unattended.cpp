@@ -1,6 +1,7 @@
 #include "win32/Unattended.h"
 
 #include "app/ExitCode.h"
+#include "app/Usage.h"
 #include "app/UnattendedInstall.h"
 #include "win32/Console.h"
 #include <string>
@@ -17,7 +18,8 @@ int Finish(ExitCode code, const SetupStateRecord& state, const std::string& deta
 }  // namespace
 
 int RefuseCommandLine(const CommandLine& line, const SetupStateRecord& state) {
-    return Finish(ExitCode::BadCommandLine, state, Utf16ToUtf8(line.problem));
+    PrintToConsole(RefusalText(line, state));
+    return static_cast<int>(ExitCode::BadCommandLine);
 }
 
 bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupStateRecord& state, Files& files) {

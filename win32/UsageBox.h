@@ -1,5 +1,5 @@
 #pragma once
-#include "app/CommandLine.h"
+#include "app/Usage.h"
 
-// The switches and exit codes in a message box, after the argument that was not understood.
-void ShowUsageBox(const CommandLine& line);
+// The usage box; informational for /?, a warning after an argument not understood.
+void ShowUsageBox(const UsageBox& box, bool helpAsked);

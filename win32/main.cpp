@@ -21,16 +21,16 @@
 // (app/ExitCode.h).
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
-    if (!commandLine.wellFormed) {
-        if (commandLine.Unattended()) return RefuseCommandLine(commandLine, SetupState);
-        ShowUsageBox(commandLine);
-        return static_cast<int>(ExitCode::BadCommandLine);
-    }
+    if (!commandLine.wellFormed && commandLine.NoBoxes()) return RefuseCommandLine(commandLine, SetupState);
     RegistryWin registry;
     FilesWin files;
     DiskWin disk;
     ResourcesWin resources(instance);
     Services services{registry, files, disk, resources};
+    if (!commandLine.wellFormed) {
+        ShowUsageBox(MakeUsageBox(commandLine, SetupState, services), commandLine.HelpAsked());
+        return static_cast<int>(ExitCode::BadCommandLine);
+    }
     NoLog noLog;
     LogFileWin logFile;
     LogSink* log = &noLog;
@@ -44,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    AppHostWin host(commandLine.selfDriven);
+    AppHostWin host(commandLine.selfDriven, !commandLine.NoBoxes());
     CSetupApp app(SetupState, services, host, log);
     app.InitInstance();
     if (!app.WindowMade()) {

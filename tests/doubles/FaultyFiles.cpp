@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::uint32_t kAccessDenied = 5;
 
-// A failing write writes nothing; a failing close still closes the file.
+// A failing write writes nothing, a failing cut cuts nothing; a failing close still closes the file.
 class FaultyWritableFile : public WritableFile {
 public:
     FaultyWritableFile(std::unique_ptr<WritableFile> inner, FaultyFiles& files)
@@ -15,6 +15,10 @@ public:
     std::uint32_t Write(const void* data, std::size_t count) override {
         if (++files_.writes == files_.failWrite) return files_.failCode;
         return inner_->Write(data, count);
+    }
+    std::uint32_t EndHere() override {
+        if (++files_.ends == files_.failEnd) return files_.failCode;
+        return inner_->EndHere();
     }
     std::uint32_t Close() override {
         const std::uint32_t result = inner_->Close();

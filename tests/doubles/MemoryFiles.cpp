@@ -19,6 +19,10 @@ public:
         position_ += count;
         return 0;
     }
+    std::uint32_t EndHere() override {
+        bytes_.resize(position_);
+        return 0;
+    }
     std::uint32_t Close() override { return 0; }
 
 private:

@@ -47,29 +47,34 @@ public:
     MemoryKey(MemoryRegistry& registry, MemoryRegistry::Node& node, std::string path)
         : registry_(registry), node_(node), path_(std::move(path)) {}
 
-    bool QueryValue(const char* valueName, std::size_t maxBytes, std::vector<std::uint8_t>& out) override {
+    bool QueryValue(const char* valueName, std::size_t maxBytes, RegistryValue& out) override {
         registry_.queried.push_back(path_ + "|" + valueName);
         for (const auto& [name, value] : node_.values) {
             if (!SameName(name, valueName)) continue;
             if (value.data.size() > maxBytes) return false;
             if (!value.text) {
-                out = value.data;
+                out = {value.data, false};
                 return true;
             }
             std::string text;
             if (!Utf16BytesToUtf8(value.data.data(), value.data.size(), text)) return false;
-            out.assign(text.begin(), text.end());
+            out = {std::vector<std::uint8_t>(text.begin(), text.end()), true};
             return true;
         }
         return false;
     }
 
-    bool EnumSubkey(std::uint32_t index, std::size_t nameBufferSize, std::string& name) override {
-        if (index >= node_.children.size()) return false;
+    // A name that is not exact UTF-8 stands for one the system holds with an unpaired surrogate.
+    ListedSubkey EnumSubkey(std::uint32_t index, std::size_t nameBufferSize, std::string& name) override {
+        if (index >= node_.children.size()) return ListedSubkey::End;
         const std::string& child = node_.children[index]->name;
-        if (Utf16Length(child) + 1 > nameBufferSize) return false;
+        std::string exact;
+        if (Utf16Length(child) + 1 > nameBufferSize || !Utf16ToUtf8Exact(Utf8ToUtf16(child), exact) ||
+            exact != child) {
+            return ListedSubkey::Unnamed;
+        }
         name = child;
-        return true;
+        return ListedSubkey::Named;
     }
 
     bool QueryDefaultValueSize(const char* subkeyName) override {

@@ -41,6 +41,11 @@ public:
         return 0;
     }
 
+    std::uint32_t EndHere() override {
+        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+        return end >= 0 && ::ftruncate(fd_, end) == 0 ? 0 : WindowsCode(errno);
+    }
+
     std::uint32_t Close() override {
         const int fd = fd_;
         fd_ = -1;

@@ -12,7 +12,9 @@ TempFolder::TempFolder() {
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!::mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = buffer.data();
+    // Linux takes a doubled leading slash as one; the program takes it as a full (network)
+    // path, as it wants every folder it is given.
+    path_ = std::string("/") + buffer.data();
 }
 
 TempFolder::~TempFolder() {

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it. Its path
+// begins with two slashes, so that the program counts it as a full path.
 class TempFolder {
 public:
     TempFolder();

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/LongPath.h"
 #include "core/Utf8.h"
 #include "probe/Discovery.h"
 #include "texts/TextTable.h"
@@ -22,7 +24,6 @@ bool Terminated(const char (&text)[N]) {
     return std::memchr(text, '\0', N) != nullptr;
 }
 
-bool Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 void CheckBuffers(const SetupStateRecord& state) {
     Require(Utf16Length(state.gameKeyName.str()) < kShortNameSize, "gameKeyName has fewer than 48 characters");
@@ -74,8 +75,8 @@ void CheckGame(const SetupStateRecord& state, const ResourceCalls& calls) {
     Require(state.gameKeyPath == std::string(kMakerKeyPath) + "\\" + state.gameKeyName.str(),
             "gameKeyPath is the maker key and the chosen name");
     Require(state.exeName.c_str()[0] == '\\', "exeName begins with a backslash");
-    Require(!state.picturesFolderFound || !Blank(state.picturesFolder), "a found pictures folder is not blank");
-    Require(!state.gameFolderFound || !Blank(state.gameFolder), "a found game folder is not blank");
+    Require(!state.picturesFolderFound || IsFullPath(state.picturesFolder), "a found pictures folder is a full path");
+    Require(!state.gameFolderFound || IsFullPath(state.gameFolder), "a found game folder is a full path");
     Require(TextsAreTable(state, state.languageIndex), "the texts are the table of the chosen language");
     const bool bothFolders = state.picturesFolderFound && state.gameFolderFound;
     const int expectedCalls = bothFolders ? 1 : 0;
@@ -90,7 +91,30 @@ void CheckGame(const SetupStateRecord& state, const ResourceCalls& calls) {
     }
 }
 
+// The names the listing keeps, read through a buffer no name outgrows: in listing order, the
+// first 48 of those under 50 characters whose default value can be queried. A long or
+// unusable name is passed over, never the end of the listing.
+std::vector<std::string> ListedNames(Registry& registry) {
+    std::vector<std::string> names;
+    const std::unique_ptr<RegistryKey> maker = registry.OpenCurrentUserKey(kMakerKeyPath);
+    if (!maker) return names;
+    std::string name;
+    for (std::uint32_t index = 0; names.size() < kGameKeyNameCount; ++index) {
+        const ListedSubkey listed = maker->EnumSubkey(index, 1000, name);
+        if (listed == ListedSubkey::End) break;
+        if (listed == ListedSubkey::Named && Utf16Length(name) < 50 && maker->QueryDefaultValueSize(name.c_str())) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 }  // namespace
+
+void CheckListing(const SetupStateRecord& state, Registry& registry) {
+    const std::vector<std::string> stored(state.gameKeyNames.begin(), state.gameKeyNames.begin() + state.gameKeyCount);
+    Require(stored == ListedNames(registry), "the stored names are the listing's usable names, in order");
+}
 
 void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, const ResourceCalls& calls) {
     CheckBuffers(state);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/SetupState.h"
+#include "seams/Registry.h"
 
 // How often the start probe asked for each drawing resource.
 struct ResourceCalls {
@@ -12,3 +13,6 @@ struct ResourceCalls {
 // outcome flags, a language out of range, texts that are not one language's table, a space
 // figure that is not digits, resources made when the folders were not both found.
 void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, const ResourceCalls& calls);
+
+// Aborts unless the names stored are those the listing of registry's maker key can use.
+void CheckListing(const SetupStateRecord& state, Registry& registry);

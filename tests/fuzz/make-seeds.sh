@@ -9,12 +9,20 @@ mkdir -p "$probe" "$strip"
 
 hex() { printf "$(printf '\\x%02x' "$@")"; }   # bytes given as numbers
 lit() { hex "${#1}"; printf '%s' "$1"; }          # a length byte, then the text
+# Value data stored as text: an ASCII text of up to 127 characters as UTF-16, low byte first.
+text_value() {
+  hex 1 $((2 * ${#1}))
+  local i
+  for ((i = 0; i < ${#1}; i++)); do printf '%s\0' "${1:i:1}"; done
+  hex 1
+}
+number_value() { hex 3 "$1" 0 0 0; hex 0; }       # a 32-bit number below 256
 
 # Drive type 3, only C:, free-space query works and gives 1,000,000,000 bytes; maker key present.
 disk_ok() { hex 3  4 0 0 0  0  0 0xCA 0x9A 0x3B 0 0 0 0  1; }
 
 # CommonFiles holding "Pictures" as a text value.
-common_files() { hex 2 0x10; hex 1; lit "$1"; }
+common_files() { hex 2 0x10; text_value "$1"; }
 
 file() { hex "${#1}"; printf '%s' "$1"; }   # content of up to 3 bytes
 
@@ -27,9 +35,9 @@ game_key() {  # name commandLine directory lang exe folderExe languageFile
   [ "$6" != - ] && holds=$((holds | 0x40))
   [ "$7" != - ] && holds=$((holds | 0x80))
   hex 1; lit "$1"; hex "$holds"
-  hex 1; lit "$2"
-  hex 1; lit "$3"
-  if [ "$4" != - ]; then hex 3 "$4" 0 0 0; fi
+  text_value "$2"
+  text_value "$3"
+  if [ "$4" != - ]; then number_value "$4"; fi
   if [ "$5" != - ]; then file "$5"; fi
   if [ "$6" != - ]; then file "$6"; fi
   if [ "$7" != - ]; then file "$7"; fi
@@ -49,7 +57,7 @@ no_series() { series 0 ''; hex 0; }   # and no subkeys after it
 # "Lang" as the text "3" (English: only the bytes 0 to 4 name a language), and a language file
 # beginning with "9" (English, "Lang" unread).
 { disk_ok; hex 2; common_files 'C:\Pics'
-  hex 1; lit 'King'; hex $((0x0E | 0x60)); hex 1; lit 'C:\K\K.exe'; hex 1; lit 'C:\K'; hex 1; lit '3'
+  hex 1; lit 'King'; hex $((0x0E | 0x60)); text_value 'C:\K\K.exe'; text_value 'C:\K'; text_value '3'
   file M; file M; no_series
 } >"$probe/lang-text-digit"
 { disk_ok; hex 2; common_files 'C:\Pics'; game_key King 'C:\K\K.exe' 'C:\K' 1 M M 9; no_series
@@ -60,21 +68,23 @@ no_series() { series 0 ''; hex 0; }   # and no subkeys after it
   common_files 'C:\Pics'; no_series
 } >"$probe/second-key-empty-exe"
 
-# Names the filter or the listing must pass over: "Tamo 1.1x", a 50-character name, bytes above 0x7F.
-{ disk_ok; hex 4; hex 5; lit 'x'; hex 0x26 1; lit 'C:\x.exe'; hex 1; lit 'C:\'; file M
-  hex 3 50 0 0x41 0; hex 0 2 0xE9 0xFF 0; game_key King 'C:\G\K.exe' 'C:\G' - M M -; no_series
+# Names passed over: "Tamo 1.1x" by the filter; by the listing, which goes on after them, a
+# 50-character name and one that is no exact text (bytes above 0x7F).
+{ disk_ok; hex 5; hex 5; lit 'x'; hex 0x26; text_value 'C:\x.exe'; text_value 'C:\'; file M
+  hex 3 50 0 0x41 0; hex 0 2 0xE9 0xFF 0; game_key King 'C:\G\K.exe' 'C:\G' - M M -; common_files 'C:\Pics'
+  no_series
 } >"$probe/names-passed-over"
 
 # A command line of 1024 bytes without a zero, a "Lang" of 1025 bytes, and a drive that fails.
 { hex 5  0xFF 0xFF 0xFF 0xFF  1  0 0 0 0 0 0 0 0  1; hex 2; common_files 'C:\Pics'
-  hex 1; lit 'King'; hex 0x2E; hex 2 0x00 0x04 0x43 0; hex 1; lit 'C:'; hex 2 0x01 0x04 0x31 1
-  file $'MZ\x01'; no_series
+  hex 1; lit 'King'; hex 0x6E; hex 2 0x00 0x04 0x43 0 0; text_value 'C:\'; hex 2 0x01 0x04 0x31 1 0
+  file $'MZ\x01'; file M; no_series
 } >"$probe/long-values"
 
-# A game folder of 254 characters: with the executable's name it no longer fits a path.
+# A game folder of 127 characters, the longest text a seed holds.
 { disk_ok; hex 2; common_files 'C:\Pics'
-  hex 1; lit 'King'; hex $((0x06 | 0x60)); hex 1; lit 'C:\G\K.exe'; hex 2 254 0 0x64 0; file M; file M
-  no_series
+  hex 1; lit 'King'; hex $((0x06 | 0x60)); text_value 'C:\G\K.exe'; text_value "C:\\$(printf 'd%.0s' $(seq 124))"
+  file M; file M; no_series
 } >"$probe/long-game-folder"
 
 # Other subkeys before a complete game: after 47 it is the 48th name, the last one kept.

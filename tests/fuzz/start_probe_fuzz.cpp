@@ -37,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetupStateRecord state;
     const bool normalLayout = RunStartProbe(state, services, startResources);
     CheckProbeInvariants(state, normalLayout, startResources.calls);
+    CheckListing(state, world.registry);
     return 0;
 }

@@ -124,7 +124,7 @@ expect langValue 0401
 expect languageIndex 4
 expect title 'Усталёўка дадатковых малюначкаў для гульні'
 
-# --- A 49-character name is listed; one of 50 ends the listing, so the game after it is unseen.
+# --- A 49-character name is listed; one of 50 is passed over, and the game after it is found.
 CHECK_CASE=long-names
 name49="Tamo 0$(printf 'x%.0s' $(seq 43))"
 name50="Tamo A$(printf 'x%.0s' $(seq 44))"
@@ -141,11 +141,9 @@ $header\\Tamo King]
 "Directory"="C:\\\\Games\\\\King"
 EOF
 run_probe
-expect gameKeyNames "CommonFiles|$name49"
-expect gameKeyName ''
-expect_flags 1 1 1 0
-expect textsLoaded 0
-expect spaceText 11111
+expect gameKeyNames "CommonFiles|$name49|Tamo King"
+expect gameKeyName 'Tamo King'
+expect_flags 1 1 1 1
 
 # --- The same limits in characters, whatever the letters: 47 Chinese ones make a game's name,
 # 48 do not (the listing still takes them).
@@ -258,7 +256,7 @@ check_value Text511 1 511
 check_value Text512 0 0
 check_value Binary1024 1 1024
 check_value Binary1025 0 0
-check_value Expand 1 14 "$(printf '%%SystemRoot%%\\x' | od -An -tx1 | tr -d ' \n')"
+check_value Expand 1 12 "$(printf 'C:\\windows\\x' | od -An -tx1 | tr -d ' \n')"
 check_value Multi 1 5 6669727374
 check_value Foreign 1 8 54616d6f20e4b8ad
 check_value Astral 1 4 f09f9880

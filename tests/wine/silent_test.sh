@@ -300,13 +300,19 @@ for target in 'C:\no such folder\x.log' 'C:\logs' 'NUL'; do
 done
 
 # --- 4: a bad command line under /S: no box, no log, nothing installed.
-for arguments in '/S /NOPE' '/NOPE /s' '/S /?' '/S /LOG=' "/S /LOG=C:\\logs\\a.log /LOG=C:\\logs\\b.log" \
-  '/SILENT /NOPE' '/VERYSILENT /?'; do
+for arguments in '/S /NOPE' '/NOPE /s' '/S /LOG=' "/S /LOG=C:\\logs\\a.log /LOG=C:\\logs\\b.log" \
+  '/SILENT /NOPE'; do
   # shellcheck disable=SC2086  # the arguments are split on purpose
   silent "bad $arguments" $arguments
   expect_code 4
   expect_printed_start "bad command line: "
   [[ "$printed" == *" (exit code 4)" ]] || fail "printed '$printed'"
+done
+for arguments in '/S /?' '/VERYSILENT /?'; do
+  # shellcheck disable=SC2086  # the arguments are split on purpose
+  silent "help $arguments" $arguments
+  expect_code 4
+  [[ "$printed" == "Usage: TamoPicturesSetup"* ]] || fail "printed '$printed', want the usage"
 done
 [ ! -e "$logs/a.log" ] && [ ! -e "$logs/b.log" ] || fail "a bad command line created a log"
 [ "$(files_in "$pictures")" -eq 0 ] || fail "a bad command line installed files"
@@ -393,8 +399,8 @@ log_text "$logs/no-game.log" | diff -u "$out/no-game.want" - >&2 || fail "the lo
 
 # --- The usage box: for /? and for an argument not understood, with a window; code 4.
 for arguments in '/?' '/X'; do
-  dialog "usage $arguments" TamoPicturesSetup "$arguments"
-  wine "$driver" wait-window TamoPicturesSetup 0 dump >"$out/usage.dump" || fail "no usage box"
+  dialog "usage $arguments" "$caption" "$arguments"
+  wine "$driver" wait-window "$caption" 0 dump >"$out/usage.dump" || fail "no usage box"
   grep -qF 'Exit codes:' "$out/usage.dump" || fail "the box does not list the exit codes"
   if [ "$arguments" = '/?' ]; then
     ! grep -qF 'Not understood' "$out/usage.dump" || fail "/? is reported as not understood"
@@ -402,7 +408,7 @@ for arguments in '/?' '/X'; do
     grep -qF "Not understood: $(printf '%s' "$arguments" | sed 's/\\/\\\\/g')" "$out/usage.dump" ||
       fail "the box does not name $arguments"
   fi
-  wine "$driver" wait-window TamoPicturesSetup 0 click 1 wait-gone 10 >/dev/null || fail "OK did not close the box"
+  wine "$driver" wait-window "$caption" 0 click 1 wait-gone 10 >/dev/null || fail "OK did not close the box"
   dialog_code
   expect_code 4
 done

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "app/CommandLine.h"
+#include "core/Services.h"
+#include "core/SetupState.h"
+
+struct UsageBox {
+    std::string caption;
+    std::string text;
+};
+
+// The box for a line that is not run: the usage after the argument not understood, in the
+// language the dialog would speak (English without a game) and captioned with its title.
+UsageBox MakeUsageBox(const CommandLine& line, SetupStateRecord& state, Services& services);
+
+// What such a line prints where no box may be shown: the English usage for /?, else the one
+// line naming the argument.
+std::string RefusalText(const CommandLine& line, const SetupStateRecord& state);

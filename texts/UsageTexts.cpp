@@ -1,0 +1,13 @@
+#include "texts/UsageTexts.h"
+
+#include "texts/LanguageBlocks.h"
+
+namespace {
+
+const LanguageBlock& Block(LanguageIndex language) { return LanguageBlocks()[language < kLanguageCount ? language : 0]; }
+
+}  // namespace
+
+std::string UsageText(LanguageIndex language) { return Block(language).usage; }
+
+std::string NotUnderstoodText(LanguageIndex language) { return Block(language).notUnderstood; }
