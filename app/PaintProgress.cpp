@@ -10,8 +10,6 @@ namespace {
 
 constexpr IntRect kThumbSource = {0, 0, kFrameSize, kFrameSize};  // the strip's first frame
 
-IntRect Scaled(const PixelBox& box, int dpi) { return ScaleRect({box.left, box.top, box.right, box.bottom}, dpi); }
-
 // Three sides; the left one stays open towards the side picture.
 void DrawFrame(const SetupStateRecord& state, Canvas& canvas) {
     const IntRect frame = Scaled(kFrame, state.dpi);
@@ -54,11 +52,11 @@ void DrawDecorations(const SetupStateRecord& state, Canvas& canvas) {
     canvas.SetTransparentBackground();
     canvas.SetTextAlignCentreTop();
     SelectFontIfAny(canvas, state.titleFont);
-    canvas.SetTextColour(kBlack);
+    canvas.SetTextColour(state.palette.text);
     DrawTextLine(canvas, at(kTitleAnchor), state.Text(TextId::TitleText));
     DrawTextLine(canvas, at(kCountAnchor), state.Text(TextId::CountText));
 
-    canvas.SetTextColour(kRed);
+    canvas.SetTextColour(state.palette.accent);
     SelectFontIfAny(canvas, state.badgeFont);
     const PixelPoint badge = at(kBadgeNumberAnchor);
     canvas.PutText(badge.x, badge.y, std::to_string(kBadgeNumber));
@@ -78,7 +76,9 @@ void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMo
     }
 }
 
+IntRect Scaled(const PixelBox& box, int dpi) { return ScaleRect({box.left, box.top, box.right, box.bottom}, dpi); }
+
 void MakePens(SetupStateRecord& state, Graphics& graphics) {
-    state.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, state.dpi), kBlack);
-    state.badgePen = graphics.MakePen(ScalePixels(kBadgePenWidth, state.dpi), kRed);
+    state.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, state.dpi), state.palette.text);
+    state.badgePen = graphics.MakePen(ScalePixels(kBadgePenWidth, state.dpi), state.palette.accent);
 }

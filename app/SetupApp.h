@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
@@ -12,6 +14,8 @@ public:
     virtual ~AppHost() = default;
     virtual Graphics& ProgramGraphics() = 0;  // pens exist from program start
     virtual void SetDialogColours(Colour background, Colour text) = 0;
+    // The system's window, window text and highlight colours while high contrast is on.
+    virtual std::optional<Palette> HighContrastColours() = 0;
     // Creates the dialog window from template 102 and runs it modally; returns its end result.
     virtual int RunModal(CSetupDlg& dialog) = 0;
 };

@@ -29,8 +29,8 @@ public:
     DialogStartResources(SetupStateRecord& state, Graphics& graphics) : state_(state), graphics_(graphics) {}
     void MakeSurface() override { state_.memorySurface = graphics_.MakeSurface(); }
     void CreateBrushes() override {
-        state_.redBrush = graphics_.MakeBrush(kRed);
-        state_.whiteBrush = graphics_.MakeBrush(kWhite);
+        state_.redBrush = graphics_.MakeBrush(state_.palette.accent);
+        state_.whiteBrush = graphics_.MakeBrush(state_.palette.background);
     }
 
 private:
@@ -115,6 +115,16 @@ void CSetupDlg::OnDpiChanged(int dpi) {
     state_.dpi = dpi;
     MakePens(state_, *graphics_);
     CreateFonts();
+}
+
+bool CSetupDlg::OnPaletteChanged(const Palette& palette) {
+    const Palette& now = state_.palette;
+    if (palette.background == now.background && palette.text == now.text && palette.accent == now.accent) return false;
+    state_.palette = palette;
+    MakePens(state_, *graphics_);
+    // The brushes exist only where the start found the game's folders.
+    if (state_.redBrush) DialogStartResources(state_, *graphics_).CreateBrushes();
+    return true;
 }
 
 void CSetupDlg::ArrangeNormalLayout() {
@@ -236,9 +246,10 @@ void CSetupDlg::RunInstallCommand() {
         OnRunStopped(std::current_exception());
         return;
     }
+    AnnounceProgress();
     PaintProgress(1, PaintMode::ClearBar);
+    state_.finished = true;  // before Exit takes the focus, so that a reader asking there hears the outcome
     ArrangeAfterRun();
-    state_.finished = true;
     window_->SwapCursor(state_.savedCursor);
 }
 
@@ -296,7 +307,14 @@ void CSetupDlg::SelectStrip(int stripNumber) {
     state_.pictureBitmap = std::move(strip);
 }
 
-void CSetupDlg::PaintThumbnail(int index) { PaintProgress(index, PaintMode::Thumbnail); }
+void CSetupDlg::PaintThumbnail(int index) {
+    PaintProgress(index, PaintMode::Thumbnail);
+    AnnounceProgress();
+}
+
+void CSetupDlg::AnnounceProgress() {
+    if (progressAnnouncer_.Due(BarPercent(state_))) window_->NotifyValueChanged(AccessibleChildId(PaintedItem::Bar));
+}
 
 // Counted for the program's exit code, the message after the run and the log.
 void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {

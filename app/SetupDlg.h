@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/AccessibleItems.h"
 #include "app/DialogControl.h"
 #include "app/DialogDescription.h"
 #include "app/InstallLog.h"
@@ -33,6 +34,9 @@ public:
     void OnDestroy();
     // The host calls this when the dialog's display scale is known or changes (dots per inch).
     void OnDpiChanged(int dpi);
+    // The host calls this when the system's colours change; true when the dialog's palette
+    // changed with them (high contrast switched), its pens and brushes then made anew.
+    bool OnPaletteChanged(const Palette& palette);
     // The one path of a stopped run: a FileError from the run comes here from OnOK, and any
     // other error that left OnOK from the host, after its own box. The record keeps the error,
     // a file error's box shows, the log hears of it, and the dialog stays closable, saying so.
@@ -47,6 +51,7 @@ public:
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
+    const SetupStateRecord& State() const { return state_; }  // what the accessible objects read
 
 private:
     // InstallView
@@ -67,6 +72,7 @@ private:
     template <std::size_t N>
     void MoveEach(const ControlMove (&moves)[N], bool show = false) { MoveEach(moves, N, show); }
     void ShowExit();
+    void AnnounceProgress();
 
     SetupStateRecord& state_;
     Services& services_;
@@ -86,4 +92,5 @@ private:
     DialogControl m_cancelButton{kCancelButtonId};
     DialogControl m_okButton{kOkButtonId};
     DialogControl m_availableLabel{IDC_AVAILABLE_LABEL};
+    ProgressAnnouncer progressAnnouncer_;
 };

@@ -63,6 +63,7 @@ struct SetupStateRecord {
     std::array<std::array<char, kGroupNamesSize>, 4> groupNames = {};
 
     // Drawing resources; empty until created, released by the dialog's destroy handler.
+    Palette palette;
     std::unique_ptr<Pen> framePen;
     std::unique_ptr<Pen> badgePen;
     std::unique_ptr<Font> titleFont;

@@ -29,4 +29,6 @@ public:
     virtual void PaintMinimised() = 0;           // the dialog's icon centred in the client area
     virtual void ShowAbout() = 0;
     virtual void ShowNotice(const std::string& caption, const std::string& text) = 0;  // a warning box
+    // Tells screen readers that the value of the dialog's accessible child changed.
+    virtual void NotifyValueChanged(int childId) = 0;
 };

@@ -10,6 +10,13 @@ constexpr Colour kBlack = 0x00000000;
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kWhite = 0x00FFFFFF;
 
+// The colours the dialog paints with: its own, or the system's while high contrast is on.
+struct Palette {
+    Colour background = kWhite;
+    Colour text = kBlack;   // the painted texts and the frame
+    Colour accent = kRed;   // the badge and the bar
+};
+
 // Rectangles include their left and top edges and exclude their right and bottom edges.
 struct IntRect {
     int left = 0;

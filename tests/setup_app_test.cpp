@@ -13,6 +13,7 @@ public:
     void SetDialogColours(Colour background, Colour text) override {
         graphics.Log().Add("colours " + HexColour(background) + " " + HexColour(text));
     }
+    std::optional<Palette> HighContrastColours() override { return highContrast; }
     int RunModal(CSetupDlg& dialog) override {
         graphics.Log().Add("run modal");
         dialog.Attach(window, graphics);
@@ -24,6 +25,7 @@ public:
 
     RecordingGraphics graphics;
     RecordingWindow window;
+    std::optional<Palette> highContrast;
 };
 
 }  // namespace
@@ -47,12 +49,26 @@ TEST(SetupApp, MakesThePensSetsColoursRunsTheDialogAndKeepsItsResult) {
     EXPECT_EQ(host.graphics.LiveObjects(), 0);
 }
 
+TEST(SetupApp, HighContrastGivesThePensAndTheDialogTheSystemsColours) {
+    DialogRig machine;
+    ScriptedHost host;
+    host.highContrast = Palette{0x000000, 0xFFFFFF, 0x00FFFF};
+    CSetupApp app(machine.state, machine.services, host);
+
+    app.InitInstance();
+    const std::vector<std::string>& log = host.graphics.Log().entries;
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+              (std::vector<std::string>{"create pen 2 FFFFFF", "create pen 3 00FFFF", "colours 000000 FFFFFF"}));
+}
+
 // Without a display the platform makes no window: the dialog never starts, nothing is probed.
 TEST(SetupApp, TellsWhenNoWindowCouldBeMade) {
     class NoDisplayHost : public AppHost {
     public:
         Graphics& ProgramGraphics() override { return graphics; }
         void SetDialogColours(Colour, Colour) override {}
+        std::optional<Palette> HighContrastColours() override { return std::nullopt; }
         int RunModal(CSetupDlg&) override { return -1; }
         RecordingGraphics graphics;
     } host;

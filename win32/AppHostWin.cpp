@@ -1,6 +1,9 @@
 #include "win32/AppHostWin.h"
 
+#include "win32/HighContrast.h"
 #include "win32/SetupDialogHost.h"
+
+std::optional<Palette> AppHostWin::HighContrastColours() { return SystemHighContrast(); }
 
 int AppHostWin::RunModal(CSetupDlg& dialog) {
     SetupDialogHost host(dialog, colours_, selfDriven_, boxes_);

@@ -11,6 +11,7 @@ public:
     AppHostWin(bool selfDriven, bool boxes) : graphics_(nullptr), selfDriven_(selfDriven), boxes_(boxes) {}
     Graphics& ProgramGraphics() override { return graphics_; }
     void SetDialogColours(Colour background, Colour text) override { colours_.Set(background, text); }
+    std::optional<Palette> HighContrastColours() override;
     int RunModal(CSetupDlg& dialog) override;
     // The system's error code when the dialog's window could not be made, else 0.
     unsigned long WindowError() const { return windowError_; }

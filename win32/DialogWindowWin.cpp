@@ -75,6 +75,10 @@ void DialogWindowWin::PaintMinimised() {
     DrawIcon(dc.Get(), x, y, icon_);
 }
 
+void DialogWindowWin::NotifyValueChanged(int childId) {
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, childId);
+}
+
 void DialogWindowWin::ShowAbout() {
     AboutBox about(colours_);
     about.Run(window_);

@@ -4,16 +4,19 @@
 
 #include "core/DisplayScale.h"
 #include "win32/ErrorBox.h"
+#include "win32/HighContrast.h"
 #include "win32/Stretch.h"
 
-SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven, bool boxes)
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven, bool boxes)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
                    std::size(kMainDialogPlaces)},
                   colours),
       dialog_(dialog),
+      colours_(colours),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       selfDriven_(selfDriven),
-      boxes_(boxes) {}
+      boxes_(boxes),
+      accessible_(dialog.State()) {}
 
 namespace {
 
@@ -36,6 +39,7 @@ void KeepWebAddressVisible(HWND dialog) {
 
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
+    accessible_.Attach(Window());
     window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), !boxes_);
     window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
@@ -90,6 +94,14 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
             KillTimer(Window(), DialogWindowWin::kCloseTimer);
             dialog_.OnCancel();
             return true;
+        case WM_SYSCOLORCHANGE:
+            FollowHighContrast();
+            return false;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETHIGHCONTRAST) FollowHighContrast();
+            return false;
+        case WM_GETOBJECT:
+            return AnswerObject(wParam, lParam);
         case WM_QUERYDRAGICON:
             result = reinterpret_cast<INT_PTR>(icon_);
             return true;
@@ -126,6 +138,23 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
 void SetupDialogHost::DriveItself() {
     if (dialog_.ReadyToInstall()) RunOkCommand();
     dialog_.CloseAfterShowingOutcome();
+}
+
+// High contrast switched while the dialog is open: everything it paints itself is painted again
+// in the new colours (what the run drew is not, as after any cover).
+void SetupDialogHost::FollowHighContrast() {
+    const Palette palette = SystemHighContrast().value_or(Palette{});
+    if (!dialog_.OnPaletteChanged(palette)) return;
+    colours_.Set(palette.background, palette.text);
+    RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// A dialog procedure hands a message's answer over through the window.
+bool SetupDialogHost::AnswerObject(WPARAM flags, LPARAM objectId) {
+    LRESULT answer = 0;
+    if (!accessible_.AnswerObject(flags, objectId, answer)) return false;
+    SetWindowLongPtrW(Window(), DWLP_MSGRESULT, answer);
+    return true;
 }
 
 // The layout the command leaves gets its fonts fitted to the texts it shows. The dialog stops a

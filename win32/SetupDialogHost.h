@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/SetupDlg.h"
+#include "win32/AccessibleDialog.h"
 #include "win32/DialogWindowWin.h"
 #include "win32/GdiGraphics.h"
 #include "win32/ModalDialog.h"
@@ -12,7 +13,8 @@
 // moment and closes as Exit does. Without boxes an error is shown in the dialog only.
 class SetupDialogHost : public ModalDialog {
 public:
-    SetupDialogHost(CSetupDlg& dialog, const DialogColours& colours, bool selfDriven, bool boxes);
+    // colours are the program's dialog colours, which follow high contrast when it is switched.
+    SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven, bool boxes);
 
 protected:
     bool OnInitDialog() override;
@@ -21,6 +23,8 @@ protected:
 
 private:
     bool OnCommand(int id, int code);
+    bool AnswerObject(WPARAM flags, LPARAM objectId);
+    void FollowHighContrast();
     void PaintOnFirstShow(const WINDOWPOS& position);
     void RunOkCommand();
     void DriveItself();
@@ -28,6 +32,7 @@ private:
     void ShowSidePicture();
 
     CSetupDlg& dialog_;
+    DialogColours& colours_;
     HICON icon_;
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
@@ -35,4 +40,5 @@ private:
     bool selfDriven_;
     bool boxes_;
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
+    AccessibleDialog accessible_;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Both executables run on Windows 7 SP1: what they import, at load time or at first call, is
-# only functions of the reviewed list, and no window, graphics or shell library loads at start.
+# only functions of the reviewed list, and no window, graphics, shell or accessibility library
+# loads at start.
 set -euo pipefail
 : "${WIN_BUILD_DIR:?}" "${WIN_X86_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
 source "$SOURCE_ROOT/tests/build/imports.sh"
@@ -15,11 +16,11 @@ for build in "$WIN_BUILD_DIR" "$WIN_X86_BUILD_DIR"; do
     echo "FAIL: $exe imports what the Windows 7 list does not hold:" $unknown >&2
     failures=$((failures + 1))
   fi
-  early=$(imports "$exe" | grep -E '^(USER32|GDI32|COMCTL32|SHELL32)\.DLL!' || true)
+  early=$(imports "$exe" | grep -E '^(USER32|GDI32|COMCTL32|SHELL32|OLEACC|OLE32|OLEAUT32)\.DLL!' || true)
   if [ -n "$early" ]; then
     echo "FAIL: $exe loads at start:" $early >&2
     failures=$((failures + 1))
   fi
 done
 [ "$failures" -eq 0 ] || exit 1
-echo "imports: all in Windows 7 SP1; no window, graphics or shell library loads at start"
+echo "imports: all in Windows 7 SP1; no window, graphics, shell or accessibility library loads at start"

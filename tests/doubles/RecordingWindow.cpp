@@ -88,6 +88,7 @@ void RecordingWindow::FocusControl(int id) {
     log->Add("focus " + std::to_string(id));
     Known(id);
     focus = id;
+    if (onFocus) onFocus(id);
 }
 
 void RecordingWindow::CloseAfter(int milliseconds) {
@@ -137,4 +138,9 @@ void RecordingWindow::ShowAbout() {
 void RecordingWindow::ShowNotice(const std::string& caption, const std::string& text) {
     log->Add("notice " + caption);
     notices.emplace_back(caption, text);
+}
+
+void RecordingWindow::NotifyValueChanged(int childId) {
+    log->Add("value changed " + std::to_string(childId));
+    if (onValueChanged) onValueChanged(childId);
 }

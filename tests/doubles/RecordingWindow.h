@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,12 @@ public:
     void PaintMinimised() override;
     void ShowAbout() override;
     void ShowNotice(const std::string& caption, const std::string& text) override;
+    void NotifyValueChanged(int childId) override;
+
+    // Called at each value event and each focus on a control, while the dialog is where it
+    // raised it: what a reader asking at once would find.
+    std::function<void(int childId)> onValueChanged;
+    std::function<void(int id)> onFocus;
 
 private:
     Control& Known(int id);

@@ -1,0 +1,110 @@
+#include "app/AccessibleItems.h"
+
+#include <algorithm>
+
+#include "app/DialogDescription.h"
+#include "app/PaintProgress.h"
+#include "app/RunOutcome.h"
+#include "app/RunPhase.h"
+#include "core/DisplayScale.h"
+#include "install/InstallPlan.h"
+
+namespace {
+
+constexpr int kThumbRows = static_cast<int>(kPictureCount) / kThumbColumns;
+
+AccessibleChild Painted(PaintedItem item) { return {0, item}; }
+AccessibleChild Control(int id) { return {id, PaintedItem::TitleLine}; }
+
+// A text drawn centred on its anchor, one title font high: the widest band around the anchor
+// that stays inside the frame.
+IntRect CentredLine(PixelPoint anchor) {
+    const int half = std::min(anchor.x - kFrame.left, kFrame.right - anchor.x);
+    return {anchor.x - half, anchor.y, anchor.x + half, anchor.y + kTitleFontSize};
+}
+
+IntRect GridArea(int dpi) {
+    const IntRect first = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, 0, 0, dpi);
+    const IntRect last = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, kThumbColumns - 1, kThumbRows - 1, dpi);
+    return {first.left, first.top, last.right, last.bottom};
+}
+
+AccessibleElement TextLine(const SetupStateRecord& state, TextId text, PixelPoint anchor) {
+    const std::string& shown = state.Text(text);
+    return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), state.dpi), !shown.empty()};
+}
+
+// The bar shows while the run paints it and after a stop; the end of a completed run clears it.
+AccessibleElement Bar(const SetupStateRecord& state) {
+    const RunPhase phase = PhaseOf(state);
+    const bool painted = state.picturesDone > 0 && (phase == RunPhase::Installing || phase == RunPhase::Stopped);
+    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", Scaled(kBar, state.dpi), painted};
+}
+
+}  // namespace
+
+const std::vector<AccessibleChild>& AccessibleChildren() {
+    static const std::vector<AccessibleChild> children = {
+        Painted(PaintedItem::TitleLine), Painted(PaintedItem::CountLine), Painted(PaintedItem::Badge),
+        Control(IDC_GAMES_LABEL),        Control(IDC_MESSAGE_LABEL),      Control(IDC_FOLDER_LABEL),
+        Control(IDC_FOLDER_VALUE),       Control(IDC_REQUIRED_LABEL),     Control(IDC_AVAILABLE_LABEL),
+        Control(IDC_WEB_ADDRESS),        Control(IDC_SIDE_PICTURE),       Painted(PaintedItem::ThumbnailGrid),
+        Painted(PaintedItem::Bar),       Control(kOkButtonId),            Control(kCancelButtonId),
+        Control(IDC_ABOUT_BUTTON),
+    };
+    return children;
+}
+
+int AccessibleChildId(PaintedItem item) {
+    const std::vector<AccessibleChild>& children = AccessibleChildren();
+    const auto found = std::find_if(children.begin(), children.end(), [item](const AccessibleChild& child) {
+        return child.controlId == 0 && child.painted == item;
+    });
+    return static_cast<int>(found - children.begin()) + 1;
+}
+
+AccessibleElement DescribePainted(const SetupStateRecord& state, PaintedItem item) {
+    switch (item) {
+        case PaintedItem::TitleLine: return TextLine(state, TextId::TitleText, kTitleAnchor);
+        case PaintedItem::CountLine: return TextLine(state, TextId::CountText, kCountAnchor);
+        case PaintedItem::Badge:  // every paint draws it, in every layout
+            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", Scaled(kBadgeCircle, state.dpi), true};
+        case PaintedItem::ThumbnailGrid:
+            return {AccessibleRole::Graphic,
+                    std::to_string(state.picturesDone) + " / " + std::to_string(kPictureCount), "",
+                    GridArea(state.dpi), state.picturesDone > 0};
+        case PaintedItem::Bar: return Bar(state);
+    }
+    return {};
+}
+
+int BarPercent(const SetupStateRecord& state) {
+    const int done = std::clamp(state.picturesDone, 0, static_cast<int>(kPictureCount));
+    return done * 100 / static_cast<int>(kPictureCount);
+}
+
+std::string ExitDescription(const SetupStateRecord& state) {
+    switch (PhaseOf(state)) {
+        case RunPhase::Stopped: return StoppedMessage(state, state.languageIndex);
+        case RunPhase::Settling:
+        case RunPhase::Done: return FinishedMessage(state, state.languageIndex);
+        default: return "";
+    }
+}
+
+const std::vector<int>& ControlsAnsweredHere() {
+    static const std::vector<int> controls = {kCancelButtonId, IDC_SIDE_PICTURE};
+    return controls;
+}
+
+bool NamelessControl(int controlId) { return controlId == IDC_SIDE_PICTURE; }
+
+std::string ControlDescription(const SetupStateRecord& state, int controlId) {
+    return controlId == kCancelButtonId ? ExitDescription(state) : "";
+}
+
+bool ProgressAnnouncer::Due(int percent) {
+    const bool due = percent >= announced_ + kStepPercent || (percent == 100 && announced_ != 100);
+    if (due) announced_ = percent;
+    return due;
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/AccessibleItems.h"
+#include "app/PaintProgress.h"
+#include "app/RunOutcome.h"
+#include "doubles/DialogRig.h"
+#include "doubles/FaultyFiles.h"
+#include "texts/TextTable.h"
+
+namespace {
+
+constexpr PaintedItem kPaintedItems[] = {PaintedItem::TitleLine, PaintedItem::CountLine, PaintedItem::Badge,
+                                         PaintedItem::ThumbnailGrid, PaintedItem::Bar};
+
+std::vector<int> Corners(const IntRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+}  // namespace
+
+TEST(AccessibleItems, TheReadingOrderHoldsEveryControlOnceAndTheGamesNameFirst) {
+    const std::vector<AccessibleChild>& children = AccessibleChildren();
+    std::multiset<int> controls;
+    for (const AccessibleChild& child : children) {
+        if (child.controlId != 0) controls.insert(child.controlId);
+    }
+    EXPECT_EQ(controls, (std::multiset<int>{kOkButtonId, kCancelButtonId, IDC_MESSAGE_LABEL, IDC_FOLDER_LABEL,
+                                             IDC_REQUIRED_LABEL, IDC_AVAILABLE_LABEL, IDC_FOLDER_VALUE,
+                                             IDC_WEB_ADDRESS, IDC_SIDE_PICTURE, IDC_ABOUT_BUTTON, IDC_GAMES_LABEL}));
+    EXPECT_EQ(children.size(), controls.size() + std::size(kPaintedItems));
+    for (PaintedItem item : kPaintedItems) {
+        const int id = AccessibleChildId(item);
+        ASSERT_GE(id, 1);
+        ASSERT_LE(id, static_cast<int>(children.size()));
+        EXPECT_EQ(children[static_cast<std::size_t>(id - 1)].controlId, 0);
+        EXPECT_EQ(children[static_cast<std::size_t>(id - 1)].painted, item);
+    }
+    EXPECT_EQ(AccessibleChildId(PaintedItem::TitleLine), 1);
+    EXPECT_EQ(AccessibleChildId(PaintedItem::CountLine), 2);
+    EXPECT_LT(AccessibleChildId(PaintedItem::ThumbnailGrid), AccessibleChildId(PaintedItem::Bar));
+    // The buttons close the list, in their tab order.
+    EXPECT_EQ(children[children.size() - 3].controlId, kOkButtonId);
+    EXPECT_EQ(children[children.size() - 2].controlId, kCancelButtonId);
+    EXPECT_EQ(children.back().controlId, IDC_ABOUT_BUTTON);
+}
+
+TEST(AccessibleItems, RolesAndNamesAreThePaintedTextsInTheDialogsLanguage) {
+    DialogRig rig({true, true, true, true, "4"});
+    rig.Start();
+    const AccessibleElement title = DescribePainted(rig.state, PaintedItem::TitleLine);
+    EXPECT_EQ(title.role, AccessibleRole::StaticText);
+    EXPECT_EQ(title.name, "Установка дополнительных картинок для игры");
+    const AccessibleElement count = DescribePainted(rig.state, PaintedItem::CountLine);
+    EXPECT_EQ(count.role, AccessibleRole::StaticText);
+    EXPECT_EQ(count.name, TableText(1, TextId::CountText));
+    const AccessibleElement badge = DescribePainted(rig.state, PaintedItem::Badge);
+    EXPECT_EQ(badge.role, AccessibleRole::Graphic);
+    EXPECT_EQ(badge.name, "9");
+    EXPECT_EQ(DescribePainted(rig.state, PaintedItem::ThumbnailGrid).role, AccessibleRole::Graphic);
+    EXPECT_EQ(DescribePainted(rig.state, PaintedItem::Bar).role, AccessibleRole::ProgressBar);
+    for (PaintedItem item : kPaintedItems) {
+        EXPECT_TRUE(DescribePainted(rig.state, item).value.empty() == (item != PaintedItem::Bar));
+    }
+}
+
+// What is painted in each layout is visible, nothing else; the grid counts what it shows.
+TEST(AccessibleItems, EachLayoutShowsOnlyWhatItPaints) {
+    PosixFiles posix;
+    FaultyFiles held(posix);
+    held.refused = {"pi0860tamo"};
+    FaultyFiles full(posix);
+    full.failWrite = 32;  // the 31st picture: the first list file was the 22nd write
+    struct Case {
+        const char* name;
+        GameSetup setup;
+        Files* files;
+        bool run;
+        bool texts;  // title and count lines painted
+        std::string grid;
+        std::string bar;
+        bool barShown;
+    };
+    const Case cases[] = {
+        {"ready", {}, nullptr, false, true, "0 / 84", "0%", false},
+        {"no game key", {false}, nullptr, false, false, "0 / 84", "0%", false},
+        {"no executable", {true, true, true, false, "4"}, nullptr, false, true, "0 / 84", "0%", false},
+        {"finished", {}, nullptr, true, true, "84 / 84", "100%", false},
+        {"a skipped file", {}, &held, true, true, "84 / 84", "100%", false},
+        {"stopped", {}, &full, true, true, "30 / 84", "35%", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig(c.setup, c.files);
+        rig.Start();
+        if (c.run) rig.dialog.OnOK();
+        const AccessibleElement title = DescribePainted(rig.state, PaintedItem::TitleLine);
+        const AccessibleElement count = DescribePainted(rig.state, PaintedItem::CountLine);
+        EXPECT_EQ(title.visible, c.texts);
+        EXPECT_EQ(title.name.empty(), !c.texts);
+        EXPECT_EQ(count.visible, c.texts);
+        EXPECT_TRUE(DescribePainted(rig.state, PaintedItem::Badge).visible) << "every paint draws it";
+        const AccessibleElement grid = DescribePainted(rig.state, PaintedItem::ThumbnailGrid);
+        EXPECT_EQ(grid.name, c.grid);
+        EXPECT_EQ(grid.visible, c.grid != "0 / 84");
+        const AccessibleElement bar = DescribePainted(rig.state, PaintedItem::Bar);
+        EXPECT_EQ(bar.value, c.bar);
+        EXPECT_EQ(bar.visible, c.barShown);
+    }
+}
+
+TEST(AccessibleItems, LocationsAreThePaintedPlacesAtTheDisplaysScale) {
+    struct Case {
+        PaintedItem item;
+        std::vector<int> at96;
+        std::vector<int> at144;
+    };
+    const Case cases[] = {
+        {PaintedItem::TitleLine, {266, 115, 614, 125}, {399, 173, 921, 188}},  // centred on 440, inside the frame
+        {PaintedItem::CountLine, {267, 132, 623, 142}, {401, 198, 935, 213}},  // centred on 445
+        {PaintedItem::Badge, {550, 50, 600, 100}, {825, 75, 900, 150}},
+        {PaintedItem::ThumbnailGrid, {5, 5, 264, 449}, {8, 8, 393, 668}},      // 7 x 12 cells of 37, then 55
+        {PaintedItem::Bar, {291, 280, 601, 290}, {437, 420, 902, 435}},
+    };
+    SetupStateRecord state;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.item));
+        state.dpi = 96;
+        EXPECT_EQ(Corners(DescribePainted(state, c.item).location), c.at96);
+        state.dpi = 144;
+        EXPECT_EQ(Corners(DescribePainted(state, c.item).location), c.at144);
+    }
+}
+
+// A reader asking at each event hears the bar grow in steps of about five percent up to 100.
+TEST(AccessibleItems, TheBarRaisesAValueEventEveryFewPercentAndAtTheEnd) {
+    DialogRig rig;
+    rig.Start();
+    std::vector<int> heard;
+    rig.window.onValueChanged = [&](int childId) {
+        EXPECT_EQ(childId, AccessibleChildId(PaintedItem::Bar));
+        const AccessibleElement bar = DescribePainted(rig.state, PaintedItem::Bar);
+        EXPECT_TRUE(bar.visible);
+        heard.push_back(std::stoi(bar.value));
+    };
+    rig.dialog.OnOK();
+    ASSERT_GE(heard.size(), 15u);
+    EXPECT_LE(heard.size(), 21u);
+    EXPECT_LE(heard.front(), ProgressAnnouncer::kStepPercent + 1);
+    EXPECT_EQ(heard.back(), 100);
+    for (std::size_t at = 1; at < heard.size(); ++at) {
+        EXPECT_GE(heard[at] - heard[at - 1], 1) << at;
+        EXPECT_LE(heard[at] - heard[at - 1], ProgressAnnouncer::kStepPercent + 2) << at;  // a step and a picture
+    }
+    EXPECT_FALSE(DescribePainted(rig.state, PaintedItem::Bar).visible) << "the run's end clears it";
+}
+
+TEST(ProgressAnnouncer, DueAtEachStepAndOnceAtOneHundred) {
+    ProgressAnnouncer announcer;
+    const std::vector<std::pair<int, bool>> steps = {{0, false}, {4, false}, {5, true},  {9, false},
+                                                     {10, true}, {97, true}, {99, false}, {100, true},
+                                                     {100, false}};
+    for (const auto& [percent, due] : steps) EXPECT_EQ(announcer.Due(percent), due) << percent;
+}
+
+// Exit tells the outcome already when it takes the focus, as a reader hears it there.
+TEST(AccessibleItems, ExitTellsHowTheRunEndedFromTheMomentItIsFocused) {
+    PosixFiles posix;
+    FaultyFiles held(posix);
+    held.refused = {"pi0860tamo"};
+    FaultyFiles full(posix);
+    full.failWrite = 4;
+    struct Case {
+        const char* name;
+        Files* files;
+        GameSetup setup;
+    };
+    for (const Case& c : {Case{"finished", nullptr, {}}, Case{"a skipped file", &held, {true, true, true, true, "4"}},
+                          Case{"stopped", &full, {}}}) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig(c.setup, c.files);
+        rig.Start();
+        EXPECT_EQ(ExitDescription(rig.state), "") << "nothing to tell before the run";
+        std::string atFocus;
+        rig.window.onFocus = [&](int id) {
+            if (id == kCancelButtonId) atFocus = ExitDescription(rig.state);
+        };
+        rig.dialog.OnOK();
+        EXPECT_EQ(atFocus, rig.window.At(IDC_MESSAGE_LABEL).text);
+        EXPECT_EQ(ExitDescription(rig.state), atFocus);
+        EXPECT_FALSE(atFocus.empty());
+    }
+}
+
+// With high contrast on, every drawn line, text and fill takes the system's colours; the
+// dialog's own black, red and white appear nowhere.
+TEST(AccessibleItems, HighContrastPaintsInTheSystemsColoursOnly) {
+    const Palette system{0x101010, 0xE0E0E0, 0x00C0C0};
+    DialogRig rig;
+    rig.state.palette = system;
+    MakePens(rig.state, rig.graphics);
+    rig.window.log->entries.clear();  // the program-start pens it replaced
+    rig.Start();
+    rig.dialog.OnPaint();
+    rig.dialog.OnOK();
+    std::vector<std::string> drawn;
+    for (const std::string& entry : rig.window.log->entries) {
+        if (entry.find("colour") != std::string::npos || entry.find("pen") != std::string::npos ||
+            entry.find("brush") != std::string::npos) {
+            drawn.push_back(entry);
+        }
+    }
+    const auto has = [&](const std::string& part) {
+        return std::any_of(drawn.begin(), drawn.end(),
+                           [&](const std::string& entry) { return entry.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("text colour E0E0E0"));
+    EXPECT_TRUE(has("text colour 00C0C0"));
+    EXPECT_TRUE(has("pen 2 E0E0E0"));
+    EXPECT_TRUE(has("pen 3 00C0C0"));
+    EXPECT_TRUE(has("brush 00C0C0"));
+    EXPECT_TRUE(has("brush 101010"));
+    for (const char* own : {"000000", "0000FF", "FFFFFF"}) EXPECT_FALSE(has(own)) << own;
+}
+
+// Switched while the dialog is open: the pens and brushes are made anew in the new colours, and
+// nothing is made when the colours stayed (another setting changed).
+TEST(AccessibleItems, HighContrastSwitchedOnWhileOpenRemakesTheDrawingObjects) {
+    const Palette system{0x101010, 0xE0E0E0, 0x00C0C0};
+    for (bool gameFound : {true, false}) {
+        SCOPED_TRACE(gameFound);
+        DialogRig rig({gameFound});
+        rig.Start();
+        rig.window.log->entries.clear();
+        EXPECT_FALSE(rig.dialog.OnPaletteChanged(Palette{}));
+        EXPECT_TRUE(rig.window.log->entries.empty());
+
+        EXPECT_TRUE(rig.dialog.OnPaletteChanged(system));
+        std::vector<std::string> created;
+        for (const std::string& entry : rig.window.log->entries) {
+            if (entry.rfind("create ", 0) == 0) created.push_back(entry);
+        }
+        std::vector<std::string> expected = {"create pen 2 E0E0E0", "create pen 3 00C0C0"};
+        if (gameFound) expected.insert(expected.end(), {"create brush 00C0C0", "create brush 101010"});
+        EXPECT_EQ(created, expected);
+        rig.dialog.OnPaint();
+        EXPECT_NE(std::find(rig.window.log->entries.begin(), rig.window.log->entries.end(), "text colour E0E0E0"),
+                  rig.window.log->entries.end());
+    }
+}
+
+TEST(AccessibleItems, OnlyExitTellsMoreAndOnlyTheSidePictureGoesNameless) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    for (int id : ControlsAnsweredHere()) EXPECT_TRUE(id == kCancelButtonId || id == IDC_SIDE_PICTURE) << id;
+    EXPECT_EQ(ControlDescription(rig.state, kCancelButtonId), rig.window.At(IDC_MESSAGE_LABEL).text);
+    for (const AccessibleChild& child : AccessibleChildren()) {
+        if (child.controlId == 0) continue;
+        EXPECT_EQ(NamelessControl(child.controlId), child.controlId == IDC_SIDE_PICTURE) << child.controlId;
+        if (child.controlId != kCancelButtonId) EXPECT_EQ(ControlDescription(rig.state, child.controlId), "");
+    }
+}
