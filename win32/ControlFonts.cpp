@@ -235,11 +235,11 @@ void ControlFonts::DrawOurselves(HWND control, const std::wstring& shown) {
     if (changed || !shown.empty()) InvalidateRect(control, nullptr, TRUE);
 }
 
-bool ControlFonts::Draw(const DRAWITEMSTRUCT& item) const {
+bool ControlFonts::Draw(HWND dialog, const DRAWITEMSTRUCT& item) const {
     const auto shown = drawn_.find(item.hwndItem);
     if (item.CtlType != ODT_STATIC || shown == drawn_.end()) return false;
     // The dialog's colours, as it gives them to every static.
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(item.hwndItem), WM_CTLCOLORSTATIC,
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(dialog, WM_CTLCOLORSTATIC,
                                                        reinterpret_cast<WPARAM>(item.hDC),
                                                        reinterpret_cast<LPARAM>(item.hwndItem)));
     if (brush) FillRect(item.hDC, &item.rcItem, brush);

@@ -17,8 +17,8 @@ public:
     // than the scale's share of the size that fits at 96 dpi) that fits, in a scalable face. None
     // fitting, the full size, and a static shows the text on one line shortened in its middle.
     void FitTexts(HWND dialog, HFONT dialogFont, int dpi);
-    // Draws a static whose path is shown with both its ends; false for any other control.
-    bool Draw(const DRAWITEMSTRUCT& item) const;
+    // Draws a static of dialog whose path is shown with both its ends; false for any other control.
+    bool Draw(HWND dialog, const DRAWITEMSTRUCT& item) const;
 
 private:
     struct Made {

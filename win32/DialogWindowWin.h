@@ -41,7 +41,7 @@ public:
     // the layout is arranged.
     void SetDpi(int dpi) { dpi_ = dpi; }
     void FitTexts(HFONT dialogFont) { fonts_.FitTexts(window_, dialogFont, dpi_); }
-    bool DrawItem(const DRAWITEMSTRUCT& item) const { return fonts_.Draw(item); }
+    bool DrawItem(const DRAWITEMSTRUCT& item) const { return fonts_.Draw(window_, item); }
 
 private:
     HWND Control(int id) const { return GetDlgItem(window_, id); }
