@@ -118,8 +118,7 @@ void CSetupDlg::OnDpiChanged(int dpi) {
 }
 
 bool CSetupDlg::OnPaletteChanged(const Palette& palette) {
-    const Palette& now = state_.palette;
-    if (palette.background == now.background && palette.text == now.text && palette.accent == now.accent) return false;
+    if (palette == state_.palette) return false;
     state_.palette = palette;
     MakePens(state_, *graphics_);
     // The brushes exist only where the start found the game's folders.

@@ -15,6 +15,10 @@ struct Palette {
     Colour background = kWhite;
     Colour text = kBlack;   // the painted texts and the frame
     Colour accent = kRed;   // the badge and the bar
+
+    bool operator==(const Palette& other) const {
+        return background == other.background && text == other.text && accent == other.accent;
+    }
 };
 
 // Rectangles include their left and top edges and exclude their right and bottom edges.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # imports EXE: the functions its import table names, one "DLL!function" a line (DLL in capitals).
 imports() {
   x86_64-w64-mingw32-objdump -p "$1" |

@@ -6,7 +6,9 @@
 # output, argument or environment of the signer; the signed 32-bit program runs under Wine.
 set -euo pipefail
 : "${WIN_BUILD_DIR:?}" "${WIN_X86_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
+# shellcheck source=tests/wine/lib/wine-lib.sh
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
+# shellcheck source=tests/wine/lib/checks.sh
 source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
 # tools/build.sh's layout: one folder holding win32 and win32-x86.
 build=$(dirname "$WIN_BUILD_DIR")

@@ -1,4 +1,5 @@
-# Sourced by every Wine test: one way to count and report failed checks. A failed check prints
+# shellcheck shell=bash
+# Sourced by the shell tests: one way to count and report failed checks. A failed check prints
 # one "FAIL:" line, with the case in CHECK_CASE when the test names its cases; check_summary
 # ends the test with the verdict.
 
@@ -18,18 +19,4 @@ check_summary() {
     exit 1
   fi
   echo "$1: all checks passed"
-}
-
-# expect KEY WANT: the report tools' output (the file in $report) holds the line KEY=WANT.
-expect() {
-  grep -qxF -- "$1=$2" "$report" || fail "$1: want '$2', got '$(grep -m1 "^$1=" "$report" || true)'"
-}
-
-# report_of LIMIT PROGRAM ARGS...: the program's printed report (CR removed) into $report; a
-# program that ends badly is a failed check naming its code and what Wine said, not a silent stop.
-report_of() {
-  local status=0 errors="$report.err"
-  wine_run "$@" 2>"$errors" | tr -d '\r' >"$report" || status=$?
-  [ "$status" -eq 0 ] || fail "$(basename "$2") ${*:3} ended with $status: $(tr -d '\r' <"$errors" | tail -n 3)"
-  rm -f "$errors"
 }

@@ -1,4 +1,5 @@
-# Sourced by the demo and the Wine tests: a complete installation of the game Tamo King in a Wine
+# shellcheck shell=bash
+# Sourced by the demo and the benchmark: a complete installation of the game Tamo King in a Wine
 # prefix, as the game's own setup leaves it for the current user.
 
 # demo_game_install PREFIX [LANGUAGE_DIGIT]: the game folder C:\Games\Tamo King with Tamo.exe and

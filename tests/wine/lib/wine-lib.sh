@@ -1,5 +1,7 @@
-# Sourced by the Wine tests and the demo: a throwaway Wine prefix and, when asked, an Xvfb display.
-# Everything started here is ended by wine_cleanup, which the caller puts in an EXIT trap.
+# shellcheck shell=bash
+# Sourced by the end-to-end driver, the demo and the benchmark: a throwaway Wine prefix and, when
+# asked, an Xvfb display. Everything started here is ended by wine_cleanup, which the caller puts
+# in an EXIT trap.
 
 WINE_LIB_XVFB_PID=""
 WINE_LIB_ROOT=""
@@ -42,10 +44,11 @@ xvfb_start() {
   : >"$fdfile"
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
   WINE_LIB_XVFB_PID=$!
-  local i
-  for i in $(seq 1 100); do
+  local _
+  for _ in $(seq 1 100); do
     if [ -s "$fdfile" ]; then
-      export DISPLAY=":$(head -n1 "$fdfile")"
+      DISPLAY=":$(head -n1 "$fdfile")"
+      export DISPLAY
       return 0
     fi
     sleep 0.1
@@ -62,17 +65,6 @@ wait_for() {
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
-}
-
-# wait_exit PID SECONDS: waits for a program started in the background; its exit code in
-# EXIT_CODE (124: still running). Not in a subshell: only the starting shell can wait for it.
-wait_exit() {
-  EXIT_CODE=0
-  if ! wait_for "$2" bash -c "! kill -0 $1 2>/dev/null"; then
-    EXIT_CODE=124
-    return 0
-  fi
-  wait "$1" || EXIT_CODE=$?
 }
 
 # wine_start_failure ERRORS: the line of the file in which Wine says it could not start a
@@ -102,8 +94,7 @@ wine_run() {
 
 # hold HOLDER ARGS...: a program that holds a file open, started in the background as
 # HOLDER ARGS READYFILE STOPFILE (once more if Wine could not start it); returns when it has
-# the file open, else fails with a failed check (fail, tests/wine/lib/checks.sh). release_hold
-# lets it go.
+# the file open, else calls the caller's fail with what went wrong. release_hold lets it go.
 hold() {
   local ready="$WINE_LIB_ROOT/held" errors="$WINE_LIB_ROOT/holder.err" try reason
   HOLD_STOP="$WINE_LIB_ROOT/release"

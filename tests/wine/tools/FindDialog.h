@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the test tools: the visible dialog of any process whose caption holds a part.
+// Shared by the test tools and the end-to-end library: the visible dialog of any process whose
+// caption holds a part.
 #include <windows.h>
 
 #include <cwchar>

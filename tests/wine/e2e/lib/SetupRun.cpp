@@ -1,0 +1,122 @@
+#include "tests/wine/e2e/lib/SetupRun.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <map>
+#include <sstream>
+
+#include "tests/wine/e2e/lib/Text.h"
+#include "tests/wine/e2e/lib/World.h"
+
+namespace {
+
+// "alt+space Up Return" as chords of virtual keys.
+std::vector<std::vector<WORD>> Chords(const std::string& keys) {
+    static const std::map<std::string, WORD> names = {
+        {"alt", VK_MENU}, {"space", VK_SPACE}, {"Up", VK_UP},     {"Return", VK_RETURN},
+        {"F4", VK_F4},    {"Tab", VK_TAB},     {"Escape", VK_ESCAPE}};
+    std::vector<std::vector<WORD>> chords;
+    std::istringstream in(keys);
+    for (std::string chord; in >> chord;) {
+        std::vector<WORD> held;
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t plus = chord.find('+', from);
+            const std::string key = chord.substr(from, plus - from);
+            const auto found = names.find(key);
+            if (found == names.end()) throw CaseEnd("no key named " + key);
+            held.push_back(found->second);
+            if (plus == std::string::npos) break;
+            from = plus + 1;
+        }
+        chords.push_back(held);
+    }
+    return chords;
+}
+
+std::string After(const std::string& how) { return how.substr(how.find(':') + 1); }
+
+}  // namespace
+
+SetupRun::SetupRun(Evidence& evidence, std::string pictures, std::vector<std::wstring> arguments, std::wstring folder)
+    : evidence_(evidence), pictures_(std::move(pictures)), arguments_(std::move(arguments)), folder_(std::move(folder)) {
+    Launch();
+}
+
+SetupRun::~SetupRun() {
+    if (!::testing::Test::HasFailure() && std::uncaught_exceptions() == 0) return;
+    evidence_.Keep("screen-at-end", CaptureScreen());
+    if (HWND top = FindDialog("")) evidence_.Keep("top-dialog-at-end", ReadDialog(top).Dump());
+}
+
+void SetupRun::Launch() {
+    if (!pictures_.empty()) freeAtStart_ = files::FreeBytes(pictures_);
+    program_ = std::make_unique<Program>(SetupExe(), arguments_, Output::None, folder_);
+    if (!program_->Started()) throw CaseEnd(program_->StartError());
+}
+
+HWND SetupRun::Wait(const std::string& caption, double seconds) { return WaitDialog(caption, seconds, program_.get()); }
+
+Look SetupRun::LookAt(const std::string& caption, const std::string& name) {
+    Look look;
+    look.name = name;
+    look.window = Wait(caption);
+    if (!look.window) {
+        throw CaseEnd("no dialog '" + caption + "' to look at (" + name + ")" +
+                      (program_->Running() ? "" : ": the program has ended"));
+    }
+    look.freeAtStart = freeAtStart_;
+    look.state = ReadDialog(look.window);
+    look.image = CaptureClient(look.window);
+    evidence_.Keep(name, look.state.Dump());
+    evidence_.Keep(name, look.image);
+    const auto extents = MeasureTexts(look.window);
+    if (!extents) {
+        ADD_FAILURE() << "no text extents of '" << caption << "' (" << name << ")";
+    } else {
+        evidence_.Keep(name + "-extents", ExtentsDump(*extents));
+        ExpectTextsWhole(*extents, name);
+    }
+    return look;
+}
+
+void ExpectTextsWhole(const std::vector<TextExtent>& extents, const std::string& name) {
+    for (const std::string& fault : TextsNotWhole(extents)) ADD_FAILURE() << name << ": " << fault;
+}
+
+void SetupRun::Press(const std::string& caption, const std::string& how) {
+    HWND dialog = Wait(caption);
+    bool done = false;
+    if (dialog) {
+        const std::string what = After(how);
+        if (StartsWith(how, "click:")) done = Click(dialog, std::stoi(what));
+        else if (how == "key:enter") done = PostKey(dialog, VK_RETURN);
+        else if (how == "key:escape") done = PostKey(dialog, VK_ESCAPE);
+        else if (StartsWith(how, "command:")) done = PostCommand(dialog, std::stoi(what));
+        else if (StartsWith(how, "syscommand:")) done = PostSysCommand(dialog, std::stoul(what));
+        else if (StartsWith(how, "x:")) done = TypeKeys(dialog, Chords(what));
+        else throw CaseEnd("no action " + how);
+    }
+    EXPECT_TRUE(done) << "could not press " << how << " in '" << caption << "'";
+}
+
+DWORD SetupRun::ExitCode(double seconds) {
+    const std::optional<DWORD> code = program_->WaitExit(seconds);
+    if (!code) throw CaseEnd("the program did not end");
+    return *code;
+}
+
+void SetupRun::Close(const std::string& caption, const std::string& how, DWORD code) {
+    Press(caption, how);
+    const std::optional<DWORD> got = program_->WaitExit(kWindowWait);
+    if (!got) {
+        ADD_FAILURE() << "after " << how << " the program did not end";
+        return;
+    }
+    EXPECT_EQ(*got, code) << "after " << how << " the exit code";
+}
+
+bool SetupRun::WaitGone(const std::string& caption, double seconds) {
+    return WaitUntil(seconds, [&] { return FindDialog(caption) == nullptr; });
+}

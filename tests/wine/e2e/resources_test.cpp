@@ -1,0 +1,94 @@
+// The executable's resources as the system's loader reads them: every number the program asks for
+// is a resource of the right type, and the pictures are the committed files byte for byte.
+#include <windows.h>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "res/resource.h"
+#include "tests/wine/e2e/lib/Program.h"
+#include "tests/wine/e2e/lib/Text.h"
+#include "tests/wine/e2e/lib/World.h"
+#include "win32/Handles.h"
+
+namespace {
+
+BOOL CALLBACK CountName(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+class Resources : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(module) << "cannot read " << Utf8(SetupExe()); }
+    std::string Bytes(LPCWSTR type, int id) const {
+        HRSRC found = FindResourceW(module.Get(), MAKEINTRESOURCEW(id), type);
+        HGLOBAL loaded = found ? LoadResource(module.Get(), found) : nullptr;
+        const void* data = loaded ? LockResource(loaded) : nullptr;
+        return data ? std::string(static_cast<const char*>(data), SizeofResource(module.Get(), found)) : std::string();
+    }
+    bool Has(LPCWSTR type, int id) const { return FindResourceW(module.Get(), MAKEINTRESOURCEW(id), type) != nullptr; }
+    // A committed file of the source tree (SOURCE_ROOT, a Unix path, through drive Z:).
+    static std::string SourceFile(const std::string& relative) {
+        std::string path = "Z:" + Utf8(Environment(L"SOURCE_ROOT")) + "/" + relative;
+        for (char& c : path) if (c == '/') c = '\\';
+        return files::Read(path);
+    }
+    // Its text as UTF-16 (the version block), NULs as line breaks.
+    static std::string Utf16Text(const std::string& bytes) {
+        std::wstring wide(bytes.size() / 2, L'\0');
+        std::memcpy(wide.data(), bytes.data(), wide.size() * 2);
+        for (wchar_t& c : wide) if (c == L'\0') c = L'\n';
+        return Utf8(wide);
+    }
+
+    const OwnedModule module{LoadLibraryExW(SetupExe().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)};
+};
+
+TEST_F(Resources, EveryNumberTheProgramAsksFor) {
+    struct Row {
+        LPCWSTR type;
+        int id;
+        const char* what;
+    };
+    const Row rows[] = {
+        {RT_DIALOG, IDD_ABOUTBOX, "About box template"},
+        {RT_DIALOG, IDD_SETUP_DIALOG, "main dialog template"},
+        {RT_GROUP_ICON, IDR_MAINFRAME, "icon group"},
+        {RT_ICON, 1, "icon image"},
+        {RT_STRING, IDS_ABOUTBOX / 16 + 1, "string block of the system-menu entry"},
+        {RT_VERSION, 1, "version information"},
+        {RT_MANIFEST, 1, "application manifest"},
+        {RT_BITMAP, IDB_SIDE_PICTURE, "side picture"},
+    };
+    for (const Row& row : rows) EXPECT_TRUE(Has(row.type, row.id)) << "no " << row.what << " (number " << row.id << ")";
+    for (int n = IDB_FIRST_STRIP; n <= IDB_LAST_STRIP; ++n) EXPECT_EQ(Has(RT_BITMAP, n), n != 672) << "bitmap " << n;
+    int bitmaps = 0;
+    EnumResourceNamesW(module.Get(), RT_BITMAP, &CountName, reinterpret_cast<LONG_PTR>(&bitmaps));
+    EXPECT_EQ(bitmaps, 85) << "bitmaps, want the 84 strips and the side picture";
+}
+
+// A bitmap resource is its file without the 14-byte file header.
+TEST_F(Resources, PicturesAreTheCommittedFiles) {
+    const std::pair<int, std::string> rows[] = {{213, "res/side213.bmp"}, {664, "res/strips/strip664.bmp"},
+                                                {678, "res/strips/strip678.bmp"}, {748, "res/strips/strip748.bmp"}};
+    for (const auto& [id, file] : rows) {
+        const std::string committed = SourceFile(file);
+        ASSERT_GT(committed.size(), 14u) << file;
+        EXPECT_TRUE(Bytes(RT_BITMAP, id) == committed.substr(14)) << "bitmap " << id << " is not " << file;
+    }
+}
+
+TEST_F(Resources, VersionAndManifest) {
+    const std::string version = Utf16Text(Bytes(RT_VERSION, 1));
+    for (const char* text : {"9, 0", "The additional pictures Tamo Setup v9.0",
+                             "This program will install the additional pictures of the game Tamo", "040904B0"}) {
+        EXPECT_NE(version.find(text), std::string::npos) << "the version information lacks \"" << text << "\"";
+    }
+    const std::string manifest = Bytes(RT_MANIFEST, 1);
+    EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos) << "no common controls asked for";
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << "the manifest does not run as invoker";
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The driver of the end-to-end program (e2e_tests.exe, built beside the program under test):
+# only what Linux must do around it. One prefix with fonts and a virtual desktop, an Xvfb, a
+# 1 MiB tmpfs drive T:, the files made immutable (chattr, as root); then the program once for each
+# group of the chosen cases, in the group's system locale, the server restarted at the group's
+# display scale. A failed case leaves its evidence under $TEST_OUTPUT_DIR/e2e-<name>/.
+#   run.sh [FILTER]   FILTER chooses cases as --gtest_filter does (default E2E_FILTER, else all);
+#                     a suite case is Suite/Dialog.Case/<its name, - written _>
+set -euo pipefail
+: "${WIN_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
+filter=${1:-${E2E_FILTER:-*}}
+out=${TEST_OUTPUT_DIR:-$(mktemp -d)}/e2e-${E2E_NAME:-run}
+rm -rf "$out"
+mkdir -p "$out"
+program=$WIN_BUILD_DIR/e2e_tests.exe
+
+source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
+require_files "$program" "$WIN_BUILD_DIR/TamoPicturesSetup.exe" "$WIN_BUILD_DIR/text_hook.dll"
+
+frozen=()
+small_drive=""
+cleanup() {
+  local file
+  for file in "${frozen[@]}"; do chattr -i "$file" 2>/dev/null || true; done
+  wine_cleanup  # the server first: nothing may hold a file on the small drive when it goes
+  if [ -n "$small_drive" ]; then umount "$small_drive" && rmdir "$small_drive"; fi
+}
+trap cleanup EXIT
+
+export LC_ALL=C.UTF-8   # an English system, whatever the caller's; a group may ask for another
+wine_prefix_create
+# A virtual desktop draws frames and captions, with room for the dialog at 192 dpi.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1600x1200 /f >/dev/null 2>&1
+# Linked before the server starts, so that its drive mask has T:.
+small_drive=$(mktemp -d /tmp/tamo-e2e-small.XXXXXX)
+if mount -t tmpfs -o size=1m,mode=0777 tamo-e2e-small "$small_drive" 2>/dev/null; then
+  ln -sfn "$small_drive" "$WINEPREFIX/dosdevices/t:"
+  export E2E_SMALL_DRIVE=T:
+else
+  rmdir "$small_drive"
+  small_drive=""
+  echo "note: no tmpfs could be mounted; the full-disk cases are skipped"
+fi
+while IFS= read -r file; do
+  if chattr +i "$file"; then frozen+=("$file"); fi
+done < <(wine "$program" --e2e-prepare | tr -d '\r')
+[ ${#frozen[@]} -gt 0 ] || echo "note: no file could be made immutable; the read-only cases are skipped"
+
+# One server that stays up between the groups (one that ends between two runs can drop the
+# next); it reads the display's scale when it starts.
+restart_server() {
+  timeout 20 wineserver -k >/dev/null 2>&1 || true
+  timeout 20 wineserver -w >/dev/null 2>&1 || true
+  wineserver -p
+}
+xvfb_start 1600x1200x24
+restart_server
+export E2E_OUTPUT
+E2E_OUTPUT=$(wine_path_of "$out")
+
+groups=$(timeout -k 5 120 wine "$program" --e2e-groups "--gtest_filter=$filter" | tr -d '\r') || {
+  echo "FAIL: $groups"
+  exit 1
+}
+dpi_now=96
+status=0
+while read -r locale dpi count; do
+  if [ "$dpi" != "$dpi_now" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    restart_server
+    dpi_now=$dpi
+  fi
+  echo "== $count case(s) in $locale at $dpi dpi"
+  E2E_GROUP="$locale $dpi" LC_ALL=$locale timeout -k 5 900 wine "$program" "--gtest_filter=$filter" --gtest_color=no ||
+    status=1
+done <<<"$groups"
+[ "$status" -eq 0 ] || echo "evidence of the failed cases: $out"
+exit "$status"

@@ -1,0 +1,452 @@
+// The unattended install and the exit codes: every code of the table, the log of a full run and
+// of a run with a read-only picture file, the line printed to the caller, the installer
+// switches (/VERYSILENT and the launchers' set, a bare /LOG, /SILENT), a /LOG= on a file that is
+// not our log, the usage box, and that a start without arguments is still the dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "tests/wine/e2e/lib/DialogChecks.h"
+#include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/Text.h"
+#include "win32/Handles.h"
+
+namespace {
+
+constexpr char kLogs[] = "C:\\logs";
+constexpr char kPrintedHead[] = "Tamo pictures setup: ";
+constexpr char kAllWritten[] = "all 88 files written (exit code 0)";
+constexpr char kNoGame[] = "no complete game installation found (exit code 1)";
+constexpr double kSilentWait = 30;
+
+struct Outcome {
+    DWORD code = 0;
+    std::string printed;  // CRs removed, the last line break too
+};
+
+// The log's lines of a whole run's files, in the order of the run.
+std::vector<std::string> WrittenLines(const std::string& folder) {
+    std::vector<std::string> lines;
+    const std::vector<PlanFile> plan = PlanFiles();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        lines.push_back("written: " + folder + "\\\\" + plan[i].name);
+        if (i % 21 == 20) lines.push_back("written: " + folder + "\\" + ListFileName(static_cast<int>(i / 21)));
+    }
+    return lines;
+}
+
+std::vector<std::string> FoundLines(const GameWorld& w, const std::string& header = "unattended install") {
+    return {"Tamo pictures setup, " + header,
+            "game key: " + w.gameKey.substr(std::string(kMakerKey).size() + 1),
+            "pictures folder: " + w.pictures,
+            "game folder: " + w.gameFolder,
+            "executable: " + w.gameFolder + "\\Tamo.exe",
+            "free space: <figure> Kb",
+            "language: English"};
+}
+
+// The log without CRs, its free-space figure replaced (it is the host's disk).
+std::vector<std::string> LogLines(const std::string& path) {
+    std::string text = files::Read(path);
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    std::vector<std::string> lines = SplitLines(text);
+    for (std::string& line : lines) line = std::regex_replace(line, std::regex("^free space: [0-9]+ Kb$"), "free space: <figure> Kb");
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+// UTF-8 text without a byte-order mark, every line ended by CR LF.
+void ExpectLogForm(const std::string& path) {
+    const std::string log = files::Read(path);
+    EXPECT_TRUE(StartsWith(log, "Tamo")) << path << " does not begin with its header";
+    std::size_t lines = 0, crlf = 0;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i] != '\n') continue;
+        ++lines;
+        crlf += i > 0 && log[i - 1] == '\r';
+    }
+    EXPECT_TRUE(lines > 0 && lines == crlf) << path << " has lines without CR LF";
+    EXPECT_EQ(Utf8(W(log)), log) << path << " is not UTF-8";
+}
+
+std::size_t FileCount(const std::string& folder) { return files::Names(folder).size(); }
+
+class Silent : public CaseWithEvidence<> {
+protected:
+    void SetUp() override {
+        world = BuildWorld("");
+        ASSERT_TRUE(world.faults.empty()) << world.faults.front();
+        files::RemoveTree(kLogs);
+        ASSERT_TRUE(files::MakeFolders(kLogs));
+    }
+    void TearDown() override {
+        CaseWithEvidence::TearDown();
+        ResetWorld();
+        files::RemoveTree(kLogs);
+    }
+
+    // One unattended run, bounded: a box waiting for a click would hang it.
+    Outcome Run(const std::vector<std::wstring>& arguments, Output output = Output::File, const std::wstring& folder = {}) {
+        Program program(SetupExe(), arguments, output, folder);
+        if (!program.Started()) throw CaseEnd(program.StartError());
+        Outcome outcome;
+        const std::optional<DWORD> code = program.WaitExit(kSilentWait);
+        if (!code) throw CaseEnd("the run did not end within " + std::to_string(int(kSilentWait)) + " s");
+        outcome.code = *code;
+        outcome.printed = program.Printed();
+        if (EndsWith(outcome.printed, "\n")) outcome.printed.pop_back();
+        evidence.Keep("printed", outcome.printed);
+        return outcome;
+    }
+    void ExpectPrinted(const Outcome& o, const std::string& line) { EXPECT_EQ(o.printed, kPrintedHead + line); }
+    // One line that begins and ends so.
+    void ExpectPrintedAround(const Outcome& o, const std::string& head, const std::string& tail) {
+        EXPECT_TRUE(o.printed.find('\n') == std::string::npos && StartsWith(o.printed, kPrintedHead + head) &&
+                    EndsWith(o.printed, tail))
+            << "printed '" << o.printed << "', want one line '" << kPrintedHead << head << "..." << tail << "'";
+    }
+    void EmptyPictures() {
+        for (const std::string& name : files::Names(world.pictures)) files::RemoveTree(world.pictures + "\\" + name);
+    }
+    // The dialog of a windowed start, waited for (less when the program ends).
+    HWND Dialog(Program& program, const std::string& caption) {
+        if (!program.Started()) throw CaseEnd(program.StartError());
+        return WaitDialog(caption, kWindowWait, &program);
+    }
+    DWORD ExitCode(Program& program) {
+        const std::optional<DWORD> code = program.WaitExit(kWindowWait);
+        if (!code) throw CaseEnd("the program did not end");
+        return *code;
+    }
+
+    GameWorld world;
+};
+
+TEST_F(Silent, FullRunWithItsLog) {
+    const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\full.log"});
+    EXPECT_EQ(o.code, 0u);
+    ExpectPrinted(o, kAllWritten);
+    ExpectPicturesInstalled(world.pictures);
+    std::vector<std::string> want = FoundLines(world);
+    for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    want.push_back(std::string("outcome: ") + kAllWritten);
+    EXPECT_EQ(Joined(LogLines("C:\\logs\\full.log")), Joined(want));
+    ExpectLogForm("C:\\logs\\full.log");
+}
+
+// Switches in any case; without /LOG nothing but the pictures is written; a second run rewrites.
+TEST_F(Silent, LowerCaseSwitchWritesNoLog) {
+    Run({L"/S"});
+    const Outcome o = Run({L"/verysilent"});
+    EXPECT_EQ(o.code, 0u);
+    ExpectPrinted(o, kAllWritten);
+    EXPECT_EQ(FileCount(kLogs), 0u) << "a run without /LOG left a log";
+}
+
+// What launchers pass to other installers: the same run.
+TEST_F(Silent, LauncherSet) {
+    const Outcome o = Run({L"/VERYSILENT", L"/SUPPRESSMSGBOXES", L"/NORESTART", L"/SP-", L"/nocancel", L"/NOICONS"});
+    EXPECT_EQ(o.code, 0u);
+    ExpectPrinted(o, kAllWritten);
+    EXPECT_EQ(FileCount(world.pictures), 88u);
+}
+
+// A bare /LOG: the user's temporary folder, under the program's name; a second run replaces it.
+TEST_F(Silent, BareLog) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::string log = Utf8(temp) + "TamoPicturesSetup.log";
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(Run({L"/S", L"/LOG"}).code, 0u);
+        const std::vector<std::string> lines = LogLines(log);
+        ASSERT_FALSE(lines.empty()) << "no log at " << log;
+        EXPECT_EQ(lines.back(), std::string("outcome: ") + kAllWritten);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "outcome: "); }), 1)
+            << "the log was not replaced";
+    }
+}
+
+// /LOG= naming a file that is not our log leaves it as it is; an empty file or our log is used.
+TEST_F(Silent, NotOurLog) {
+    const std::pair<const char*, std::string> others[] = {{"Tamo.exe", "MZ\x90\x00 stands in for the game\n"},
+                                                          {"curlanguage.txt", "2"}};
+    for (const auto& [name, content] : others) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string(kLogs) + "\\" + name;
+        ASSERT_TRUE(files::Write(path, content));
+        const Outcome o = Run({L"/S", W("/LOG=" + path)});
+        EXPECT_EQ(o.code, 6u);
+        ExpectPrinted(o, "the log file could not be created: " + path +
+                             " (it exists and is not a log of this program; left as it is) (exit code 6)");
+        EXPECT_EQ(files::Read(path), content) << name << " was changed";
+    }
+    ASSERT_TRUE(files::Write("C:\\logs\\empty.log", ""));
+    EXPECT_EQ(Run({L"/S", L"/LOG=C:\\logs\\empty.log"}).code, 0u);
+    EXPECT_EQ(LogLines("C:\\logs\\empty.log").front(), "Tamo pictures setup, unattended install") << "the empty file got no log";
+}
+
+TEST_F(Silent, LineThroughAPipe) {
+    const Outcome o = Run({L"/S"}, Output::Pipe);
+    EXPECT_EQ(o.code, 0u);
+    ExpectPrinted(o, kAllWritten);
+}
+
+// Started from a console without redirection, the line goes to that console.
+TEST_F(Silent, LineToTheConsole) {
+    FreeConsole();
+    ASSERT_TRUE(AllocConsole()) << "no console of this program's own";
+    std::string shown;
+    {
+        const Outcome o = Run({L"/S"}, Output::None);
+        EXPECT_EQ(o.code, 0u);
+        const FileHandle console(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                             nullptr, OPEN_EXISTING, 0, nullptr));
+        CONSOLE_SCREEN_BUFFER_INFO info = {};
+        if (console.Valid() && GetConsoleScreenBufferInfo(console.Get(), &info)) {
+            std::wstring cells(static_cast<std::size_t>(info.dwSize.X) * (info.dwCursorPosition.Y + 1), L' ');
+            DWORD read = 0;
+            ReadConsoleOutputCharacterW(console.Get(), cells.data(), static_cast<DWORD>(cells.size()), {0, 0}, &read);
+            shown = Utf8(cells.substr(0, read));
+        }
+    }
+    FreeConsole();
+    evidence.Keep("console", shown);
+    EXPECT_NE(shown.find(std::string(kPrintedHead) + kAllWritten), std::string::npos) << "the console shows '" << shown << "'";
+}
+
+// Folders and names in any letters, and a log whose own path has such letters: the log names them
+// as the system gave them.
+TEST_F(Silent, NamesInAnyLetters) {
+    world = BuildWorld("key=letters game=letters pictures=letters");
+    ASSERT_TRUE(world.faults.empty());
+    ASSERT_TRUE(files::MakeFolders(kLogs));
+    const std::string log = "C:\\logs\\Журнал 日志 ü.log";
+    const Outcome o = Run({L"/S", W("/LOG=" + log)});
+    EXPECT_EQ(o.code, 0u);
+    ExpectPrinted(o, kAllWritten);
+    EXPECT_EQ(FileCount(world.pictures), 88u);
+    std::vector<std::string> want = FoundLines(world);
+    for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    want.push_back(std::string("outcome: ") + kAllWritten);
+    EXPECT_EQ(Joined(LogLines(log)), Joined(want));
+    ExpectLogForm(log);
+}
+
+// A pictures folder 300 characters deep (its picture paths pass the system's 259), its log as deep.
+TEST_F(Silent, PicturesFolder300Deep) {
+    const std::string part = "Bilder für Tamo 图片 " + std::string(60, 'd');
+    const std::string deep = "C:\\Games\\" + part + "\\" + part + "\\" + part + "\\" + part;
+    ASSERT_GT(W(deep).size(), 300u);
+    ASSERT_TRUE(files::MakeFolders(deep));
+    ASSERT_TRUE(reg::SetString(std::string(kMakerKey) + "\\CommonFiles", "Pictures", deep));
+    const std::string logFolder = std::string(kLogs) + "\\" + part + "\\" + part + "\\" + part + "\\" + part;
+    ASSERT_TRUE(files::MakeFolders(logFolder));
+    EXPECT_EQ(Run({L"/S", W("/LOG=" + logFolder + "\\deep.log")}).code, 0u);
+    EXPECT_EQ(FileCount(deep), 88u);
+    std::vector<std::string> fileLines;
+    for (const std::string& line : LogLines(logFolder + "\\deep.log"))
+        if (std::regex_search(line, std::regex("^(written|skipped|failed): "))) fileLines.push_back(line);
+    EXPECT_EQ(Joined(fileLines), Joined(WrittenLines(deep)));
+}
+
+// An empty or blank "Pictures" value is no folder: with the current drive C:, nothing lands in the
+// drive's root or the current folder.
+TEST_F(Silent, BlankPicturesValue) {
+    for (const char* value : {"", "   "}) {
+        SCOPED_TRACE(std::string("Pictures \"") + value + "\"");
+        ASSERT_TRUE(reg::SetString(std::string(kMakerKey) + "\\CommonFiles", "Pictures", value));
+        const std::vector<std::string> rootBefore = files::Names("C:");
+        files::RemoveTree("C:\\logs\\blank.log");
+        const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\blank.log"}, Output::File, W(kLogs));
+        EXPECT_EQ(o.code, 1u);
+        ExpectPrinted(o, kNoGame);
+        const std::vector<std::string> log = LogLines("C:\\logs\\blank.log");
+        EXPECT_NE(std::find(log.begin(), log.end(), "pictures folder: not found"), log.end())
+            << "the log does not say the pictures folder is not found";
+        EXPECT_EQ(files::Names("C:"), rootBefore) << "files appeared in C:\\";
+        for (const std::string& name : files::Names(kLogs)) EXPECT_EQ(name, "blank.log") << "written in the current folder";
+    }
+}
+
+// 2: a picture file that cannot be opened for writing; then 6: a log file that cannot be created
+// stops the program before anything is installed.
+TEST_F(Silent, ReadOnlyPictureAndLog) {
+    if (!IsFrozen(kFrozenFiles[0]) || !IsFrozen(kFrozenFiles[1])) GTEST_SKIP() << "no read-only files here (chattr as root)";
+    world = BuildWorld("readonly-picture");
+    ASSERT_TRUE(world.faults.empty());
+    ASSERT_TRUE(files::MakeFolders(kLogs));
+    const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\read-only.log"});
+    EXPECT_EQ(o.code, 2u);
+    const std::string head = "Files not written: 1 of 88. The first, pi0860tamo, could not be opened: ";
+    const std::string tail = " Close the program that uses it, then run the setup again. (exit code 2)";
+    ExpectPrintedAround(o, head, tail);
+    std::vector<std::string> want = FoundLines(world);
+    for (std::string line : WrittenLines(world.pictures)) {
+        if (EndsWith(line, "pi0860tamo")) line = "skipped: " + line.substr(9) + " (error 5: <reason>)";
+        want.push_back(line);
+    }
+    want.push_back("outcome: " + head + "<reason>" + tail);
+    std::vector<std::string> got = LogLines("C:\\logs\\read-only.log");
+    for (std::string& line : got) {
+        // The reason is the system's own text for error 5; it must be there, whatever its words.
+        line = std::regex_replace(line, std::regex("(pi0860tamo \\(error 5: ).+\\)$"), "$1<reason>)");
+        line = std::regex_replace(line, std::regex("(could not be opened: ).+( Close the program)"), "$1<reason>$2");
+    }
+    EXPECT_EQ(Joined(got), Joined(want));
+    ExpectLogForm("C:\\logs\\read-only.log");
+
+    const FrozenFile& frozenLog = kFrozenFiles[1];
+    EmptyPictures();
+    const Outcome six = Run({L"/S", W(std::string("/LOG=") + frozenLog.path)});
+    EXPECT_EQ(six.code, 6u);
+    EXPECT_EQ(files::Read(frozenLog.path), frozenLog.content) << "the read-only log file was changed";
+    ExpectPrintedAround(six, std::string("the log file could not be created: ") + frozenLog.path + " (error 5: ",
+                        ") (exit code 6)");
+    EXPECT_EQ(FileCount(world.pictures), 1u) << "files were installed";
+}
+
+TEST_F(Silent, LogsThatCannotBeCreated) {
+    for (const char* target : {"C:\\no such folder\\x.log", "C:\\logs", "NUL"}) {
+        SCOPED_TRACE(target);
+        const Outcome o = Run({L"/S", W(std::string("/LOG=") + target)});
+        EXPECT_EQ(o.code, 6u);
+        ExpectPrintedAround(o, std::string("the log file could not be created: ") + target + " (error ", "");
+        EXPECT_EQ(FileCount(world.pictures), 0u) << "files were installed";
+    }
+}
+
+// 4: a bad command line under /S: no box, no log, nothing installed.
+TEST_F(Silent, BadCommandLines) {
+    const std::vector<std::vector<std::wstring>> lines = {
+        {L"/S", L"/NOPE"}, {L"/NOPE", L"/s"}, {L"/S", L"/LOG="}, {L"/S", L"/LOG=C:\\logs\\a.log", L"/LOG=C:\\logs\\b.log"},
+        {L"/SILENT", L"/NOPE"}};
+    for (const auto& arguments : lines) {
+        SCOPED_TRACE(Utf8(CommandLineOf(L"setup", arguments)));
+        const Outcome o = Run(arguments);
+        EXPECT_EQ(o.code, 4u);
+        ExpectPrintedAround(o, "bad command line: ", " (exit code 4)");
+    }
+    // /? without a window prints the usage instead of a box.
+    for (const auto& arguments : std::vector<std::vector<std::wstring>>{{L"/S", L"/?"}, {L"/VERYSILENT", L"/?"}}) {
+        SCOPED_TRACE(Utf8(CommandLineOf(L"setup", arguments)));
+        const Outcome o = Run(arguments);
+        EXPECT_EQ(o.code, 4u);
+        EXPECT_TRUE(StartsWith(o.printed, "Usage: TamoPicturesSetup")) << "printed '" << o.printed << "', want the usage";
+    }
+    EXPECT_EQ(FileCount(kLogs), 0u) << "a bad command line created a log";
+    EXPECT_EQ(FileCount(world.pictures), 0u) << "a bad command line installed files";
+}
+
+// 3: a full disk stops the run; the file being written is not left behind. /SILENT on the same
+// drive shows the error in the dialog, no box waits, and the dialog closes.
+TEST_F(Silent, DiskFull) {
+    if (SmallDrive().empty()) GTEST_SKIP() << "no small drive here (tmpfs as root)";
+    world = BuildWorld("pictures=full-disk");
+    ASSERT_TRUE(files::MakeFolders(kLogs));
+    const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\disk-full.log"});
+    EXPECT_EQ(o.code, 3u);
+    const std::vector<std::string> log = LogLines("C:\\logs\\disk-full.log");
+    const long written = std::count_if(log.begin(), log.end(), [](const std::string& l) { return StartsWith(l, "written: "); });
+    ASSERT_TRUE(written > 0 && written < 21) << written << " files written on a 1 MiB drive";
+    EXPECT_EQ(FileCount(world.pictures), static_cast<std::size_t>(written)) << "files on the drive";
+    // The next picture is the one that did not fit (fewer than 21 fit, so no list came between).
+    const std::string next = PlanFiles()[written].name;
+    ASSERT_GE(log.size(), 2u);
+    const std::string failed = log[log.size() - 2];
+    EXPECT_TRUE(StartsWith(failed, "failed: " + world.pictures + "\\\\" + next + " (error 112: ") && EndsWith(failed, ")"))
+        << "the log's last file line is '" << failed << "'";
+    const std::string head = "Setup stopped: " + next + " could not be written. ";
+    const std::string tail = " Free some space on drive " + SmallDrive() + ", then run the setup again. " +
+                             std::to_string(written) + " of 88 files written. (exit code 3)";
+    EXPECT_TRUE(StartsWith(log.back(), "outcome: " + head) && EndsWith(log.back(), tail) &&
+                log.back().size() > 9 + head.size() + tail.size())
+        << "the log ends '" << log.back() << "'";
+    ExpectPrintedAround(o, head, tail);
+
+    EmptyPictures();
+    Program silent(SetupExe(), {L"/SILENT"});
+    Dialog(silent, kFixedTitle);
+    EXPECT_EQ(ExitCode(silent), 3u);
+}
+
+// Without arguments it is still the dialog, and Cancel ends it with 5 having installed nothing.
+TEST_F(Silent, NoArgumentsIsTheDialog) {
+    Program program(SetupExe(), {});
+    HWND dialog = Dialog(program, kFixedTitle);
+    ASSERT_TRUE(dialog) << "no dialog appeared";
+    const DialogState state = ReadDialog(dialog);
+    evidence.Keep("no-arguments", state.Dump());
+    EXPECT_EQ(state.caption, kFixedTitle);
+    const ControlState* ok = state.Control(1);
+    EXPECT_TRUE(ok && ok->className == "Button" && ok->visible && ok->enabled && ok->text == "OK") << "no OK button";
+    ASSERT_TRUE(Click(dialog, 2));
+    EXPECT_TRUE(WaitGone(dialog, kWindowWait)) << "Cancel did not close the dialog";
+    EXPECT_EQ(ExitCode(program), 5u);
+    EXPECT_EQ(FileCount(world.pictures), 0u) << "Cancel installed files";
+}
+
+// /SILENT: the dialog shows, installs without a click, shows the outcome and closes itself;
+// with /LOG it keeps the same log under its own header.
+TEST_F(Silent, SilentInstallsAndCloses) {
+    Program program(SetupExe(), {L"/SILENT", L"/LOG=C:\\logs\\dialog.log"});
+    Dialog(program, kFixedTitle);
+    EXPECT_EQ(ExitCode(program), 0u);
+    EXPECT_EQ(FileCount(world.pictures), 88u);
+    std::vector<std::string> want = FoundLines(world, "install from the dialog");
+    for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    want.push_back(std::string("outcome: ") + kAllWritten);
+    EXPECT_EQ(Joined(LogLines("C:\\logs\\dialog.log")), Joined(want));
+}
+
+// 1: without the game key, the dialog (OK ends it), /SILENT and /S with its log.
+TEST_F(Silent, NoGame) {
+    ASSERT_TRUE(reg::DeleteTree(world.gameKey));
+    {
+        Program program(SetupExe(), {});
+        HWND dialog = Dialog(program, kFixedTitle);
+        ASSERT_TRUE(dialog && Click(dialog, 2)) << "the not-found dialog did not appear";
+        EXPECT_EQ(ExitCode(program), 1u);
+    }
+    {
+        Program program(SetupExe(), {L"/SILENT"});
+        Dialog(program, kFixedTitle);
+        EXPECT_EQ(ExitCode(program), 1u);
+    }
+    const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\no-game.log"});
+    EXPECT_EQ(o.code, 1u);
+    ExpectPrinted(o, kNoGame);
+    EXPECT_EQ(Joined(LogLines("C:\\logs\\no-game.log")),
+              Joined({"Tamo pictures setup, unattended install", "game key: none found", std::string("outcome: ") + kNoGame}));
+    EXPECT_EQ(FileCount(world.pictures), 0u) << "files were installed";
+}
+
+// 4 with a window: the usage box for /? and for an argument not understood.
+TEST_F(Silent, UsageBox) {
+    for (const std::wstring argument : {L"/?", L"/X"}) {
+        SCOPED_TRACE(Utf8(argument));
+        Program program(SetupExe(), {argument});
+        HWND box = Dialog(program, kFixedTitle);
+        ASSERT_TRUE(box) << "no usage box";
+        const DialogState state = ReadDialog(box);
+        evidence.Keep("usage", state.Dump());
+        const std::string dump = state.Dump();
+        EXPECT_NE(dump.find("Exit codes:"), std::string::npos) << "the box does not list the exit codes";
+        if (argument == L"/?") {
+            EXPECT_EQ(dump.find("Not understood"), std::string::npos) << "/? is reported as not understood";
+        } else {
+            EXPECT_NE(dump.find("Not understood: " + Escaped(Utf8(argument))), std::string::npos) << "the box does not name it";
+        }
+        ASSERT_TRUE(Click(box, 1));
+        EXPECT_TRUE(WaitGone(box, kWindowWait)) << "OK did not close the box";
+        EXPECT_EQ(ExitCode(program), 4u);
+    }
+}
+
+}  // namespace
