@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/SetupState.h"
@@ -7,7 +8,7 @@
 #include "seams/Resources.h"
 
 // What a file write came to, for whoever keeps a record of the run.
-enum class WriteOutcome : std::uint8_t { Written, Skipped };  // Skipped: neither open worked
+enum class WriteOutcome : std::uint8_t { Written, Skipped };  // Skipped: it could not be opened
 
 // What the run shows while it works. The dialog draws; an unattended run shows nothing.
 class InstallView {
@@ -18,7 +19,7 @@ public:
     // Draws the thumbnail of the selected strip into cell index and the bar.
     virtual void PaintThumbnail(int index) = 0;
     // One call per file attempted, except one whose write or close failed (that throws
-    // FileError); openError is the system's code when it was skipped: the opens' error, 206 for
+    // FileError); openError is the system's code when it was skipped: the open's error, 206 for
     // a path too long for the path buffer, 13 for a strip that is not of the strip form.
     virtual void FileAttempted(const std::string& path, WriteOutcome outcome,
                                std::uint32_t openError) {
@@ -30,6 +31,9 @@ struct InstallContext {
     Files& files;
     Resources& resources;
     InstallView& view;
+    // The picture file's bytes: one buffer for the run, made at the first conversion, so that
+    // its pages are faulted in once rather than for every picture.
+    std::unique_ptr<std::uint8_t[]> picture = nullptr;
 };
 
 // The whole run: 84 pictures in plan order, a list file after each group. Always true.

@@ -11,7 +11,7 @@ std::string PicturesFolderPath(const SetupStateRecord& state, const char* name);
 
 // Writes count bytes from data to the file name in the pictures folder, building the path in
 // state.pathBuffer: an existing file is written from its first byte and ends after the last
-// one, a missing one is created. False, the file skipped, when neither open works or the file
+// one, a missing one is created. False, the file skipped, when it cannot be opened or the file
 // cannot be cut to its length. A failed write or close throws FileError; a file that this call
 // created is removed first, so no partial file is left. Each attempt is told to view.
 bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* name,

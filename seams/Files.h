@@ -18,6 +18,7 @@ public:
 struct OpenedFile {
     std::unique_ptr<WritableFile> file;  // null when the open failed
     std::uint32_t error = 0;              // the system's error code when it failed
+    bool created = false;                 // OpenOrCreateForWrite made the file
 };
 
 // Paths are UTF-8, as the program built them; the platform gives them to the system in the
@@ -32,6 +33,15 @@ public:
     virtual OpenedFile OpenExistingForWrite(const char* path) = 0;
     // Write access, no sharing: a new empty file, or an existing one emptied.
     virtual OpenedFile CreateForWrite(const char* path) = 0;
+    // An existing file as OpenExistingForWrite opens it, else a new one (created); a failed
+    // open gives the create's error. A platform that can do both in one call overrides this.
+    virtual OpenedFile OpenOrCreateForWrite(const char* path) {
+        OpenedFile opened = OpenExistingForWrite(path);
+        if (opened.file) return opened;
+        opened = CreateForWrite(path);
+        opened.created = opened.file != nullptr;
+        return opened;
+    }
     virtual bool Remove(const char* path) = 0;
     // The system's text for an error code, UTF-8, for messages and logs.
     virtual std::string DescribeError(std::uint32_t error) = 0;

@@ -70,3 +70,28 @@ TEST(MemoryFiles, WritesLikeTheTwoOpensOfTheWriter) {
     EXPECT_FALSE(files.Has("old"));
     EXPECT_FALSE(files.Remove("old"));
 }
+
+// The writer's one open: what the two opens give, and whether it made the file.
+TEST(MemoryFiles, OpenOrCreateIsTheTwoOpensInTurn) {
+    MemoryFiles files;
+    files.Add("old", "0123456789");
+    files.AddLocked("held");
+
+    OpenedFile existing = files.OpenOrCreateForWrite("old");
+    ASSERT_TRUE(existing.file);
+    EXPECT_FALSE(existing.created);
+    EXPECT_EQ(existing.file->Write("ab", 2), 0u);
+    EXPECT_EQ(existing.file->Close(), 0u);
+    EXPECT_EQ(files.Bytes("old"), "ab23456789");
+
+    OpenedFile made = files.OpenOrCreateForWrite("new");
+    ASSERT_TRUE(made.file);
+    EXPECT_TRUE(made.created);
+    EXPECT_EQ(made.file->Close(), 0u);
+    EXPECT_EQ(files.Bytes("new"), "");
+
+    const OpenedFile refused = files.OpenOrCreateForWrite("held");
+    EXPECT_FALSE(refused.file);
+    EXPECT_FALSE(refused.created);
+    EXPECT_EQ(refused.error, 5u);
+}

@@ -46,12 +46,14 @@ private:
 
 OpenedFile OpenForWrite(const char* path, DWORD disposition) {
     OpenedFile opened;
-    const HANDLE handle = CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+    const std::wstring systemPath = SystemPath(path);  // freed after the last-error read
+    const HANDLE handle = CreateFileW(systemPath.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         opened.error = FailureCode();
         return opened;
     }
+    opened.created = disposition == OPEN_ALWAYS && GetLastError() != ERROR_ALREADY_EXISTS;
     opened.file = std::make_unique<WritableFileWin>(handle);
     return opened;
 }
@@ -85,6 +87,9 @@ bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
 OpenedFile FilesWin::OpenExistingForWrite(const char* path) { return OpenForWrite(path, OPEN_EXISTING); }
 
 OpenedFile FilesWin::CreateForWrite(const char* path) { return OpenForWrite(path, CREATE_ALWAYS); }
+
+// Opens an existing file without shortening it, as OPEN_EXISTING does.
+OpenedFile FilesWin::OpenOrCreateForWrite(const char* path) { return OpenForWrite(path, OPEN_ALWAYS); }
 
 bool FilesWin::Remove(const char* path) { return DeleteFileW(SystemPath(path).c_str()) != 0; }
 

@@ -12,6 +12,7 @@ public:
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
     OpenedFile OpenExistingForWrite(const char* path) override;
     OpenedFile CreateForWrite(const char* path) override;
+    OpenedFile OpenOrCreateForWrite(const char* path) override;  // one system call
     bool Remove(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 };

@@ -64,6 +64,12 @@ TEST_F(FilesAndDisk, CreateAndRewrite) {
     EXPECT_EQ(w.open, 0u);
     EXPECT_EQ(w.write, 0u);
     EXPECT_EQ(files::Read(a), "XYwwww");
+    OpenedFile cut = filesWin.OpenExistingForWrite(a.c_str());  // as the writer ends every file
+    ASSERT_TRUE(cut.file);
+    EXPECT_EQ(cut.file->Write("Z", 1), 0u);
+    EXPECT_EQ(cut.file->EndHere(), 0u);
+    EXPECT_EQ(cut.file->Close(), 0u);
+    EXPECT_EQ(files::Read(a), "Z");
     Create(a, 1);  // a new file empties an old one
     EXPECT_EQ(files::Read(a), "w");
 }
@@ -98,6 +104,42 @@ TEST_F(FilesAndDisk, PathsInAnyLettersAndOfAnyLength) {
 
     EXPECT_EQ(Create("\\\\?\\" + folder + "\\\\c0808.txt", 1).open, 0u);
     EXPECT_EQ(files::Read(folder + "\\c0808.txt"), "w");
+}
+
+// The extended form resolves nothing: a long path with "..", "/", relative or drive-relative
+// parts, or a lower-case drive, is written where it resolves. The case restores the current folder.
+TEST_F(FilesAndDisk, LongPathsAreWrittenWhereTheyResolve) {
+    std::string deep = kFolder;
+    for (char letter = 'a'; letter < 'g'; ++letter) deep += "\\" + std::string(50, letter);
+    ASSERT_TRUE(files::MakeFolders(deep));
+    const std::string fromFolder = deep.substr(sizeof kFolder);  // "aaa...\...\fff..."
+    std::string slashed = deep + "\\slash.txt";
+    for (char& c : slashed) {
+        if (c == '\\') c = '/';
+    }
+    std::string lower = deep + "\\lower.txt";
+    lower[0] = 'c';
+    struct Case {
+        std::string path;
+        std::string name;  // the file it makes in the deep folder
+    };
+    const Case cases[] = {
+        {deep + "\\..\\" + std::string(50, 'f') + "\\up.txt", "up.txt"},
+        {slashed, "slash.txt"},
+        {fromFolder + "\\relative.txt", "relative.txt"},
+        {"C:" + fromFolder + "\\\\drive-relative.txt", "drive-relative.txt"},
+        {lower, "lower.txt"},
+    };
+    wchar_t before[MAX_PATH] = {};
+    ASSERT_GT(GetCurrentDirectoryW(MAX_PATH, before), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryW(W(kFolder).c_str()));
+    for (const Case& c : cases) {
+        const Written w = Create(c.path, 2);
+        EXPECT_EQ(w.open, 0u) << c.path;
+        EXPECT_EQ(w.close, 0u) << c.path;
+        EXPECT_EQ(files::Read(deep + "\\" + c.name), "ww") << c.path;
+    }
+    SetCurrentDirectoryW(before);
 }
 
 // Another program holds the file for reading: reading it still works, writing it does not.

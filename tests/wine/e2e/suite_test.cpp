@@ -313,7 +313,7 @@ void FullDisk(const Row&, const GameWorld& world, Evidence& evidence, const std:
 // monitor of another scale, that its scale is DPI: its client area, controls, fonts (each text's
 // height its 96-dpi one times the scale, within a tenth), painted decorations and side picture
 // follow, every text whole; Escape still ends it (code 5).
-void Moved(const Row&, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
+void Moved(const Row&, const GameWorld&, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
     const int dpi = std::stoi(a[1]);
     SetupRun run(evidence);
@@ -340,7 +340,6 @@ void Moved(const Row&, const GameWorld& world, Evidence& evidence, const std::ve
     ExpectDecorations(moved, true, dpi);
     ExpectTextsDrawn(moved, dpi);
     ExpectSidePicture(moved, dpi);
-    (void)world;
     run.Close(t.title, "key:escape", 5);
 }
 

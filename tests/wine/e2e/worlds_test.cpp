@@ -1,0 +1,166 @@
+// What a user's machine may hold beside a complete game, and what the program must make of it:
+// files left longer by another pack, a long sibling key, folder values that are relative,
+// numbers or expandable, launchers' switches that forbid boxes, and the usage box in the
+// game's language. Each case lays out the default world (GameWorld.h) and changes one thing.
+#include <gtest/gtest.h>
+
+#include "tests/wine/e2e/lib/DialogChecks.h"
+#include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/SetupRun.h"
+#include "tests/wine/e2e/lib/Text.h"
+
+namespace {
+
+const std::string kCommonFiles = std::string(kMakerKey) + "\\CommonFiles";
+
+struct Ended {
+    std::optional<DWORD> code;  // nothing: still running after the wait
+    std::string printed;
+};
+
+// The program with arguments and its output to a file, waited for.
+Ended RunToEnd(const std::vector<std::wstring>& arguments, const std::wstring& folder = {}) {
+    Program program(SetupExe(), arguments, Output::File, folder);
+    if (!program.Started()) throw CaseEnd("could not start the program: " + program.StartError());
+    Ended ended;
+    ended.code = program.WaitExit(kRunWait);
+    ended.printed = program.Printed();
+    return ended;
+}
+
+GameWorld World(const std::string& words) {
+    GameWorld world = BuildWorld(words);
+    for (const std::string& fault : world.faults) ADD_FAILURE() << fault;
+    if (!world.faults.empty()) throw CaseEnd("the world could not be laid out");
+    return world;
+}
+
+// The height of a line of the message font, which message boxes write their text in.
+int MessageLineHeight() {
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ before = SelectObject(screen, font);
+    TEXTMETRICW text = {};
+    GetTextMetricsW(screen, &text);
+    SelectObject(screen, before);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return text.tmHeight;
+}
+
+constexpr char kAllWritten[] = "Tamo pictures setup: all 88 files written (exit code 0)";
+constexpr char kNoGame[] = "Tamo pictures setup: no complete game installation found (exit code 1)";
+
+class Worlds : public CaseWithEvidence<> {};
+
+}  // namespace
+
+// Longer files of another pack: after the run each of the 88 is what a clean install writes.
+TEST_F(Worlds, StaleTails) {
+    const GameWorld world = World("");
+    ASSERT_TRUE(files::Write(world.pictures + "\\pi0849tamo", std::string(200000, 'x')));
+    ASSERT_TRUE(files::Write(world.pictures + "\\c0808.txt", std::string(1000, '9')));
+    const Ended ended = RunToEnd({L"/S"});
+    EXPECT_EQ(ended.code, 0u);
+    EXPECT_EQ(ended.printed, std::string(kAllWritten) + "\n");
+    ExpectPicturesInstalled(world.pictures);
+}
+
+// Another product of the maker with a 60-character name, listed before the game.
+TEST_F(Worlds, LongSiblingKey) {
+    World("");
+    const std::string sibling = std::string(kMakerKey) + "\\Almanac of the Tolvaren Company - Collected Games 1999-2024!";
+    ASSERT_TRUE(reg::CreateKey(sibling) && reg::SetString(sibling, "", "x"));
+    const Ended ended = RunToEnd({L"/S"});
+    EXPECT_EQ(ended.code, 0u) << ended.printed;
+}
+
+// A launcher that forbids boxes is never kept waiting, whatever else its line holds.
+TEST_F(Worlds, SuppressMsgBoxes) {
+    World("");
+    const Ended bad = RunToEnd({L"/SUPPRESSMSGBOXES", L"/NORESTART", L"/QUIET"});
+    EXPECT_EQ(bad.code, 4u) << "a box waited for a click";
+    EXPECT_EQ(bad.printed, "Tamo pictures setup: bad command line: /QUIET (exit code 4)\n");
+    const Ended help = RunToEnd({L"/S", L"/?"});
+    EXPECT_EQ(help.code, 4u);
+    EXPECT_TRUE(StartsWith(help.printed, "Usage: TamoPicturesSetup [switches]\n")) << help.printed;
+    EXPECT_NE(help.printed.find("\n6  the log file could not be created"), std::string::npos) << help.printed;
+}
+
+// A folder value counts only as text holding a full path; an expandable one is expanded.
+TEST_F(Worlds, FolderValues) {
+    struct Case {
+        const char* title;
+        DWORD type;
+        std::string data;  // text, or the value's bytes
+        DWORD code;
+    };
+    const Case cases[] = {
+        {"the current folder", REG_SZ, ".", 1},
+        {"a relative folder", REG_SZ, "Tolvaren Pictures", 1},
+        {"a number", REG_DWORD, "", 1},
+        {"bytes spelling C:\\", REG_BINARY, std::string("C:\\\0", 4), 1},
+        {"expandable", REG_EXPAND_SZ, "%SystemDrive%\\Games\\Tolvaren Pictures", 0},
+        {"an expandable form kept literal", REG_SZ, "%SystemDrive%\\Games\\Tolvaren Pictures", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const GameWorld world = World("");
+        const std::string launcher = std::string(kGamesFolder) + "\\Launcher";
+        ASSERT_TRUE(files::MakeFolders(launcher));
+        if (c.type == REG_DWORD) {
+            ASSERT_TRUE(reg::SetDword(kCommonFiles, "Pictures", 67));
+        } else if (c.type == REG_BINARY) {
+            ASSERT_TRUE(reg::SetBinary(kCommonFiles, "Pictures", c.data));
+        } else {
+            ASSERT_TRUE(reg::SetString(kCommonFiles, "Pictures", c.data, c.type));
+        }
+        const Ended ended = RunToEnd({L"/S"}, W(launcher));
+        EXPECT_EQ(ended.code, c.code) << ended.printed;
+        EXPECT_EQ(ended.printed, std::string(c.code == 0 ? kAllWritten : kNoGame) + "\n");
+        EXPECT_TRUE(files::Names(launcher).empty()) << "files written where the launcher started the program";
+        if (c.code == 0) ExpectPicturesInstalled(world.pictures);
+    }
+}
+
+// The usage box speaks the game's language, is captioned with its dialog's title, and no line
+// of it is broken: the text's height is its lines' and no more.
+TEST_F(Worlds, LocalizedUsageBox) {
+    struct Case {
+        const char* world;
+        const char* language;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"lang-file=1", "en", "Not understood: /QUIET"},
+        {"lang-file=4", "ru", "Не распознано: /QUIET"},
+        {"lang-file=3", "eo", "Ne komprenita: /QUIET"},
+        {"lang-file=5", "uk", "Не розпізнано: /QUIET"},
+        {"lang-file=8", "be", "Не распазнана: /QUIET"},
+        {"no-maker-key", "en", "Not understood: /QUIET"},
+    };
+    const int lineHeight = MessageLineHeight();
+    ASSERT_GT(lineHeight, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        World(c.world);
+        Program program(SetupExe(), {L"/QUIET"});
+        const std::string caption = TextsFor(c.language).title;
+        const HWND box = WaitDialog(caption, kWindowWait, &program);
+        ASSERT_TRUE(box) << "no box captioned " << caption;
+        const DialogState state = ReadDialog(box);
+        evidence.Keep(std::string("usage-") + c.language + ".txt", state.Dump());
+        EXPECT_EQ(state.caption, caption);
+        const ControlState* text = state.Control(0xFFFF);
+        ASSERT_TRUE(text) << "no text in the box";
+        EXPECT_TRUE(StartsWith(text->text, std::string(c.firstLine) + "\r\n\r\n")) << text->text;
+        const std::size_t lines = SplitLines(text->text).size();
+        EXPECT_EQ(text->place.bottom - text->place.top, static_cast<LONG>(lines) * lineHeight)
+            << lines << " lines; a line was broken";
+        ASSERT_TRUE(Click(box, IDOK));
+        EXPECT_EQ(program.WaitExit(kWindowWait), 4u);
+    }
+}
