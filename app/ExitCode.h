@@ -14,6 +14,7 @@ enum class ExitCode : int {
     BadCommandLine = 4,  // also /?
     Cancelled = 5,       // the dialog was closed before the run
     LogNotCreated = 6,   // the /LOG file could not be created; nothing was probed or installed
+    NoWindow = 7,        // the dialog's window could not be made (no display); nothing was probed
 };
 
 constexpr int kInstalledFileCount = static_cast<int>(kPictureCount + kGroupCount);  // 88

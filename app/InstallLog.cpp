@@ -52,6 +52,8 @@ std::string OutcomeText(ExitCode code, const SetupStateRecord& state) {
             return "cancelled before installing";
         case ExitCode::LogNotCreated:
             return "the log file could not be created";
+        case ExitCode::NoWindow:
+            return "no window could be made (no display?), so nothing was installed; /S installs without one";
     }
     return "unknown outcome";
 }

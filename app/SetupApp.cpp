@@ -13,5 +13,6 @@ bool CSetupApp::InitInstance() {
     CSetupDlg dialog(state_, services_, log_);
     host_.SetDialogColours(state_.palette.background, state_.palette.text);
     dialogResult_ = host_.RunModal(dialog);
+    windowMade_ = dialog.Started();
     return false;
 }

@@ -25,6 +25,8 @@ public:
     CSetupApp(SetupStateRecord& state, Services& services, AppHost& host, LogSink* log = nullptr);
     bool InitInstance();  // always false: the program ends when the dialog closes
     int DialogResult() const { return dialogResult_; }  // the modal run's end result, 0 before it
+    // False when the platform could not make the dialog's window (no display): nothing was probed.
+    bool WindowMade() const { return windowMade_; }
 
 private:
     SetupStateRecord& state_;
@@ -32,4 +34,5 @@ private:
     AppHost& host_;
     LogSink* log_;
     int dialogResult_ = 0;
+    bool windowMade_ = false;
 };

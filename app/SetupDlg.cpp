@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kBoldWeight = 700;
 
+constexpr int kOutcomeShownMs = 2000;  // /SILENT: long enough to read the outcome's sentence
+
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
     std::unique_ptr<Font> font = graphics.MakeFont({size, kBoldWeight, "MS Sans Serif"});
@@ -74,6 +76,7 @@ void CSetupDlg::BindControls(DialogWindow& window) {
 }
 
 bool CSetupDlg::OnInitDialog() {
+    started_ = true;
     AddAboutMenuEntry();
     window_->SetIcons();
     state_.waitCursor = window_->LoadWaitCursor();
@@ -213,6 +216,8 @@ bool CSetupDlg::ReadyToInstall() const {
     return PhaseOf(state_) == RunPhase::Ready && state_.picturesFolderFound;
 }
 
+void CSetupDlg::CloseAfterShowingOutcome() { window_->CloseAfter(kOutcomeShownMs); }
+
 void CSetupDlg::OnCancel() {
     const RunPhase phase = PhaseOf(state_);
     if (phase == RunPhase::Installing || phase == RunPhase::Settling) return;
@@ -247,12 +252,14 @@ void CSetupDlg::RunInstallCommand() {
     window_->SwapCursor(state_.savedCursor);
 }
 
-// The files written so far stay; the user can only close the dialog now.
+// The files written so far stay; the user can only close the dialog now. The bar is cleared as
+// after a whole run, so no part of it is left standing.
 void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
     if (NoteRunStopped(state_, error)) {
         window_->ShowNotice(state_.Text(TextId::TitleText), WriteErrorBoxText(state_, state_.languageIndex));
     }
     if (log_ && error) log_->WriteLine(StoppedLine(error));
+    PaintProgress(1, PaintMode::ClearBar);
     ShowLongMessage(StoppedMessage(state_, state_.languageIndex));
     ShowExit();
     window_->SwapCursor(state_.savedCursor);

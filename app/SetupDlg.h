@@ -43,6 +43,11 @@ public:
     void OnRunStopped(const std::exception_ptr& error = nullptr);
     // True while OK would start the run: what /SILENT presses at once.
     bool ReadyToInstall() const;
+    // After /SILENT's run: the outcome stays up long enough to be read, then the dialog closes
+    // as Exit does.
+    void CloseAfterShowingOutcome();
+    // True once the platform made the window and the start ran.
+    bool Started() const { return started_; }
 
     void PaintProgress(int index, PaintMode mode);
     bool InstallAllPictures();
@@ -74,6 +79,7 @@ private:
     LogSink* log_;
     DialogWindow* window_ = nullptr;
     Graphics* graphics_ = nullptr;
+    bool started_ = false;
 
     DialogControl m_gamesLabel{IDC_GAMES_LABEL};
     DialogControl m_aboutButton{IDC_ABOUT_BUTTON};

@@ -34,8 +34,8 @@ bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* 
     if (const std::uint32_t code = target.file->Write(data, count)) {
         Fail(files, target, path, code, false);
     }
-    // A file that keeps an older file's tail is not the file written.
-    if (const std::uint32_t code = target.file->EndHere()) {
+    // A file that keeps an older file's tail is not the file written; one just made has none.
+    if (const std::uint32_t code = target.created ? 0 : target.file->EndHere()) {
         Discard(files, target, path);
         view.FileAttempted(path, WriteOutcome::Skipped, code);
         return false;

@@ -17,6 +17,7 @@ public:
     virtual void FocusDialog() = 0;
     virtual void FocusControl(int id) = 0;
     virtual void CloseWith(int result) = 0;
+    virtual void CloseAfter(int milliseconds) = 0;  // as the close box does, once that long has passed
 
     // False when the dialog has no system menu; appends a separator, then the entry.
     virtual bool AppendSystemMenuEntry(unsigned commandId, const std::string& text) = 0;

@@ -108,6 +108,18 @@ TEST(DialogPhases, ReadyToInstallOnlyBeforeTheRunWithAPicturesFolder) {
     EXPECT_FALSE(noFolder.dialog.ReadyToInstall());
 }
 
+// After its run /SILENT leaves the outcome up for a moment: the dialog does not end at once.
+TEST(DialogPhases, SelfDrivenTheOutcomeStaysUpBeforeTheDialogCloses) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    rig.dialog.CloseAfterShowingOutcome();
+    EXPECT_FALSE(rig.window.endResult);
+    ASSERT_TRUE(rig.window.closeAfter);
+    EXPECT_GE(*rig.window.closeAfter, 1000) << "long enough to read the outcome";
+    EXPECT_EQ(rig.window.At(kCancelButtonId).text, "Exit");
+}
+
 TEST(DialogPhases, OkWithoutPicturesFolderDoesNothing) {
     DialogRig rig;
     rig.Start();
@@ -248,6 +260,9 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     const auto box = std::find(calls.begin(), calls.end(), "notice " + rig.state.Text(TextId::TitleText));
     const auto exitText = std::find(calls.begin(), calls.end(), "text 2 Exit");
     EXPECT_LT(box - calls.begin(), exitText - calls.begin()) << "the box shows before the stopped layout";
+    const std::vector<std::string> fills = rig.window.log->Starting("fill ");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.back(), "fill 291,280,611,290 brush FFFFFF") << "no stub of the bar stays";
 
     EXPECT_EQ(rig.log.lines.back().rfind("failed: ", 0), 0u) << rig.log.lines.back();
     EXPECT_NE(rig.log.lines.back().find("(error 112: "), std::string::npos) << rig.log.lines.back();

@@ -52,6 +52,7 @@ TEST(ExitCode, TheCodesAreTheDocumentedNumbers) {
     EXPECT_EQ(static_cast<int>(ExitCode::BadCommandLine), 4);
     EXPECT_EQ(static_cast<int>(ExitCode::Cancelled), 5);
     EXPECT_EQ(static_cast<int>(ExitCode::LogNotCreated), 6);
+    EXPECT_EQ(static_cast<int>(ExitCode::NoWindow), 7);
     EXPECT_EQ(kInstalledFileCount, 88);
 }
 

@@ -102,6 +102,8 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         {ExitCode::BadCommandLine, 0, 0, "bad command line (exit code 4)"},
         {ExitCode::Cancelled, 0, 0, "cancelled before installing (exit code 5)"},
         {ExitCode::LogNotCreated, 0, 0, "the log file could not be created (exit code 6)"},
+        {ExitCode::NoWindow, 0, 0,
+         "no window could be made (no display?), so nothing was installed; /S installs without one (exit code 7)"},
     };
     for (const Case& c : cases) {
         SetupStateRecord state;

@@ -138,3 +138,26 @@ TEST_F(Painter, AtAnotherScaleEveryFigureIsScaledAndTheRecordKeepsItsOwn) {
     EXPECT_EQ(state.progressRect.right, 446);
     EXPECT_EQ(state.thumbRowTop, 37);
 }
+
+// The frame's and the badge's pens are as much thicker as the scale is larger, 2 and 3 pixels
+// at 96 dpi, rounded to whole pixels.
+TEST(PaintPens, ThePensFollowTheScale) {
+    struct Case {
+        int dpi;
+        const char* frame;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {96, "create pen 2 000000", "create pen 3 0000FF"},
+        {120, "create pen 3 000000", "create pen 4 0000FF"},
+        {144, "create pen 3 000000", "create pen 5 0000FF"},
+        {192, "create pen 4 000000", "create pen 6 0000FF"},
+    };
+    for (const Case& c : cases) {
+        RecordingGraphics graphics;
+        SetupStateRecord state;
+        state.dpi = c.dpi;
+        MakePens(state, graphics);
+        EXPECT_EQ(graphics.Log().entries, (std::vector<std::string>{c.frame, c.badge})) << c.dpi << " dpi";
+    }
+}

@@ -60,24 +60,21 @@ TEST_F(PicturesFolderWriter, AnExistingFileEndsAtTheWrittenLength) {
     for (const auto& attempt : view.attempts) EXPECT_EQ(attempt.outcome, WriteOutcome::Written);
 }
 
-// Only an existing file can keep a tail; a new one that cannot be cut is not left behind.
+// Only an existing file can keep a tail, so only an existing one is cut.
 TEST_F(PicturesFolderWriter, AFileThatCannotBeCutIsSkippedWithTheReason) {
     Existing("c0808.txt", "0849 and the older list's tail");
     files.failEnd = 1;
     files.failCode = 1224;
     EXPECT_FALSE(Write("c0808.txt", "0850"));
     EXPECT_EQ(ReadAll(temp.path() + "/c0808.txt"), "0850 and the older list's tail");
-
-    files.failEnd = 2;
-    EXPECT_FALSE(Write("c0908.txt", "0949"));
-    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/c0908.txt"));
-
-    ASSERT_EQ(view.attempts.size(), 2u);
-    for (const auto& attempt : view.attempts) {
-        EXPECT_EQ(attempt.outcome, WriteOutcome::Skipped);
-        EXPECT_EQ(attempt.error, 1224u);
-    }
+    ASSERT_EQ(view.attempts.size(), 1u);
+    EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Skipped);
+    EXPECT_EQ(view.attempts[0].error, 1224u);
     EXPECT_EQ(files.closes, 0) << "a skipped file's close is not checked";
+
+    files.failEnd = 2;  // would fail the next cut: a new file is not cut at all
+    EXPECT_TRUE(Write("c0908.txt", "0949"));
+    EXPECT_EQ(ReadAll(temp.path() + "/c0908.txt"), "0949");
 }
 
 TEST_F(PicturesFolderWriter, WritesNothingWhenNeitherOpenWorks) {

@@ -44,6 +44,7 @@ TEST(SetupApp, MakesThePensSetsColoursRunsTheDialogAndKeepsItsResult) {
               (std::vector<std::string>{"create pen 2 000000", "create pen 3 0000FF", "colours FFFFFF 000000",
                                         "run modal"}));
     EXPECT_EQ(app.DialogResult(), 2);
+    EXPECT_TRUE(app.WindowMade());
     EXPECT_EQ(host.window.caption, "The additional pictures Tamo King Setup");
     EXPECT_EQ(host.graphics.LiveObjects(), 0);
 }
@@ -59,4 +60,22 @@ TEST(SetupApp, HighContrastGivesThePensAndTheDialogTheSystemsColours) {
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
               (std::vector<std::string>{"create pen 2 FFFFFF", "create pen 3 00FFFF", "colours 000000 FFFFFF"}));
+}
+
+// Without a display the platform makes no window: the dialog never starts, nothing is probed.
+TEST(SetupApp, TellsWhenNoWindowCouldBeMade) {
+    class NoDisplayHost : public AppHost {
+    public:
+        Graphics& ProgramGraphics() override { return graphics; }
+        void SetDialogColours(Colour, Colour) override {}
+        std::optional<Palette> HighContrastColours() override { return std::nullopt; }
+        int RunModal(CSetupDlg&) override { return -1; }
+        RecordingGraphics graphics;
+    } host;
+    DialogRig machine;
+    CSetupApp app(machine.state, machine.services, host);
+    app.InitInstance();
+    EXPECT_FALSE(app.WindowMade());
+    EXPECT_EQ(app.DialogResult(), -1);
+    EXPECT_TRUE(machine.state.gameKeyName.empty());
 }

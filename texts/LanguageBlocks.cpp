@@ -76,7 +76,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "3  a write error stopped the install\r\n"
         "4  bad command line, or /?\r\n"
         "5  cancelled in the dialog before installing\r\n"
-        "6  the log file could not be created",
+        "6  the log file could not be created\r\n"
+        "7  no window could be made (no display)",
     },
     {  // Russian
         "Russian",
@@ -172,7 +173,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "3  установку остановила ошибка записи\r\n"
         "4  ошибка в командной строке или /?\r\n"
         "5  окно закрыто до установки\r\n"
-        "6  не удалось создать файл журнала",
+        "6  не удалось создать файл журнала\r\n"
+        "7  не удалось создать окно (нет дисплея)",
     },
     {  // Esperanto
         "Esperanto",
@@ -244,7 +246,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "3  skriberaro haltigis la instaladon\r\n"
         "4  malĝusta komandlinio, aŭ /?\r\n"
         "5  la fenestro fermiĝis antaŭ la instalado\r\n"
-        "6  la protokola dosiero ne kreeblis",
+        "6  la protokola dosiero ne kreeblis\r\n"
+        "7  neniu fenestro kreeblis (sen ekrano)",
     },
     {  // Ukrainian
         "Ukrainian",
@@ -337,7 +340,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "3  установку зупинила помилка запису\r\n"
         "4  помилка в командному рядку або /?\r\n"
         "5  вікно закрито до установки\r\n"
-        "6  не вдалося створити файл журналу",
+        "6  не вдалося створити файл журналу\r\n"
+        "7  не вдалося створити вікно (немає дисплея)",
     },
     {  // Belarusian
         "Belarusian",
@@ -432,7 +436,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "3  усталёўку спыніла памылка запісу\r\n"
         "4  памылка ў камандным радку або /?\r\n"
         "5  акно закрыта да ўсталёўкі\r\n"
-        "6  не ўдалося стварыць файл журнала",
+        "6  не ўдалося стварыць файл журнала\r\n"
+        "7  не ўдалося стварыць акно (няма дысплея)",
     },
 }};
 

@@ -7,5 +7,7 @@ std::optional<Palette> AppHostWin::HighContrastColours() { return SystemHighCont
 
 int AppHostWin::RunModal(CSetupDlg& dialog) {
     SetupDialogHost host(dialog, colours_, selfDriven_, boxes_);
-    return static_cast<int>(host.Run(nullptr));
+    const INT_PTR result = host.Run(nullptr);
+    if (result == -1) windowError_ = GetLastError();
+    return static_cast<int>(result);
 }

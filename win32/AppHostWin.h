@@ -13,10 +13,13 @@ public:
     void SetDialogColours(Colour background, Colour text) override { colours_.Set(background, text); }
     std::optional<Palette> HighContrastColours() override;
     int RunModal(CSetupDlg& dialog) override;
+    // The system's error code when the dialog's window could not be made, else 0.
+    unsigned long WindowError() const { return windowError_; }
 
 private:
     GdiGraphics graphics_;
     DialogColours colours_;
     bool selfDriven_;
     bool boxes_;
+    unsigned long windowError_ = 0;
 };

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/DisplayScale.h"
+#include "core/FontScale.h"
+#include "core/ShortPath.h"
 #include "win32/GdiFonts.h"
 
 namespace {
 
 constexpr int kButtonEdge = 3;  // a push button's frame and focus rectangle, each side
+constexpr int kNeighbourGap = 2;  // at 96 dpi: a text stops this short of a neighbour on its right
 
 struct Place {
     HWND control;
@@ -37,9 +41,11 @@ bool IsClass(HWND control, const wchar_t* name) {
 }
 
 // Where the control's text may go, in its own client coordinates: its client area less a
-// button's edges or an edit's margins, and short of a visible neighbour that overlaps it (the
-// rest below the neighbour's top when it starts lower, else right of its left edge).
-RECT RoomOf(HWND dialog, HWND control) {
+// button's edges or an edit's margins, and short of a visible neighbour that overlaps it: the
+// rest below the neighbour's top when it starts lower (its leading keeps the letters apart),
+// else from a gap before its left edge.
+RECT RoomOf(HWND dialog, HWND control, int dpi) {
+    const int gap = ScalePixels(kNeighbourGap, dpi);
     RECT room = {};
     GetClientRect(control, &room);
     if (IsClass(control, L"Button")) InflateRect(&room, -kButtonEdge, -kButtonEdge);
@@ -57,17 +63,17 @@ RECT RoomOf(HWND dialog, HWND control) {
         if (other.rect.top > own.top) {
             room.bottom = std::min<LONG>(room.bottom, other.rect.top - own.top);
         } else if (other.rect.left > own.left) {
-            room.right = std::min<LONG>(room.right, other.rect.left - own.left);
+            room.right = std::min<LONG>(room.right, other.rect.left - own.left - gap);
         }
     }
     return room;
 }
 
-// Statics wrap words, or keep one line shortened in the middle; buttons and edits keep one line.
-UINT LayoutOf(HWND control) {
+// The text shown whole: statics wrap words (whether or not shortened now), buttons and edits keep
+// one line.
+UINT WholeLayoutOf(HWND control) {
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
     const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
-    if (IsClass(control, L"Static") && (style & SS_PATHELLIPSIS)) return DT_SINGLELINE | DT_PATH_ELLIPSIS | prefix;
     if (IsClass(control, L"Static")) return DT_WORDBREAK | DT_EXPANDTABS | prefix;
     return DT_SINGLELINE | (IsClass(control, L"Edit") ? DT_NOPREFIX : 0);
 }
@@ -103,6 +109,28 @@ void ShortenInTheMiddle(HWND control, bool shorten) {
     InvalidateRect(control, nullptr, TRUE);
 }
 
+// The font's height as description asks it: the letters' height for a negative figure, the
+// line's for a positive one.
+int RealisedHeight(HDC dc, HFONT font, const LOGFONTW& description) {
+    HGDIOBJ original = SelectObject(dc, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, original);
+    const int line = static_cast<int>(metrics.tmHeight);
+    return description.lfHeight < 0 ? -(line - static_cast<int>(metrics.tmInternalLeading)) : line;
+}
+
+// The description turned to the installed scalable face of MS Sans Serif's look; false when
+// there is none.
+bool UseScalableFace(HDC dc, LOGFONTW& description) {
+    const std::wstring face = ScalableFaceLike(dc, description.lfCharSet);
+    if (face.empty()) return false;
+    std::fill(std::begin(description.lfFaceName), std::end(description.lfFaceName), L'\0');
+    face.copy(description.lfFaceName, LF_FACESIZE - 1);
+    description.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    return true;
+}
+
 void SetFont(HWND control, HFONT font) {
     if (reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)) != font) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -111,63 +139,117 @@ void SetFont(HWND control, HFONT font) {
 
 }  // namespace
 
-void ControlFonts::FitTexts(HWND dialog) {
-    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+void ControlFonts::FitTexts(HWND dialog, HFONT dialogFont, int dpi) {
     if (!dialogFont) return;
     for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!IsPicture(control)) FitText(dialog, control, dialogFont);
+        if (!IsPicture(control)) FitText(dialog, control, dialogFont, dpi);
     }
 }
 
-void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont) {
+void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi) {
     const std::wstring text = TextOf(control);
     LOGFONTW description = {};
     if (GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
     WindowDc dc(control);
-    HFONT chosen = dialogFont;
-    bool hasGlyphs = false;
-    {
-        const ScopedSelect selected(dc.Get(), dialogFont);
-        hasGlyphs = FontHasGlyphs(dc.Get(), text);
+    HFONT chosen = FullSizeFont(dc.Get(), dialogFont, text, description);
+    const RECT room = RoomOf(dialog, control, dpi);
+    const UINT layout = WholeLayoutOf(control);
+    bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
+    if (!fits) {
+        if (HFONT smaller = SmallerFont(dc.Get(), chosen, text, room, layout, dpi, description)) {
+            chosen = smaller;
+            fits = true;
+        }
     }
+    SetFont(control, chosen);
+    if (!IsClass(control, L"Static")) return;
+    ShortenInTheMiddle(control, !fits);
+    const auto fitsOneLine = [&](const std::u16string& shown) {
+        return Fits(dc.Get(), chosen, std::wstring(shown.begin(), shown.end()), room, DT_SINGLELINE | DT_NOPREFIX);
+    };
+    const std::u16string bothEnds = fits ? std::u16string() : PathWithBothEnds({text.begin(), text.end()}, fitsOneLine);
+    DrawOurselves(control, {bothEnds.begin(), bothEnds.end()});
+}
+
+// The dialog's font, or a Cyrillic one like it where it lacks letters of text; a raster face's
+// nearest size may be far from the scale's (20 px where 26 are due): its scalable look-alike then
+// draws at the asked height. description becomes the font's.
+HFONT ControlFonts::FullSizeFont(HDC dc, HFONT dialogFont, const std::wstring& text, LOGFONTW& description) {
+    HFONT chosen = dialogFont;
+    HGDIOBJ original = SelectObject(dc, dialogFont);
+    const bool hasGlyphs = FontHasGlyphs(dc, text);
+    SelectObject(dc, original);
     if (!hasGlyphs) {
         description = CyrillicLike(description);
         if (HFONT cyrillic = Like(description)) chosen = cyrillic;
     }
-    const RECT room = RoomOf(dialog, control);
-    const bool isStatic = IsClass(control, L"Static");
-    if (isStatic) ShortenInTheMiddle(control, false);
-    const UINT layout = LayoutOf(control);
-    bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
-    if (!fits) {
-        // A raster face has no sizes between its own: a scalable face of its look stands in,
-        // from the full size down.
-        const int full = std::abs(description.lfHeight);
-        const int sign = description.lfHeight < 0 ? -1 : 1;
-        int first = full - 1;
-        if (!IsScalable(dc.Get(), chosen)) {
-            const std::wstring face = ScalableFaceLike(dc.Get(), description.lfCharSet);
-            if (face.empty()) {
-                if (isStatic) ShortenInTheMiddle(control, true);
-                return SetFont(control, chosen);
-            }
-            std::fill(std::begin(description.lfFaceName), std::end(description.lfFaceName), L'\0');
-            face.copy(description.lfFaceName, LF_FACESIZE - 1);
-            description.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-            first = full;
-        }
-        for (int height = first; 4 * height >= 3 * full; --height) {
-            description.lfHeight = sign * height;
-            HFONT smaller = Like(description);
-            if (smaller && Fits(dc.Get(), smaller, text, room, layout)) {
-                chosen = smaller;
-                fits = true;
-                break;
-            }
-        }
+    if (!IsScalable(dc, chosen) && !NearAskedHeight(description.lfHeight, RealisedHeight(dc, chosen, description)) &&
+        UseScalableFace(dc, description)) {
+        if (HFONT scalable = Like(description)) chosen = scalable;
     }
-    if (!fits && isStatic) ShortenInTheMiddle(control, true);
-    SetFont(control, chosen);
+    return chosen;
+}
+
+// The largest smaller size that fits, in a scalable face (a raster one has no sizes between its
+// own, so its look-alike stands in from the full size down); off 96 dpi no larger than the scale's
+// share of what fits at 96 dpi, so that the text keeps its proportion to the others. Null when
+// none fits.
+HFONT ControlFonts::SmallerFont(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout,
+                                int dpi, LOGFONTW description) {
+    const bool raster = !IsScalable(dc, font);
+    if (raster && !UseScalableFace(dc, description)) return nullptr;
+    const int sign = description.lfHeight < 0 ? -1 : 1;
+    const int full = std::abs(description.lfHeight);
+    const auto fitsAt = [&](int height, const RECT& in) {
+        description.lfHeight = sign * height;
+        HFONT smaller = Like(description);
+        return smaller && Fits(dc, smaller, text, in, layout);
+    };
+    int cap = full;
+    if (dpi != kBaseDpi) {
+        const int baseFull = std::abs(FontHeightAtScale(sign * full, dpi, kBaseDpi));
+        const RECT baseRoom = {UnscalePixels(room.left, dpi), UnscalePixels(room.top, dpi),
+                               UnscalePixels(room.right, dpi), UnscalePixels(room.bottom, dpi)};
+        const int baseHeight = FittingHeight(SmallerHeights(baseFull, true), baseFull,
+                                             [&](int height) { return fitsAt(height, baseRoom); });
+        if (baseHeight > 0) cap = ScalePixels(baseHeight, dpi);
+    }
+    const int height = FittingHeight(SmallerHeights(full, raster), cap, [&](int height) { return fitsAt(height, room); });
+    if (height == 0) return nullptr;
+    description.lfHeight = sign * height;
+    return Like(description);
+}
+
+// The system's shortening loses the path's root when its last folder is wider than the field:
+// then the control is drawn here, with the text that keeps both ends.
+void ControlFonts::DrawOurselves(HWND control, const std::wstring& shown) {
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const LONG_PTR type = shown.empty() ? SS_LEFT : SS_OWNERDRAW;  // the dialog's texts are all left-aligned
+    if (shown.empty()) {
+        drawn_.erase(control);
+    } else {
+        drawn_[control] = shown;
+    }
+    const bool changed = (style & SS_TYPEMASK) != type;
+    if (changed) SetWindowLongPtrW(control, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | type);
+    if (changed || !shown.empty()) InvalidateRect(control, nullptr, TRUE);
+}
+
+bool ControlFonts::Draw(HWND dialog, const DRAWITEMSTRUCT& item) const {
+    const auto shown = drawn_.find(item.hwndItem);
+    if (item.CtlType != ODT_STATIC || shown == drawn_.end()) return false;
+    // The dialog's colours, as it gives them to every static.
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(dialog, WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(item.hDC),
+                                                       reinterpret_cast<LPARAM>(item.hwndItem)));
+    if (brush) FillRect(item.hDC, &item.rcItem, brush);
+    HGDIOBJ original = SelectObject(item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    RECT rect = item.rcItem;
+    SetBkMode(item.hDC, TRANSPARENT);
+    DrawTextW(item.hDC, shown->second.c_str(), static_cast<int>(shown->second.size()), &rect,
+              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    SelectObject(item.hDC, original);
+    return true;
 }
 
 HFONT ControlFonts::Like(const LOGFONTW& description) {

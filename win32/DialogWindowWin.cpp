@@ -36,6 +36,10 @@ void DialogWindowWin::FocusControl(int id) {
 
 void DialogWindowWin::CloseWith(int result) { EndDialog(window_, result); }
 
+void DialogWindowWin::CloseAfter(int milliseconds) {
+    SetTimer(window_, kCloseTimer, static_cast<UINT>(milliseconds), nullptr);
+}
+
 bool DialogWindowWin::AppendSystemMenuEntry(unsigned commandId, const std::string& text) {
     HMENU menu = GetSystemMenu(window_, FALSE);
     if (!menu) return false;

@@ -7,6 +7,8 @@
 // The main dialog's window for the portable dialog logic.
 class DialogWindowWin : public DialogWindow {
 public:
+    static constexpr UINT_PTR kCloseTimer = 1;
+
     // A quiet window shows no notices: a self-driven run has nobody to close them, and a
     // launcher may forbid boxes.
     DialogWindowWin(HWND window, HICON icon, const DialogColours& colours, bool quiet)
@@ -21,6 +23,7 @@ public:
     void FocusDialog() override;
     void FocusControl(int id) override;
     void CloseWith(int result) override;
+    void CloseAfter(int milliseconds) override;  // the host hears kCloseTimer
 
     bool AppendSystemMenuEntry(unsigned commandId, const std::string& text) override;
     void SetIcons() override;
@@ -34,9 +37,11 @@ public:
     void NotifyValueChanged(int childId) override;
 
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
-    // fonts that make every control's text fit, once the layout is arranged.
+    // fonts, made from the dialog's font at that scale, that make every control's text fit once
+    // the layout is arranged.
     void SetDpi(int dpi) { dpi_ = dpi; }
-    void FitTexts() { fonts_.FitTexts(window_); }
+    void FitTexts(HFONT dialogFont) { fonts_.FitTexts(window_, dialogFont, dpi_); }
+    bool DrawItem(const DRAWITEMSTRUCT& item) const { return fonts_.Draw(window_, item); }
 
 private:
     HWND Control(int id) const { return GetDlgItem(window_, id); }

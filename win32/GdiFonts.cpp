@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FontScale.h"
 #include "win32/Handles.h"
 #include "win32/Wide.h"
 
@@ -78,7 +79,8 @@ HFONT CreateScalableLike(HDC dc, const Realised& raster, const FontRequest& requ
 }
 
 // Proof quality promises that a raster face is not scaled: the nearest size it really has is
-// used instead, as long as it is within a quarter of the asked height; further off, the face's
+// used instead, as long as it is within a tenth of the asked height (so the text grows with the
+// display's scale); further off, the face's
 // scalable twin draws at the asked height. Some systems (Wine) scale a raster face anyway,
 // spacing the glyphs for the scaled size while drawing them unscaled; then the nearest real
 // size is asked for by name.
@@ -87,7 +89,7 @@ void KeepRasterUnscaled(HDC dc, OwnedFont& font, const FontRequest& request) {
     if (Scalable(realised)) return;
     const Strike strike = NearestStrike(dc, realised, request.height);
     if (strike.height == 0) return;
-    if (4 * std::abs(strike.height - request.height) > request.height) {
+    if (!NearAskedHeight(request.height, strike.height)) {
         HFONT scalable = CreateScalableLike(dc, realised, request);
         if (scalable) {
             font.Reset(scalable);
@@ -132,11 +134,7 @@ bool FontHasGlyphs(HDC dc, const std::wstring& text) {
                          GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
         return true;  // nothing known: leave the font alone
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Line breaks have no glyph in any font; controls never draw them.
-        if (glyphs[i] == 0xFFFF && text[i] != L'\r' && text[i] != L'\n') return false;
-    }
-    return true;
+    return !LacksLetters(std::u16string(text.begin(), text.end()), glyphs, 0xFFFF);
 }
 
 LOGFONTW CyrillicLike(LOGFONTW description) {

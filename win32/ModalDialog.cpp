@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/DisplayScale.h"
+#include "core/FontScale.h"
 #include "win32/Dpi.h"
 #include "win32/ErrorBox.h"
 
@@ -21,6 +22,11 @@ INT_PTR ModalDialog::Run(HWND owner) {
     owner_ = owner;
     return DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(placement_.templateId), owner,
                            &ModalDialog::Procedure, reinterpret_cast<LPARAM>(this));
+}
+
+HFONT ModalDialog::Font() const {
+    if (dialogFont_) return dialogFont_.Get();
+    return reinterpret_cast<HFONT>(SendMessageW(window_, WM_GETFONT, 0, 0));
 }
 
 bool ModalDialog::OnMessage(UINT, WPARAM, LPARAM, INT_PTR&) { return false; }
@@ -71,7 +77,10 @@ INT_PTR ModalDialog::Start() {
     dpi_ = WindowDpi(window_);
     KeepDialogLayoutOnDpiChange(window_);
     LOGFONTW font = {};
-    if (DialogFontOf(window_, font)) fontPoints_ = MulDiv(std::abs(font.lfHeight), 72, dpi_);
+    if (DialogFontOf(window_, font)) {
+        startFontHeight_ = font.lfHeight;
+        startDpi_ = dpi_;
+    }
     SizeClient();
     PlaceControls(window_, placement_.places, placement_.placeCount, dpi_);
     const bool focusFirst = OnInitDialog();
@@ -92,8 +101,8 @@ void ModalDialog::Rescale(int dpi, const RECT& suggested) {
     SizeClient();
     RescaleControls(window_, before, dpi_);
     LOGFONTW font = {};
-    if (fontPoints_ > 0 && DialogFontOf(window_, font)) {
-        font.lfHeight = -MulDiv(fontPoints_, dpi_, 72);
+    if (startFontHeight_ != 0 && DialogFontOf(window_, font)) {
+        font.lfHeight = FontHeightAtScale(startFontHeight_, startDpi_, dpi_);
         font.lfWidth = 0;
         OwnedFont scaled(CreateFontIndirectW(&font));
         if (scaled) {

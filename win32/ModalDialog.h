@@ -24,6 +24,9 @@ protected:
     HWND Window() const { return window_; }
     const DialogColours& Colours() const { return colours_; }
     int Dpi() const { return dpi_; }
+    // The dialog's font at its current scale. Not what WM_GETFONT gives after a change of scale:
+    // a dialog keeps answering with its template's font.
+    HFONT Font() const;
 
     // The answer to WM_INITDIALOG: true lets the system focus the first tab stop.
     virtual bool OnInitDialog() { return true; }
@@ -44,6 +47,7 @@ private:
     HWND owner_ = nullptr;
     HWND window_ = nullptr;
     int dpi_ = 96;
-    int fontPoints_ = 0;   // the template font's size, for making it at another scale
+    int startFontHeight_ = 0;  // the template font as made at the start's scale, to remake it
+    int startDpi_ = 96;
     OwnedFont dialogFont_; // the template font at a scale other than the starting one
 };

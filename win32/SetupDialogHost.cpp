@@ -21,8 +21,6 @@ SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool
 namespace {
 
 constexpr UINT kDriveItselfMessage = WM_APP + 1;
-constexpr UINT_PTR kCloseTimer = 1;
-constexpr UINT kOutcomeShownMs = 2000;  // long enough to read the outcome's sentence
 
 // The web address (1005) and the available-space line (1003) share a corner; the not-found
 // layout shows the line empty over the field. The field goes just above the line, and the line
@@ -51,7 +49,7 @@ bool SetupDialogHost::OnInitDialog() {
         ShowSidePicture();
     }
     const bool focusFirst = dialog_.OnInitDialog();
-    window_->FitTexts();
+    window_->FitTexts(Font());
     return focusFirst;
 }
 
@@ -59,7 +57,7 @@ void SetupDialogHost::OnDpiChanged() {
     window_->SetDpi(Dpi());
     dialog_.OnDpiChanged(Dpi());
     ShowSidePicture();
-    window_->FitTexts();
+    window_->FitTexts(Font());
 }
 
 // Off 96 dpi the picture control shows a copy stretched to the scale.
@@ -83,6 +81,8 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
         case WM_PAINT:
             Paint();
             return true;
+        case WM_DRAWITEM:
+            return window_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         case WM_WINDOWPOSCHANGED:
             PaintOnFirstShow(*reinterpret_cast<const WINDOWPOS*>(lParam));
             return false;
@@ -90,8 +90,8 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
             DriveItself();
             return true;
         case WM_TIMER:
-            if (wParam != kCloseTimer) return false;
-            KillTimer(Window(), kCloseTimer);
+            if (wParam != DialogWindowWin::kCloseTimer) return false;
+            KillTimer(Window(), DialogWindowWin::kCloseTimer);
             dialog_.OnCancel();
             return true;
         case WM_SYSCOLORCHANGE:
@@ -137,7 +137,7 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
 // After the run (or at once where there is nothing to install) the outcome stays up a moment.
 void SetupDialogHost::DriveItself() {
     if (dialog_.ReadyToInstall()) RunOkCommand();
-    SetTimer(Window(), kCloseTimer, kOutcomeShownMs, nullptr);
+    dialog_.CloseAfterShowingOutcome();
 }
 
 // High contrast switched while the dialog is open: everything it paints itself is painted again
@@ -166,7 +166,7 @@ void SetupDialogHost::RunOkCommand() {
         if (boxes_) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());
     }
-    window_->FitTexts();
+    window_->FitTexts(Font());
 }
 
 // The host owns the paint request from begin to end, also when the handler throws. Opening it

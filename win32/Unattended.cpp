@@ -4,6 +4,8 @@
 #include "app/Usage.h"
 #include "app/UnattendedInstall.h"
 #include "win32/Console.h"
+#include <string>
+
 #include "core/Utf8.h"
 
 namespace {
@@ -33,6 +35,13 @@ bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupState
 
 int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log) {
     return Finish(RunUnattendedInstall(state, services, log), state);
+}
+
+int RefuseWithoutWindow(unsigned long error, const SetupStateRecord& state, LogSink& log, Files& files) {
+    log.WriteLine(DialogLogHeaderLine());
+    log.WriteLine(OutcomeLine(ExitCode::NoWindow, state));
+    const std::uint32_t code = static_cast<std::uint32_t>(error);
+    return Finish(ExitCode::NoWindow, state, "error " + std::to_string(code) + ": " + files.DescribeError(code));
 }
 
 void PrintOutcome(ExitCode code, const SetupStateRecord& state) { Finish(code, state); }

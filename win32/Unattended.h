@@ -17,5 +17,9 @@ bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupState
 // if there is one, and returns the exit code.
 int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log);
 
+// A start whose dialog window could not be made (no display): the reason logged and printed;
+// returns the exit code.
+int RefuseWithoutWindow(unsigned long error, const SetupStateRecord& state, LogSink& log, Files& files);
+
 // The outcome's line printed after the dialog's run (a console may have started it).
 void PrintOutcome(ExitCode code, const SetupStateRecord& state);

@@ -17,7 +17,8 @@
 #include "win32/UsageBox.h"
 
 // No arguments: the dialog. /S: the install without a window; /SILENT: the dialog installs by
-// itself. Either way the exit code tells the outcome (app/ExitCode.h).
+// itself, or as /S where no window can be made. Either way the exit code tells the outcome
+// (app/ExitCode.h).
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     if (!commandLine.wellFormed && commandLine.NoBoxes()) return RefuseCommandLine(commandLine, SetupState);
@@ -46,6 +47,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     AppHostWin host(commandLine.selfDriven, !commandLine.NoBoxes());
     CSetupApp app(SetupState, services, host, log);
     app.InitInstance();
+    if (!app.WindowMade()) {
+        if (commandLine.selfDriven) return RunUnattended(SetupState, services, *log);
+        return RefuseWithoutWindow(host.WindowError(), SetupState, *log, files);
+    }
     const ExitCode code = ExitCodeOf(SetupState);
     log->WriteLine(OutcomeLine(code, SetupState));
     if (commandLine.selfDriven) PrintOutcome(code, SetupState);

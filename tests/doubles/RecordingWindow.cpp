@@ -91,6 +91,11 @@ void RecordingWindow::FocusControl(int id) {
     if (onFocus) onFocus(id);
 }
 
+void RecordingWindow::CloseAfter(int milliseconds) {
+    log->Add("close after " + std::to_string(milliseconds) + " ms");
+    closeAfter = milliseconds;
+}
+
 void RecordingWindow::CloseWith(int result) {
     log->Add("end " + std::to_string(result));
     if (endResult) ADD_FAILURE() << "the dialog ended twice";

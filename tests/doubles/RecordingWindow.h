@@ -36,6 +36,7 @@ public:
     std::map<int, Control> controls;
     std::optional<int> focus;
     std::optional<int> endResult;
+    std::optional<int> closeAfter;  // milliseconds
     bool hasSystemMenu = true;
     std::vector<MenuEntry> menuEntries;
     int iconSets = 0;
@@ -58,6 +59,7 @@ public:
     void FocusDialog() override;
     void FocusControl(int id) override;
     void CloseWith(int result) override;
+    void CloseAfter(int milliseconds) override;
     bool AppendSystemMenuEntry(unsigned commandId, const std::string& text) override;
     void SetIcons() override;
     CursorHandle LoadWaitCursor() override;

@@ -5,6 +5,7 @@
 // 5 cancelled. Actions as SetupRun::Press takes them; syscommand:61536 is the system menu's Close.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <sstream>
 
@@ -296,17 +297,30 @@ void FullDisk(const Row&, const GameWorld& world, Evidence& evidence, const std:
 }
 
 // moved LANG DPI: the dialog offering the installation at 96 dpi is told, as when it moves to a
-// monitor of another scale, that its scale is DPI: its client area, controls, fonts, painted
-// decorations and side picture follow, every text whole; Escape still ends it (code 5).
+// monitor of another scale, that its scale is DPI: its client area, controls, fonts (each text's
+// height its 96-dpi one times the scale, within a tenth), painted decorations and side picture
+// follow, every text whole; Escape still ends it (code 5).
 void Moved(const Row&, const GameWorld&, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
     const int dpi = std::stoi(a[1]);
     SetupRun run(evidence);
     const Look ready = run.LookAt(t.title, "ready");
+    const auto before = MeasureTexts(ready.window);
+    ASSERT_TRUE(before) << "no text extents at 96 dpi";
     const auto extents = MeasureTexts(ready.window, dpi);
     ASSERT_TRUE(extents) << "the dialog could not be told of " << dpi << " dpi";
     evidence.Keep("moved-extents", ExtentsDump(*extents));
     ExpectTextsWhole(*extents, "moved-extents");
+    // Every text's height grows with the scale: within a tenth of its 96-dpi height times dpi/96.
+    for (const TextExtent& at96 : *before) {
+        for (const TextExtent& now : *extents) {
+            if (now.id != at96.id || !now.visible || at96.textHeight == 0) continue;  // no text, or a picture
+            const double due = at96.fontHeight * dpi / 96.0;
+            EXPECT_LE(std::abs(now.fontHeight - due), due / 10)
+                << "control " << now.id << ": " << now.fontHeight << " px at " << dpi << " dpi, " << at96.fontHeight
+                << " px at 96 dpi";
+        }
+    }
     const Look moved = run.LookAt(t.title, "moved");
     ExpectClient(moved, kMainClientWidth, kMainClientHeight, dpi);
     ExpectPlaces(moved, Layout(Table::Main, NormalChanges()), dpi);

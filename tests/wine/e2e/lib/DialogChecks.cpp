@@ -363,16 +363,7 @@ void ExpectProgress(const Look& look, int drawn) {
     within.y -= kGridOrigin.y;
     EXPECT_EQ(Differing(look.image, ThumbCell(drawn), oracle.Side().Crop(within)), 0)
         << Where(look) << "the cell after the last thumbnail is not the side picture";
-    const int length = static_cast<int>(kBarLength * (drawn - 1) * 0.011904762);
-    const int height = kBar.bottom - kBar.top;
-    if (length > 0) {
-        bool red = true;
-        for (int y = kBar.top; y < kBar.bottom; ++y)
-            for (int x = kBar.left; x < kBar.left + length; ++x) red &= look.image.At(x, y).r == 255;
-        EXPECT_TRUE(red) << Where(look) << "the bar is not red from x = " << kBar.left << " to " << kBar.left - 1 + length;
-    }
-    EXPECT_TRUE(AllOf(look.image, {kBar.left + length, kBar.top, kBarLength + kClearBarExtra - length, height}, kWhiteRgb))
-        << Where(look) << "the bar's rest is not white";
+    ExpectBarWhite(look, 96);  // cleared: no red stub of the bar stays
 }
 
 void ExpectIcon(const Image& image, const std::string& name, int x, int y, int size) {
