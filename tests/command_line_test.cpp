@@ -3,6 +3,17 @@
 #include "app/CommandLine.h"
 #include "core/Utf8.h"
 
+namespace {
+
+// The arguments on one line, to name a case by.
+std::string Joined(const std::vector<std::u16string>& arguments) {
+    std::u16string joined;
+    for (const std::u16string& argument : arguments) joined += argument + u" ";
+    return Utf16ToUtf8(joined);
+}
+
+}  // namespace
+
 TEST(CommandLine, SwitchesAreReadWithoutRegardToCase) {
     // S: /S or /VERYSILENT; D: /SILENT (the dialog drives itself); T: a bare /LOG.
     struct Case {
@@ -50,9 +61,7 @@ TEST(CommandLine, SwitchesAreReadWithoutRegardToCase) {
         {{u"/S\u0301"}, false, false, false, false, u"", u"/S\u0301"},
     };
     for (const Case& c : cases) {
-        std::u16string joined;
-        for (const std::u16string& argument : c.arguments) joined += argument + u" ";
-        SCOPED_TRACE(Utf16ToUtf8(joined));
+        SCOPED_TRACE(Joined(c.arguments));
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.silent, c.silent);
         EXPECT_EQ(line.selfDriven, c.selfDriven);
@@ -82,9 +91,7 @@ TEST(CommandLine, NoBoxesWithSuppressOrAnUnattendedSwitch) {
         {{u"/NORESTART"}, true, false, false},
     };
     for (const Case& c : cases) {
-        std::u16string joined;
-        for (const std::u16string& argument : c.arguments) joined += argument + u" ";
-        SCOPED_TRACE(Utf16ToUtf8(joined));
+        SCOPED_TRACE(Joined(c.arguments));
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.wellFormed, c.wellFormed);
         EXPECT_EQ(line.NoBoxes(), c.noBoxes);

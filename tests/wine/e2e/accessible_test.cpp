@@ -6,10 +6,9 @@
 
 #include <oleacc.h>
 
-#include <ostream>
-
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/SuiteRow.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "tests/wine/tools/AccessibleTree.h"
 
@@ -24,21 +23,7 @@ constexpr std::size_t kBarChild = 13;
 constexpr std::size_t kChildCount = 16;
 constexpr int kReadingOrder[kChildCount] = {0, 0, 0, 1008, 1000, 1001, 1004, 1002, 1003, 1005, 1006, 0, 0, 1, 2, 1007};
 
-struct Row;
-using Scenario = void (*)(const Row&, const GameWorld&, Evidence&, const std::vector<std::string>&);
-
-struct Row {
-    const char* name;
-    const char* world;
-    Scenario scenario;
-    const char* arguments;
-};
-
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << GroupTag(GroupOfWorld(row.world)) << " " << row.world << " | " << row.arguments;
-}
-
-int DpiOf(const Row& row) { return GroupOfWorld(row.world).dpi; }
+using Row = SuiteRow;
 
 // The painted count line of the two languages the cases read.
 std::string CountLine(const LanguageTexts& t) {
@@ -139,13 +124,27 @@ AccessibleNode ControlObject(HWND dialog, int id) {
     return node;
 }
 
+// The program started in the world and read from this thread's apartment: its dialog offering
+// the installation in the language, looked at as "ready".
+struct ReadyDialog {
+    ReadyDialog(Evidence& evidence, const GameWorld& world, const LanguageTexts& t)
+        : run(evidence, world.pictures), window(run.LookAt(t.title, "ready").window) {}
+    Apartment apartment;
+    SetupRun run;
+    HWND window;
+};
+
+// OK pressed, the dialog's events recorded from just before.
+void PressOk(ReadyDialog& ready, const LanguageTexts& t, AccessibleEvents& events) {
+    if (!events.Start(ready.window)) throw CaseEnd("no event hook");
+    ready.run.Press(t.title, "click:1");
+}
+
 // ready LANG: the dialog offering the installation, read before anything is done; Escape ends it.
 void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
-    Apartment apartment;
-    SetupRun run(evidence, world.pictures);
-    const Look ready = run.LookAt(t.title, "ready");
+    ReadyDialog ready(evidence, world, t);
     const std::vector<AccessibleNode> nodes = ReadTree(ready.window, evidence, "ready");
     ExpectPaintedTexts(nodes, &t, dpi);
     ExpectProgressItems(nodes, 0, false, dpi);
@@ -155,7 +154,7 @@ void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std
     EXPECT_EQ(Child(nodes, 5).name, t.intro);
     EXPECT_EQ(Child(nodes, 11).name, "") << "the side picture is only decoration";
     EXPECT_EQ(ControlObject(ready.window, 2).description, "") << "Cancel tells no outcome before the run";
-    run.Close(t.title, "key:escape", 5);
+    ready.run.Close(t.title, "key:escape", 5);
 }
 
 // install LANG FILES: OK, the bar's events while it runs, then Exit focused and telling the
@@ -163,12 +162,9 @@ void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std
 void Install(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
-    Apartment apartment;
-    SetupRun run(evidence, world.pictures);
-    const Look ready = run.LookAt(t.title, "ready");
+    ReadyDialog ready(evidence, world, t);
     AccessibleEvents events;
-    ASSERT_TRUE(events.Start(ready.window)) << "no event hook";
-    run.Press(t.title, "click:1");
+    PressOk(ready, t, events);
     ASSERT_TRUE(events.WaitFocus(2, kRunWait)) << "no focus event on Exit after the run";
     AccessibleEvents::Pump(200);
     ExpectBarEvents(events, 15, 21);
@@ -188,7 +184,7 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
         code = 2;
     }
     EXPECT_EQ(Child(nodes, 15).description, exit.description) << "the tree's Exit tells another outcome";
-    run.Close(t.title, "click:2", code);
+    ready.run.Close(t.title, "click:2", code);
 }
 
 // stopped LANG: the pictures folder's drive fills; while the error box is up the reader finds the
@@ -196,12 +192,9 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
 void Stopped(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
-    Apartment apartment;
-    SetupRun run(evidence, world.pictures);
-    const Look ready = run.LookAt(t.title, "ready");
+    ReadyDialog ready(evidence, world, t);
     AccessibleEvents events;
-    ASSERT_TRUE(events.Start(ready.window)) << "no event hook";
-    run.Press(t.title, "click:1");
+    PressOk(ready, t, events);
     ASSERT_TRUE(WaitUntil(30, [&] {
         HWND top = FindDialog(t.title);
         return top && GetWindow(top, GW_OWNER);
@@ -211,7 +204,7 @@ void Stopped(const Row& row, const GameWorld& world, Evidence& evidence, const s
     const int pictures = std::atoi(grid.name.c_str());
     EXPECT_TRUE(pictures > 0 && pictures < 21) << pictures << " pictures shown at the stop";
     ExpectProgressItems(during, pictures, true, dpi);
-    run.Press(t.title, "click:1");
+    ready.run.Press(t.title, "click:1");
     ASSERT_TRUE(events.WaitFocus(2, kWindowWait)) << "no focus event on Exit after the box";
     ExpectBarEvents(events, pictures * 100 / 84 >= 5 ? 1 : 0, 4);
     const AccessibleNode exit = ControlObject(ready.window, 2);
@@ -223,7 +216,7 @@ void Stopped(const Row& row, const GameWorld& world, Evidence& evidence, const s
     EXPECT_EQ(exit.description, message) << "Exit tells another outcome than the dialog shows";
     const std::vector<AccessibleNode> after = ReadTree(ready.window, evidence, "stopped");
     ExpectProgressItems(after, pictures, true, dpi);  // the stop leaves the bar as it was
-    run.Close(t.title, "click:2", 3);
+    ready.run.Close(t.title, "click:2", 3);
 }
 
 // not_found: no game; nothing but the badge is painted, and the only button is focused.
@@ -245,9 +238,7 @@ void NotFound(const Row& row, const GameWorld& world, Evidence& evidence, const 
 // hit_test: what a reader finds under the pointer, before and after the run.
 void HitTest(const Row&, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
-    Apartment apartment;
-    SetupRun run(evidence, world.pictures);
-    const Look ready = run.LookAt(t.title, "ready");
+    ReadyDialog ready(evidence, world, t);
     const auto at = [&](int x, int y) {
         LONG found = 0;
         EXPECT_TRUE(::HitTest(ready.window, {x, y}, found)) << x << "," << y;
@@ -257,11 +248,11 @@ void HitTest(const Row&, const GameWorld& world, Evidence& evidence, const std::
     EXPECT_EQ(at(300, 120), static_cast<LONG>(kTitleChild));
     EXPECT_EQ(at(20, 20), -1006) << "before the run the side picture, not the empty grid";
     EXPECT_EQ(at(350, 310), -1);
-    run.Press(t.title, "click:1");
+    ready.run.Press(t.title, "click:1");
     ASSERT_TRUE(WaitText(ready.window, 2, t.exit, kRunWait));
     EXPECT_EQ(at(20, 20), static_cast<LONG>(kGridChild)) << "the thumbnails over the side picture";
     EXPECT_EQ(at(300, 285), 0) << "the cleared bar";
-    run.Close(t.title, "click:2", 0);
+    ready.run.Close(t.title, "click:2", 0);
 }
 
 // silent: /SILENT shows its outcome for a moment, Exit focused and telling it, then ends.
@@ -309,27 +300,9 @@ const Row kRows[] = {
     {"reader-install-at-144-dpi",  "lang-file=4 dpi=144 locale=ru_RU.UTF-8",  Install,   "ru all"},
 };
 
-class Reader : public CaseWithEvidence<::testing::TestWithParam<Row>> {};
+class Reader : public SuiteCase {};
 
-TEST_P(Reader, Case) {
-    const Row& row = GetParam();
-    ASSERT_EQ(GroupOfWorld(row.world), CurrentGroup()) << "the case runs in another group than this run's";
-    const GameWorld world = BuildWorld(row.world);
-    for (const std::string& fault : world.faults) ADD_FAILURE() << fault;
-    if (!world.skip.empty()) GTEST_SKIP() << world.skip;
-    ASSERT_TRUE(world.faults.empty());
-    try {
-        row.scenario(row, world, evidence, Words(row.arguments));
-    } catch (const CaseEnd& end) {
-        ADD_FAILURE() << end.what();
-    }
-}
-
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    std::string name = info.param.name;
-    for (char& c : name) if (c == '-') c = '_';
-    return name;
-}
+TEST_P(Reader, Case) { RunRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Suite, Reader, ::testing::ValuesIn(kRows), RowName);
 

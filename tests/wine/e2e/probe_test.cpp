@@ -4,7 +4,6 @@
 // below rely on that order.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/StartSequence.h"
@@ -13,6 +12,7 @@
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "tests/wine/e2e/lib/World.h"
+#include "tests/wine/tools/TextForms.h"
 #include "win32/DiskWin.h"
 #include "win32/FilesWin.h"
 #include "win32/RegistryWin.h"
@@ -30,16 +30,6 @@ public:
     void MakeSurface() override {}
     void CreateBrushes() override {}
 };
-
-std::string Hex(const std::string& bytes) {
-    std::string hex;
-    char digits[3];
-    for (unsigned char b : bytes) {
-        std::snprintf(digits, sizeof digits, "%02x", b);
-        hex += digits;
-    }
-    return hex;
-}
 
 // One key under the maker's with its text values and an optional "Lang" number.
 struct KeyRow {

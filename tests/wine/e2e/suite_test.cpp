@@ -13,25 +13,12 @@
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/Oracle.h"
 #include "tests/wine/e2e/lib/Places.h"
+#include "tests/wine/e2e/lib/SuiteRow.h"
 #include "tests/wine/e2e/lib/Text.h"
 
 namespace {
 
-struct Row;
-using Scenario = void (*)(const Row&, const GameWorld&, Evidence&, const std::vector<std::string>&);
-
-struct Row {
-    const char* name;
-    const char* world;
-    Scenario scenario;
-    const char* arguments;
-};
-
-void PrintTo(const Row& row, std::ostream* out) {
-    *out << GroupTag(GroupOfWorld(row.world)) << " " << row.world << " | " << row.arguments;
-}
-
-int DpiOf(const Row& row) { return GroupOfWorld(row.world).dpi; }
+using Row = SuiteRow;
 
 // not_found LANG HOW CODE: the dialog that finds no game, then HOW closes it with CODE, having
 // written nothing.
@@ -419,27 +406,9 @@ const Row kRows[] = {
     {"tab-order-russian",            "lang-file=4 locale=ru_RU.UTF-8",                      TabOrder,  "ru"},
 };
 
-class Dialog : public CaseWithEvidence<::testing::TestWithParam<Row>> {};
+class Dialog : public SuiteCase {};
 
-TEST_P(Dialog, Case) {
-    const Row& row = GetParam();
-    ASSERT_EQ(GroupOfWorld(row.world), CurrentGroup()) << "the case runs in another group than this run's";
-    const GameWorld world = BuildWorld(row.world);
-    for (const std::string& fault : world.faults) ADD_FAILURE() << fault;
-    if (!world.skip.empty()) GTEST_SKIP() << world.skip;
-    ASSERT_TRUE(world.faults.empty());
-    try {
-        row.scenario(row, world, evidence, Words(row.arguments));
-    } catch (const CaseEnd& end) {
-        ADD_FAILURE() << end.what();
-    }
-}
-
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    std::string name = info.param.name;
-    for (char& c : name) if (c == '-') c = '_';
-    return name;
-}
+TEST_P(Dialog, Case) { RunRow(); }
 
 INSTANTIATE_TEST_SUITE_P(Suite, Dialog, ::testing::ValuesIn(kRows), RowName);
 

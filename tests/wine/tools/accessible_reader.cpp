@@ -15,7 +15,7 @@
 //   pause <seconds>                        events still recorded meanwhile
 //   events                                 the events recorded so far
 //
-// Output, tab-separated, texts UTF-8 with tabs, CR and LF written as \t, \r and \n:
+// Output, tab-separated, texts UTF-8 with tabs, CR, LF and backslashes written as \t, \r, \n and \\:
 //   child <n> <control id, or painted> <role> <state> <x> <y> <width> <height> <name> <value>
 //   object <control id> <role> <state> <name> <description>
 //   hit <child n | control id | self>
@@ -32,24 +32,11 @@
 
 #include "AccessibleTree.h"
 #include "FindDialog.h"
-#include "HexText.h"
+#include "TextForms.h"
 
 namespace {
 
 constexpr DWORD kPollMs = 100;
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 void PrintLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);

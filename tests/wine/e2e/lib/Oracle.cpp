@@ -7,6 +7,7 @@
 #include "install/InstallPlan.h"
 #include "res/resource.h"
 #include "tests/wine/e2e/lib/Program.h"
+#include "tests/wine/e2e/lib/Windows.h"
 #include "win32/GdiObjects.h"
 #include "win32/Handles.h"
 
@@ -17,25 +18,6 @@ std::string ResourceBytes(HMODULE module, int id, LPCWSTR type) {
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const void* data = loaded ? LockResource(loaded) : nullptr;
     return data ? std::string(static_cast<const char*>(data), SizeofResource(module, found)) : std::string();
-}
-
-template <typename Draw>
-Image Render(int width, int height, Draw draw) {
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    const WindowDc screen(nullptr);
-    void* bits = nullptr;
-    GdiBitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    GdiSurface surface(CreateCompatibleDC(screen.Get()));
-    if (!bitmap.Handle() || !surface.Dc()) return {};
-    surface.Select(bitmap);
-    if (!draw(surface.Dc(), screen.Get())) return {};
-    GdiFlush();
-    Image image(width, height);
-    const auto* p = static_cast<const unsigned char*>(bits);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x, p += 4) image.At(x, y) = {p[2], p[1], p[0]};
-    return image;
 }
 
 }  // namespace

@@ -14,20 +14,6 @@ std::wstring Environment(const wchar_t* name) {
     return length > 0 && length < 32768 ? std::wstring(value, length) : std::wstring();
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\\': out += "\\\\"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string Fill(std::string format, const std::vector<std::string>& values) {
     std::size_t from = 0;
     for (const std::string& value : values) {

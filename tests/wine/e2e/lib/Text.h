@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/tools/TextForms.h"  // Escaped, for one-line evidence
+
 std::wstring W(const std::string& utf8);
 std::string Utf8(const std::wstring& wide);
 // An environment variable of this program; empty when unset.
 std::wstring Environment(const wchar_t* name);
-// Tabs, CR, LF and backslashes written as \t, \r, \n and \\, for one-line evidence.
-std::string Escaped(const std::string& text);
 // Each %s of the format replaced by the next value.
 std::string Fill(std::string format, const std::vector<std::string>& values);
 bool StartsWith(const std::string& text, const std::string& head);

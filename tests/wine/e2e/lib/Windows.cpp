@@ -42,28 +42,30 @@ bool ThreadInputOf(HWND dialog, GUITHREADINFO& info) {
 
 Image Grab(HDC source, int width, int height) {
     if (!source || width <= 0 || height <= 0) return {};
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    GdiBitmap bitmap(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    GdiSurface surface(CreateCompatibleDC(source));
-    if (!bitmap.Handle() || !surface.Dc()) return {};
-    surface.Select(bitmap);
-    if (!BitBlt(surface.Dc(), 0, 0, width, height, source, 0, 0, SRCCOPY)) return {};
-    GdiFlush();
-    Image image(width, height);
-    const auto* pixel = static_cast<const unsigned char*>(bits);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x, pixel += 4) image.At(x, y) = {pixel[2], pixel[1], pixel[0]};
-    return image;
+    return Render(width, height, [&](HDC target, HDC) {
+        return BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY) != FALSE;
+    });
 }
 
 }  // namespace
+
+Image Render(int width, int height, const std::function<bool(HDC target, HDC screen)>& draw) {
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};  // top row first
+    const WindowDc screen(nullptr);
+    void* bits = nullptr;
+    GdiBitmap bitmap(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    GdiSurface surface(CreateCompatibleDC(screen.Get()));
+    if (!bitmap.Handle() || !surface.Dc()) return {};
+    surface.Select(bitmap);
+    if (!draw(surface.Dc(), screen.Get())) return {};
+    GdiFlush();
+    Image image(width, height);
+    const auto* p = static_cast<const unsigned char*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x, p += 4) image.At(x, y) = {p[2], p[1], p[0]};
+    return image;
+}
 
 const ControlState* DialogState::Control(int id) const {
     for (const ControlState& control : controls)

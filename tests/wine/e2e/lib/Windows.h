@@ -3,6 +3,7 @@
 // what they show. Every wait is bounded by its seconds.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,3 +71,6 @@ bool InMoveOrSizeLoop(HWND dialog);
 // The client area as the screen shows it, once an idle dialog has painted; empty on failure.
 Image CaptureClient(HWND dialog);
 Image CaptureScreen();
+// A width x height picture that draw(target, screen) draws on a 32-bit surface of the screen's;
+// empty when the surface cannot be made or draw fails.
+Image Render(int width, int height, const std::function<bool(HDC target, HDC screen)>& draw);

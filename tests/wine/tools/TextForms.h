@@ -1,9 +1,25 @@
 #pragma once
-// Shared by the test tools: bytes as hex digits and back.
+// Shared by the test tools and the end-to-end tests: texts written on one line (escaped, or as
+// hex digits) and read back from an argument.
 #include <cstdio>
 #include <string>
 
 #include "win32/Wide.h"
+
+// Tabs, CR, LF and backslashes written as \t, \r, \n and \\.
+inline std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\\': out += "\\\\"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
 
 inline std::string Hex(const std::string& bytes) {
     std::string hex;
