@@ -19,7 +19,7 @@ TEST_F(SilentOutcome, ShownBeforeItCloses) {
     const GameWorld world = BuildWorld("");
     ASSERT_TRUE(world.faults.empty()) << world.faults.front();
     const LanguageTexts& t = TextsFor("en");
-    Program program(SetupExe(), {L"/SILENT"});
+    Program program(SetupExe(), {L"/SILENT"}, Output::File);
     ASSERT_TRUE(program.Started()) << program.StartError();
     HWND dialog = WaitDialog(kFixedTitle, kWindowWait, &program);
     ASSERT_TRUE(dialog) << "no dialog";
