@@ -1,5 +1,5 @@
 // The end-to-end program: GoogleTest's main, run by the driver (run.sh) once a group.
-//   e2e_tests --e2e-groups [gtest flags]   the groups holding the chosen cases, "locale dpi count"
+//   e2e_tests --e2e-groups [gtest flags]   the groups holding the chosen cases, "locale dpi display count"
 //   e2e_tests --e2e-prepare                writes the files the driver makes read-only
 //   e2e_tests [gtest flags]                the chosen cases of the group E2E_GROUP names
 #include <windows.h>

@@ -3,7 +3,8 @@
 # only what Linux must do around it. One prefix with fonts and a virtual desktop, an Xvfb, a
 # 1 MiB tmpfs drive T:, the files made immutable (chattr, as root); then the program once for each
 # group of the chosen cases, in the group's system locale, the server restarted at the group's
-# display scale. A failed case leaves its evidence under $TEST_OUTPUT_DIR/e2e-<name>/.
+# display scale, with DISPLAY unset for a group without a display. A failed case leaves its
+# evidence under $TEST_OUTPUT_DIR/e2e-<name>/.
 #   run.sh [FILTER]   FILTER chooses cases as --gtest_filter does (default E2E_FILTER, else all);
 #                     a suite case is Suite/Dialog.Case/<its name, - written _>
 set -euo pipefail
@@ -65,15 +66,17 @@ groups=$(timeout -k 5 120 wine "$program" --e2e-groups "--gtest_filter=$filter" 
 }
 dpi_now=96
 status=0
-while read -r locale dpi count; do
+while read -r locale dpi display count; do
   if [ "$dpi" != "$dpi_now" ]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     restart_server
     dpi_now=$dpi
   fi
-  echo "== $count case(s) in $locale at $dpi dpi"
-  E2E_GROUP="$locale $dpi" LC_ALL=$locale timeout -k 5 900 wine "$program" "--gtest_filter=$filter" --gtest_color=no ||
-    status=1
+  echo "== $count case(s) in $locale at $dpi dpi, $display"
+  unset_display=()
+  [ "$display" = display ] || unset_display=(-u DISPLAY)
+  E2E_GROUP="$locale $dpi $display" LC_ALL=$locale env "${unset_display[@]}" timeout -k 5 900 \
+    wine "$program" "--gtest_filter=$filter" --gtest_color=no || status=1
 done <<<"$groups"
 [ "$status" -eq 0 ] || echo "evidence of the failed cases: $out"
 exit "$status"

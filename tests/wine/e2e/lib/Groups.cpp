@@ -27,16 +27,20 @@ bool AnyMatches(const std::string& patterns, const std::string& name) {
 
 }  // namespace
 
-std::string GroupTag(const RunGroup& group) { return "group=" + group.locale + "@" + std::to_string(group.dpi); }
+std::string GroupTag(const RunGroup& group) {
+    return "group=" + group.locale + "@" + std::to_string(group.dpi) + (group.display ? "" : "@no-display");
+}
 
 RunGroup GroupOfParameter(const char* printed) {
     RunGroup group;
     const char* tag = printed ? std::strstr(printed, "group=") : nullptr;
     if (!tag) return group;
     const std::string text = tag + 6;
-    const std::size_t at = text.find('@');
-    group.locale = text.substr(0, at);
-    group.dpi = std::atoi(text.c_str() + at + 1);
+    const std::string word = text.substr(0, text.find(' '));
+    const std::size_t at = word.find('@');
+    group.locale = word.substr(0, at);
+    group.dpi = std::atoi(word.c_str() + at + 1);
+    group.display = word.find("@no-display") == std::string::npos;
     return group;
 }
 
@@ -47,6 +51,7 @@ RunGroup CurrentGroup() {
     if (space != std::string::npos) {
         group.locale = set.substr(0, space);
         group.dpi = std::atoi(set.c_str() + space + 1);
+        group.display = set.find(" no-display") == std::string::npos;
     }
     return group;
 }

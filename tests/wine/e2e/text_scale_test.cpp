@@ -1,0 +1,207 @@
+// Texts at every display scale, measured in their own fonts inside the dialog's process: in each
+// language's ready layout each text's font grows with the scale (within a tenth of its height at
+// 96 dpi times dpi/96), none is cut, none meets another, and the folder label ends short of the
+// path beside it. And the path field with a last folder too long for it: both ends readable.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "tests/wine/e2e/lib/DialogChecks.h"
+#include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/Text.h"
+#include "win32/Handles.h"
+
+namespace {
+
+constexpr int kFolderLabel = 1001;
+constexpr int kPathField = 1004;
+
+// The font heights of a start at 96 dpi (the 96-dpi rows below hold them to it): the template's
+// font, and the folder label's where its words need a smaller one to fit.
+struct HeightsAt96 {
+    const char* language;
+    const char* langFile;  // curlanguage.txt's digit
+    int text;
+    int folderLabel;
+};
+constexpr HeightsAt96 kHeightsAt96[] = {
+    {"en", "2", 13, 13}, {"eo", "3", 13, 13}, {"ru", "4", 13, 10}, {"uk", "5", 13, 11}, {"be", "8", 13, 11},
+};
+
+const HeightsAt96& HeightsOf(const std::string& language) {
+    for (const HeightsAt96& h : kHeightsAt96)
+        if (language == h.language) return h;
+    throw CaseEnd("no heights at 96 dpi for " + language);
+}
+
+struct ScaleRow {
+    const char* language;
+    int dpi;
+};
+
+void PrintTo(const ScaleRow& row, std::ostream* out) {
+    *out << GroupTag({"C.UTF-8", row.dpi}) << " " << row.language << " at " << row.dpi << " dpi";
+}
+
+const TextExtent* ExtentOf(const std::vector<TextExtent>& extents, int id) {
+    for (const TextExtent& e : extents)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+class TextScale : public CaseWithEvidence<::testing::TestWithParam<ScaleRow>> {
+protected:
+    void TearDown() override {
+        CaseWithEvidence::TearDown();
+        ResetWorld();
+    }
+};
+
+TEST_P(TextScale, ReadyLayout) {
+    const ScaleRow& row = GetParam();
+    const RunGroup group{"C.UTF-8", row.dpi};
+    ASSERT_EQ(group, CurrentGroup()) << "the case runs in another group than this run's";
+    const HeightsAt96& base = HeightsOf(row.language);
+    const GameWorld world = BuildWorld(std::string("lang-file=") + base.langFile);
+    ASSERT_TRUE(world.faults.empty()) << world.faults.front();
+    const LanguageTexts& t = TextsFor(row.language);
+    try {
+        SetupRun run(evidence, world.pictures);
+        const Look ready = run.LookAt(t.title, "ready");
+        const auto extents = MeasureTexts(ready.window);
+        ASSERT_TRUE(extents) << "no text extents";
+        evidence.Keep("extents", ExtentsDump(*extents));
+        ExpectTextsWhole(*extents, "ready");
+        for (const TextExtent& e : *extents) {
+            if (!e.visible || e.textHeight == 0) continue;  // hidden, or a picture
+            const double due = (e.id == kFolderLabel ? base.folderLabel : base.text) * row.dpi / 96.0;
+            EXPECT_LE(std::abs(e.fontHeight - due), due / 10)
+                << "control " << e.id << ": " << e.face << " " << e.fontHeight << " px, due " << due;
+        }
+        const TextExtent* label = ExtentOf(*extents, kFolderLabel);
+        const TextExtent* path = ExtentOf(*extents, kPathField);
+        ASSERT_TRUE(label && path) << "no folder label or path field measured";
+        EXPECT_LE(label->place.left + label->textWidth, path->place.left - Px(2, row.dpi))
+            << "the folder label's text runs up to the path (label at " << label->place.left << ", "
+            << label->textWidth << " px wide; path at " << path->place.left << ")";
+        run.Close(t.title, "key:escape", 5);
+    } catch (const CaseEnd& end) {
+        ADD_FAILURE() << end.what();
+    }
+}
+
+// Every language at every scale; the 96-dpi rows hold the heights the others are scaled from.
+const ScaleRow kScaleRows[] = {
+    {"en", 96},  {"eo", 96},  {"ru", 96},  {"uk", 96},  {"be", 96},
+    {"en", 120}, {"eo", 120}, {"ru", 120}, {"uk", 120}, {"be", 120},
+    {"en", 144}, {"eo", 144}, {"ru", 144}, {"uk", 144}, {"be", 144},
+    {"en", 192}, {"eo", 192}, {"ru", 192}, {"uk", 192}, {"be", 192},
+};
+
+std::string ScaleRowName(const ::testing::TestParamInfo<ScaleRow>& info) {
+    return std::string(info.param.language) + "_at_" + std::to_string(info.param.dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TextScale, ::testing::ValuesIn(kScaleRows), ScaleRowName);
+
+// The text drawn black on white in that face and line height, as a static draws it: left, top.
+Image Rendered(const std::string& text, const TextExtent& like) {
+    const int width = like.place.right - like.place.left, height = like.place.bottom - like.place.top;
+    const WindowDc screen(nullptr);
+    const OwnedMemoryDc dc(CreateCompatibleDC(screen.Get()));
+    const OwnedBitmap bitmap(CreateCompatibleBitmap(screen.Get(), width, height));
+    const OwnedFont font(CreateFontW(like.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                     W(like.face).c_str()));
+    if (!dc || !bitmap || !font) return {};
+    const HGDIOBJ oldBitmap = SelectObject(dc.Get(), bitmap.Get());
+    const HGDIOBJ oldFont = SelectObject(dc.Get(), font.Get());
+    PatBlt(dc.Get(), 0, 0, width, height, WHITENESS);
+    SetBkMode(dc.Get(), TRANSPARENT);
+    SetTextColor(dc.Get(), RGB(0, 0, 0));
+    RECT room = {0, 0, width, height};
+    const std::wstring wide = W(text);
+    DrawTextW(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &room, DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = GetPixel(dc.Get(), x, y);
+            image.At(x, y) = {GetRValue(c), GetGValue(c), GetBValue(c)};
+        }
+    }
+    SelectObject(dc.Get(), oldFont);
+    SelectObject(dc.Get(), oldBitmap);
+    return image;
+}
+
+// The dark pixels of the area, cut to their own box: the letters wherever they sit.
+std::vector<bool> Letters(const Image& image, const Area& area, Box& box) {
+    box = DarkBox(image, area);
+    std::vector<bool> dark;
+    if (box.none) return dark;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+            const Rgb p = image.At(x, y);
+            dark.push_back(0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b < 127.5);  // as DarkBox counts
+        }
+    }
+    return dark;
+}
+
+class PathField : public CaseWithEvidence<> {
+protected:
+    void TearDown() override {
+        CaseWithEvidence::TearDown();
+        ResetWorld();
+    }
+};
+
+// The field shows these letters, the ones a static draws of the shortened text; it still holds
+// the whole path, and the measure says it fits.
+TEST_F(PathField, LongLastFolderShowsBothEnds) {
+    const struct {
+        const char* pictures;
+        const char* shown;
+    } cases[] = {
+        // Too long a last folder: the drive at the left, the folder's end at the right.
+        {"C:\\Games\\ThePicturesOfTheWholeTamoFamilyForEveryGameAndEveryYear", "C:\\...milyForEveryGameAndEveryYear"},
+        // A short last folder after it: the system's own shortening in the middle.
+        {"C:\\Games\\ThePicturesOfTheWholeTamoFamilyForEveryGameAndEveryYear\\Pics", "C:\\Games\\ThePicturesOfThe...\\Pics"},
+    };
+    const LanguageTexts& t = TextsFor("en");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pictures);
+        const GameWorld world = BuildWorld("");
+        ASSERT_TRUE(world.faults.empty()) << world.faults.front();
+        ASSERT_TRUE(files::MakeFolders(c.pictures));
+        ASSERT_TRUE(reg::SetString(std::string(kMakerKey) + "\\CommonFiles", "Pictures", c.pictures));
+        try {
+            SetupRun run(evidence, c.pictures);
+            const Look ready = run.LookAt(t.title, "ready");
+            ExpectText(ready, kPathField, c.pictures);
+            const auto extents = MeasureTexts(ready.window);
+            ASSERT_TRUE(extents) << "no text extents";
+            evidence.Keep("extents", ExtentsDump(*extents));
+            const TextExtent* field = ExtentOf(*extents, kPathField);
+            ASSERT_TRUE(field) << "the path field was not measured";
+            EXPECT_TRUE(field->fits) << "the path field's text is cut";
+            const Image want = Rendered(c.shown, *field);
+            ASSERT_FALSE(want.Empty()) << "could not draw '" << c.shown << "'";
+            evidence.Keep("path-field-due", want);
+            const Area place = {field->place.left, field->place.top, want.Width(), want.Height()};
+            Box shownBox, dueBox;
+            const std::vector<bool> shownLetters = Letters(ready.image, place, shownBox);
+            const std::vector<bool> dueLetters = Letters(want, {0, 0, want.Width(), want.Height()}, dueBox);
+            EXPECT_TRUE(shownBox.right - shownBox.left == dueBox.right - dueBox.left &&
+                        shownBox.bottom - shownBox.top == dueBox.bottom - dueBox.top && shownLetters == dueLetters)
+                << "the path field does not read '" << c.shown << "' (its ink " << shownBox.Text() << ", due "
+                << dueBox.Text() << ")";
+            run.Close(t.title, "key:escape", 5);
+        } catch (const CaseEnd& end) {
+            ADD_FAILURE() << end.what();
+        }
+    }
+}
+
+}  // namespace
