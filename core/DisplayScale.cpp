@@ -1,14 +1,9 @@
 #include "core/DisplayScale.h"
 
-namespace {
-
-// Rounded to the nearest whole number, halves away from zero.
 int DivideRounded(long long numerator, long long denominator) {
     const long long half = denominator / 2;
     return static_cast<int>(numerator >= 0 ? (numerator + half) / denominator : (numerator - half) / denominator);
 }
-
-}  // namespace
 
 int ScalePixels(int pixels, int dpi) { return DivideRounded(static_cast<long long>(pixels) * dpi, kBaseDpi); }
 

@@ -5,6 +5,9 @@
 // multiplied by dpi / 96 and rounded to the nearest pixel, halves away from zero.
 constexpr int kBaseDpi = 96;
 
+// numerator / denominator rounded to the nearest whole number, halves away from zero.
+int DivideRounded(long long numerator, long long denominator);
+
 int ScalePixels(int pixels, int dpi);
 // The figure at 96 dpi that ScalePixels turns into pixels; exact for dpi >= 96; a dpi of 0 or
 // less leaves pixels as they are.

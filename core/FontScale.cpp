@@ -2,14 +2,11 @@
 
 #include <cstdlib>
 
+#include "core/DisplayScale.h"
+
 namespace {
 
 constexpr int kPointsPerInch = 72;
-
-// Rounded to the nearest whole number, halves away from zero; numbers not negative.
-int Rounded(long long numerator, long long denominator) {
-    return static_cast<int>((numerator + denominator / 2) / denominator);
-}
 
 }  // namespace
 
@@ -32,8 +29,8 @@ int FittingHeight(const std::vector<int>& heights, int cap, const std::function<
 
 int FontHeightAtScale(int height, int fromDpi, int toDpi) {
     if (fromDpi <= 0 || toDpi <= 0) return height;
-    const int points = Rounded(static_cast<long long>(std::abs(height)) * kPointsPerInch, fromDpi);
-    return -Rounded(static_cast<long long>(points) * toDpi, kPointsPerInch);
+    const int points = DivideRounded(static_cast<long long>(std::abs(height)) * kPointsPerInch, fromDpi);
+    return -DivideRounded(static_cast<long long>(points) * toDpi, kPointsPerInch);
 }
 
 bool LacksLetters(const std::u16string& text, const std::vector<std::uint16_t>& glyphs, std::uint16_t missing) {

@@ -12,7 +12,15 @@ bool StartsWith(const std::u16string& text, const std::u16string& start) {
 
 bool IsDriveLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+template <typename Char>
+bool IsSeparator(Char c) { return c == Char('\\') || c == Char('/'); }
+
+// A drive letter, colon and separator, or two separators and a name.
+template <typename Text>
+bool StartsFull(const Text& path) {
+    if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' && IsSeparator(path[2])) return true;
+    return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
+}
 
 std::u16string Collapsed(const std::u16string& path) {
     std::u16string out;
@@ -26,10 +34,7 @@ std::u16string Collapsed(const std::u16string& path) {
 
 }  // namespace
 
-bool IsFullPath(const std::string& path) {
-    if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' && IsSeparator(path[2])) return true;
-    return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
-}
+bool IsFullPath(const std::string& path) { return StartsFull(path); }
 
 bool IsExtendedLength(const std::u16string& path) { return StartsWith(path, kPrefix); }
 
@@ -52,6 +57,8 @@ std::u16string ExtendedLengthPath(const std::u16string& fullPath) {
 
 std::u16string PathForSystemCalls(const std::u16string& path, const FullPathOf& fullPath) {
     if (IsExtendedLength(path)) return ExtendedLengthPath(path);
+    // Resolving a short full path only shortens it: nothing to ask the system on every open.
+    if (!NeedsExtendedLength(path) && StartsFull(path)) return path;
     const std::u16string full = fullPath(path);
     if (NeedsExtendedLength(path) || NeedsExtendedLength(full)) return ExtendedLengthPath(full);
     return path;

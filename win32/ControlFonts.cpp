@@ -109,13 +109,18 @@ void ShortenInTheMiddle(HWND control, bool shorten) {
     InvalidateRect(control, nullptr, TRUE);
 }
 
+// Whether font has every letter of text.
+bool HasGlyphs(HDC dc, HFONT font, const std::wstring& text) {
+    const ScopedSelect selected(dc, font);
+    return FontHasGlyphs(dc, text);
+}
+
 // The font's height as description asks it: the letters' height for a negative figure, the
 // line's for a positive one.
 int RealisedHeight(HDC dc, HFONT font, const LOGFONTW& description) {
-    HGDIOBJ original = SelectObject(dc, font);
+    const ScopedSelect selected(dc, font);
     TEXTMETRICW metrics = {};
     GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, original);
     const int line = static_cast<int>(metrics.tmHeight);
     return description.lfHeight < 0 ? -(line - static_cast<int>(metrics.tmInternalLeading)) : line;
 }
@@ -176,10 +181,7 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi)
 // draws at the asked height. description becomes the font's.
 HFONT ControlFonts::FullSizeFont(HDC dc, HFONT dialogFont, const std::wstring& text, LOGFONTW& description) {
     HFONT chosen = dialogFont;
-    HGDIOBJ original = SelectObject(dc, dialogFont);
-    const bool hasGlyphs = FontHasGlyphs(dc, text);
-    SelectObject(dc, original);
-    if (!hasGlyphs) {
+    if (!HasGlyphs(dc, dialogFont, text)) {
         description = CyrillicLike(description);
         if (HFONT cyrillic = Like(description)) chosen = cyrillic;
     }
@@ -243,12 +245,11 @@ bool ControlFonts::Draw(HWND dialog, const DRAWITEMSTRUCT& item) const {
                                                        reinterpret_cast<WPARAM>(item.hDC),
                                                        reinterpret_cast<LPARAM>(item.hwndItem)));
     if (brush) FillRect(item.hDC, &item.rcItem, brush);
-    HGDIOBJ original = SelectObject(item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
+    const ScopedSelect font(item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
     RECT rect = item.rcItem;
     SetBkMode(item.hDC, TRANSPARENT);
     DrawTextW(item.hDC, shown->second.c_str(), static_cast<int>(shown->second.size()), &rect,
               DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
-    SelectObject(item.hDC, original);
     return true;
 }
 
