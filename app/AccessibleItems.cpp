@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/DialogDescription.h"
-#include "app/PaintProgress.h"
 #include "app/RunOutcome.h"
 #include "app/RunPhase.h"
 #include "core/DisplayScale.h"
@@ -38,7 +37,7 @@ AccessibleElement TextLine(const SetupStateRecord& state, TextId text, PixelPoin
 AccessibleElement Bar(const SetupStateRecord& state) {
     const RunPhase phase = PhaseOf(state);
     const bool painted = state.picturesDone > 0 && (phase == RunPhase::Installing || phase == RunPhase::Stopped);
-    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", Scaled(kBar, state.dpi), painted};
+    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", ScaleRect(kBar, state.dpi), painted};
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ AccessibleElement DescribePainted(const SetupStateRecord& state, PaintedItem ite
         case PaintedItem::TitleLine: return TextLine(state, TextId::TitleText, kTitleAnchor);
         case PaintedItem::CountLine: return TextLine(state, TextId::CountText, kCountAnchor);
         case PaintedItem::Badge:  // every paint draws it, in every layout
-            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", Scaled(kBadgeCircle, state.dpi), true};
+            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", ScaleRect(kBadgeCircle, state.dpi), true};
         case PaintedItem::ThumbnailGrid:
             return {AccessibleRole::Graphic,
                     std::to_string(state.picturesDone) + " / " + std::to_string(kPictureCount), "",

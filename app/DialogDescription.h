@@ -1,5 +1,6 @@
 #pragma once
 #include "res/resource.h"
+#include "seams/Drawing.h"
 
 // The two dialogs as drawn at 96 dpi, in client-area pixels; the window shows every figure
 // scaled by dpi/96. Each place and painted figure is written here once: the dialog's handlers,
@@ -28,12 +29,7 @@ struct PixelPoint {
     int y;
 };
 
-struct PixelBox {  // as the drawing calls take it: a fill or oval ends before right and bottom
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
+using PixelBox = IntRect;  // as the drawing calls take it: a fill or oval ends before right and bottom
 
 // --- The painter's geometry.
 

@@ -12,7 +12,7 @@ constexpr IntRect kThumbSource = {0, 0, kFrameSize, kFrameSize};  // the strip's
 
 // Three sides; the left one stays open towards the side picture.
 void DrawFrame(const SetupStateRecord& state, Canvas& canvas) {
-    const IntRect frame = Scaled(kFrame, state.dpi);
+    const IntRect frame = ScaleRect(kFrame, state.dpi);
     if (state.framePen) canvas.UsePen(*state.framePen);
     canvas.MovePenTo(frame.left, frame.top);
     canvas.DrawLineTo(frame.right, frame.top);
@@ -62,7 +62,7 @@ void DrawDecorations(const SetupStateRecord& state, Canvas& canvas) {
     canvas.PutText(badge.x, badge.y, std::to_string(kBadgeNumber));
     if (state.badgePen) canvas.UsePen(*state.badgePen);
     canvas.UseHollowBrush();
-    canvas.DrawOval(Scaled(kBadgeCircle, state.dpi));
+    canvas.DrawOval(ScaleRect(kBadgeCircle, state.dpi));
 }
 
 }  // namespace
@@ -76,7 +76,6 @@ void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMo
     }
 }
 
-IntRect Scaled(const PixelBox& box, int dpi) { return ScaleRect({box.left, box.top, box.right, box.bottom}, dpi); }
 
 void MakePens(SetupStateRecord& state, Graphics& graphics) {
     state.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, state.dpi), state.palette.text);

@@ -7,8 +7,5 @@
 // title, count line and badge. index counts only for a thumbnail.
 void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMode mode);
 
-// A painted box of the description at the display's scale, in pixels.
-IntRect Scaled(const PixelBox& box, int dpi);
-
 // The frame's and the badge's pens at the record's display scale, replacing any made before.
 void MakePens(SetupStateRecord& state, Graphics& graphics);
