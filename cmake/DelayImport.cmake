@@ -1,6 +1,8 @@
 # Delay-loaded import libraries: a system DLL linked through one is loaded at the first call of
 # one of its functions instead of at process start. Built from the toolchain's own import
-# library: its __imp_ symbols name every export.
+# library: its __imp_ symbols name every export. The toolchain's helper loads each library
+# through the program's notify hook (win32/DllSearch.cpp): from the system folder only, never by
+# a bare name that would search the program's folder.
 #
 # Script mode (cmake -P): NM, DLLTOOL, AR, OBJCOPY, IMPORT_LIB, DLL, KILL_AT, DEF, OUTPUT.
 if(CMAKE_SCRIPT_MODE_FILE)

@@ -9,6 +9,7 @@
 #include "core/SetupState.h"
 #include "win32/AppHostWin.h"
 #include "win32/DiskWin.h"
+#include "win32/DllSearch.h"
 #include "win32/FilesWin.h"
 #include "win32/ProgramArguments.h"
 #include "win32/RegistryWin.h"
@@ -20,6 +21,7 @@
 // itself, or as /S where no window can be made. Either way the exit code tells the outcome
 // (app/ExitCode.h).
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    RestrictDllSearch();  // before anything loads a library: none may come from the program's folder
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
     if (!commandLine.wellFormed && commandLine.NoBoxes()) return RefuseCommandLine(commandLine, SetupState);
     RegistryWin registry;

@@ -128,7 +128,8 @@ AccessibleNode ControlObject(HWND dialog, int id) {
 // the installation in the language, looked at as "ready".
 struct ReadyDialog {
     ReadyDialog(Evidence& evidence, const GameWorld& world, const LanguageTexts& t)
-        : run(evidence, world.pictures), window(run.LookAt(t.title, "ready").window) {}
+        : run(evidence, world.pictures, {}, {}, world.planted ? world.planted->Setup() : L""),
+          window(run.LookAt(t.title, "ready").window) {}
     Apartment apartment;
     SetupRun run;
     HWND window;
@@ -288,6 +289,7 @@ const Row kRows[] = {
     {"reader-ready-english",       "lang-file=2",                             Ready,     "en"},
     {"reader-ready-russian",       "lang-file=4",                             Ready,     "ru"},
     {"reader-install-english",     "lang-file=2",                             Install,   "en all"},
+    {"reader-install-from-downloads", "lang-file=2 from-downloads",            Install,   "en all"},
     {"reader-install-russian",     "lang-file=4 locale=ru_RU.UTF-8",          Install,   "ru all"},
     {"reader-skipped-file",        "held-picture=0860",                       Install,   "en kept:0860"},
     {"reader-stopped",             "lang-file=2 pictures=full-disk",          Stopped,   "en"},

@@ -1,6 +1,7 @@
 // The end-to-end program: GoogleTest's main, run by the driver (run.sh) once a group.
 //   e2e_tests --e2e-groups [gtest flags]   the groups holding the chosen cases, "locale dpi display count"
 //   e2e_tests --e2e-prepare                writes the files the driver makes read-only
+//   e2e_tests --e2e-ready SECONDS          waits until a server just started shows the drives
 //   e2e_tests [gtest flags]                the chosen cases of the group E2E_GROUP names
 #include <windows.h>
 
@@ -32,10 +33,22 @@ std::multimap<RunGroup, std::string> ChosenCases(const std::string& filter) {
     return chosen;
 }
 
-// A server just started answers drive queries only once its services run; the program under test
-// must not meet that moment (it would show a drive it cannot measure).
-bool DrivesReady() {
-    return WaitUntil(30, [] { return GetDriveTypeW(L"C:\\") == DRIVE_FIXED && (GetLogicalDrives() & 4) != 0; });
+// A server just started lists no drive until its mount manager (a service the first process's
+// boot starts) has made the drive links; the program under test must not meet that moment (it
+// would show a drive it cannot measure).
+bool DrivesShown() { return GetDriveTypeW(L"C:\\") == DRIVE_FIXED && (GetLogicalDrives() & 4) != 0; }
+
+// The driver's check after each server start: 0 once the drives show, 1 (saying what it saw) when
+// they do not within the seconds.
+int WaitDrives(double seconds) {
+    const ULONGLONG asked = GetTickCount64();
+    if (!WaitUntil(seconds, DrivesShown)) {
+        std::printf("no drives after %.0f s (type of C: %u, drives 0x%lx)\n", seconds, GetDriveTypeW(L"C:\\"),
+                    static_cast<unsigned long>(GetLogicalDrives()));
+        return 1;
+    }
+    std::printf("drives ready after %llu ms\n", GetTickCount64() - asked);
+    return 0;
 }
 
 int ScreenDpi() {
@@ -51,6 +64,7 @@ int wmain(int argc, wchar_t** argv) {
     bool listGroups = false;
     for (int i = 1; i < argc; ++i) {
         if (std::wstring(argv[i]) == L"--e2e-prepare") return PrepareFrozenFiles();
+        if (std::wstring(argv[i]) == L"--e2e-ready" && i + 1 < argc) return WaitDrives(_wtof(argv[i + 1]));
         if (std::wstring(argv[i]) == L"--e2e-groups") listGroups = true;
     }
     ::testing::InitGoogleTest(&argc, argv);
@@ -65,13 +79,12 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
-    const ULONGLONG asked = GetTickCount64();
-    if (!DrivesReady()) {
-        std::printf("drive C: is not ready after 30 s (type %u, drives 0x%lx)\n", GetDriveTypeW(L"C:\\"),
+    // The driver waited for them after the server's start (--e2e-ready); they do not go away.
+    if (!DrivesShown()) {
+        std::printf("the drives went away (type of C: %u, drives 0x%lx)\n", GetDriveTypeW(L"C:\\"),
                     static_cast<unsigned long>(GetLogicalDrives()));
         return 1;
     }
-    if (GetTickCount64() - asked > 100) std::printf("drive C: ready after %llu ms\n", GetTickCount64() - asked);
     const RunGroup current = CurrentGroup();
     if (ScreenDpi() != current.dpi) {
         std::printf("the display is at %d dpi, the group %s wants %d\n", ScreenDpi(), current.Text().c_str(), current.dpi);

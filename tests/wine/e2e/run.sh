@@ -49,14 +49,13 @@ done < <(wine "$program" --e2e-prepare | tr -d '\r')
 [ ${#frozen[@]} -gt 0 ] || echo "note: no file could be made immutable; the read-only cases are skipped"
 
 # One server that stays up between the groups (one that ends between two runs can drop the
-# next); it reads the display's scale when it starts.
-restart_server() {
-  timeout 20 wineserver -k >/dev/null 2>&1 || true
-  timeout 20 wineserver -w >/dev/null 2>&1 || true
-  wineserver -p
+# next); it reads the display's scale when it starts. Its first program waits for its drives:
+# until the mount manager, a service that program's boot starts, has made them, there are none.
+start_server() {
+  wine_server_restart 60 "$program" --e2e-ready 30
 }
 xvfb_start 1600x1200x24
-restart_server
+start_server || { echo "FAIL: no server for the cases (steps above)"; exit 1; }
 export E2E_OUTPUT
 E2E_OUTPUT=$(wine_path_of "$out")
 
@@ -64,19 +63,49 @@ groups=$(timeout -k 5 120 wine "$program" --e2e-groups "--gtest_filter=$filter" 
   echo "FAIL: $groups"
   exit 1
 }
+
+# group_failures GROUP LOG STATUS: a line for each case of the group's run that failed, and one
+# when the run failed without a failed case (it ended early or could not start).
+failures=()
+group_failures() {
+  local group=$1 log=$2 run_status=$3 cases
+  cases=$(sed -nE 's/^\[  FAILED  \] ([^ ,]+)(, where .*)? (\([0-9]+ ms\)|ran out of its).*/\1/p' "$log" | sort -u)
+  if [ -n "$cases" ]; then
+    while read -r name; do failures+=("${E2E_NAME:-run}, group '$group': $name"); done <<<"$cases"
+  elif [ "$run_status" -ne 0 ]; then
+    failures+=("${E2E_NAME:-run}, group '$group': the run ended with status $run_status outside a case")
+  fi
+}
+
 dpi_now=96
 status=0
+index=0
 while read -r locale dpi display count; do
+  group="$locale $dpi $display"
+  index=$((index + 1))
   if [ "$dpi" != "$dpi_now" ]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    restart_server
+    if ! start_server; then
+      failures+=("${E2E_NAME:-run}, group '$group': no server at $dpi dpi (steps above)")
+      status=1
+      continue
+    fi
     dpi_now=$dpi
   fi
   echo "== $count case(s) in $locale at $dpi dpi, $display"
   unset_display=()
   [ "$display" = display ] || unset_display=(-u DISPLAY)
-  E2E_GROUP="$locale $dpi $display" LC_ALL=$locale env "${unset_display[@]}" timeout -k 5 900 \
-    wine "$program" "--gtest_filter=$filter" --gtest_color=no || status=1
+  # Into a file, not a pipe: a program a case left running would hold a pipe open.
+  log="$out/group-$index.log"
+  run_status=0
+  E2E_GROUP=$group LC_ALL=$locale env "${unset_display[@]}" timeout -k 5 900 \
+    wine "$program" "--gtest_filter=$filter" --gtest_color=no >"$log" 2>&1 || run_status=$?
+  tr -d '\r' <"$log"
+  group_failures "$group" "$log" "$run_status"
+  [ "$run_status" -eq 0 ] || status=1
 done <<<"$groups"
-[ "$status" -eq 0 ] || echo "evidence of the failed cases: $out"
+if [ "$status" -ne 0 ]; then
+  printf 'FAILED %s\n' "${failures[@]}"
+  echo "evidence of the failed cases: $out"
+fi
 exit "$status"

@@ -9,6 +9,7 @@
 
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/PlantedLibraries.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "win32/Handles.h"
 
@@ -138,6 +139,18 @@ TEST_F(Silent, FullRunWithItsLog) {
     want.push_back(std::string("outcome: ") + kAllWritten);
     EXPECT_EQ(Joined(LogLines("C:\\logs\\full.log")), Joined(want));
     ExpectLogForm("C:\\logs\\full.log");
+}
+
+// Run from a downloads folder that holds libraries under system names, /S installs and loads
+// none of them.
+TEST_F(Silent, FromDownloadsLoadsNoPlantedLibrary) {
+    PlantedLibraries planted;
+    ASSERT_EQ(planted.Fault(), "");
+    Program program(planted.Setup(), {L"/S"}, Output::File);
+    ASSERT_TRUE(program.Started()) << program.StartError();
+    EXPECT_EQ(program.WaitExit(kSilentWait), std::optional<DWORD>(0));
+    ExpectPicturesInstalled(world.pictures);
+    EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
 }
 
 // Switches in any case; without /LOG nothing but the pictures is written; a second run rewrites.

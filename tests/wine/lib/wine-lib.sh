@@ -117,6 +117,45 @@ release_hold() {
   wait "$HOLD_PID" || true
 }
 
+# wine_prefix_programs: the programs running in this prefix (the server and its processes), one
+# name a line.
+wine_prefix_programs() {
+  local proc
+  for proc in /proc/[0-9]*; do
+    if tr '\0' '\n' 2>/dev/null <"$proc/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      tr '\0' ' ' 2>/dev/null <"$proc/cmdline" | cut -c1-60
+      echo
+    fi
+  done | grep -v '^$' | sort | uniq -c | sed 's/^ *//' | tr '\n' ',' | sed 's/,$//'
+}
+
+# wine_server_restart SECONDS CHECK...: ends this prefix's server with its programs, starts a
+# persistent one and runs the Wine program CHECK, which ends 0 once what the caller needs of the
+# new server answers (its drives, say); CHECK is the first program of the new server, so the
+# server's services start from it, in the caller's environment and with its output in a file
+# (they keep what they inherit open). A start whose CHECK fails or runs past SECONDS is made
+# again, three times at most; then it says which step did not work and what ran in the prefix.
+wine_server_restart() {
+  local limit=$1 try step output="$WINE_LIB_ROOT/server-check.txt"
+  shift
+  for try in 1 2 3; do
+    timeout 30 wineserver -k >/dev/null 2>&1 || true   # none running: nothing to end
+    if ! timeout 30 wineserver -w >/dev/null 2>&1; then
+      step="the old server did not end within 30 s"
+    elif ! wineserver -p >"$output" 2>&1; then   # into a file: the server it leaves running keeps it open
+      step="the server did not start: $(tr '\n' ' ' <"$output")"
+    elif timeout -k 5 "$limit" wine "$@" >"$output" 2>&1 </dev/null; then
+      [ "$try" = 1 ] || echo "server started at try $try" >&2
+      return 0
+    else
+      step="$(basename "$1") ${*:2} failed: $(grep -v '^$' "$output" | tail -n 3 | tr -d '\r' | tr '\n' ' ')"
+    fi
+    echo "server start $try: $step; running: $(wine_prefix_programs)" >&2
+  done
+  echo "the server could not be started: $step" >&2
+  return 1
+}
+
 # wine_cleanup: ends the wineserver and the Xvfb this run started, and removes the prefix
 # unless KEEP_WINE_PREFIX is set.
 wine_cleanup() {

@@ -99,6 +99,9 @@ GameWorld BuildWorld(const std::string& words) {
             Expect(w, files::Write(path, kOlderPicture), "could not write " + path);
             w.held = std::make_unique<HeldFile>(path);
             Expect(w, w.held->Held(), "could not hold " + path + ": error " + std::to_string(w.held->Error()));
+        } else if (word == "from-downloads") {
+            w.planted = std::make_unique<PlantedLibraries>();
+            Expect(w, w.planted->Fault().empty(), w.planted->Fault());
         } else if (word == "pictures=missing") {
             SetPictures(w, "C:\\Games\\Not There");
         } else if (word == "pictures=full-disk") {

@@ -18,6 +18,8 @@
 //   pictures=empty        "Pictures" is empty, and the program starts in C:\ (its current drive)
 //   key=letters           the game key is "Tamo 王国" (give it first)
 //   game=letters          the game folder is C:\Games\Café 王国 (give it before lang-file)
+//   from-downloads        the program runs as a copy in a downloads folder that holds libraries
+//                         planted under system names (PlantedLibraries.h); none may load
 //   locale=NAME           the case's group runs in that system locale (a Russian Windows...)
 //   dpi=N                 the case's group runs at that display scale
 #include <memory>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "tests/wine/e2e/lib/Groups.h"
+#include "tests/wine/e2e/lib/PlantedLibraries.h"
 #include "tests/wine/e2e/lib/World.h"
 
 constexpr char kMakerKey[] = "HKCU\\Software\\Tolvaren";
@@ -36,6 +39,7 @@ struct GameWorld {
     std::string pictures = "C:\\Games\\Tolvaren Pictures";  // as the registry names it
     std::string startFolder;  // where the program starts; empty: this program's
     std::unique_ptr<HeldFile> held;
+    std::unique_ptr<PlantedLibraries> planted;  // from-downloads: the program to start is its copy
     std::vector<std::string> faults;  // words that could not be laid out
     std::string skip;                 // why the case cannot run here
 };

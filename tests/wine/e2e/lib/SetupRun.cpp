@@ -39,8 +39,10 @@ std::string After(const std::string& how) { return how.substr(how.find(':') + 1)
 
 }  // namespace
 
-SetupRun::SetupRun(Evidence& evidence, std::string pictures, std::vector<std::wstring> arguments, std::wstring folder)
-    : evidence_(evidence), pictures_(std::move(pictures)), arguments_(std::move(arguments)), folder_(std::move(folder)) {
+SetupRun::SetupRun(Evidence& evidence, std::string pictures, std::vector<std::wstring> arguments, std::wstring folder,
+                   std::wstring exe)
+    : evidence_(evidence), pictures_(std::move(pictures)), arguments_(std::move(arguments)), folder_(std::move(folder)),
+      exe_(exe.empty() ? SetupExe() : std::move(exe)) {
     Launch();
 }
 
@@ -52,7 +54,7 @@ SetupRun::~SetupRun() {
 
 void SetupRun::Launch() {
     if (!pictures_.empty()) freeAtStart_ = files::FreeBytes(pictures_);
-    program_ = std::make_unique<Program>(SetupExe(), arguments_, Output::None, folder_);
+    program_ = std::make_unique<Program>(exe_, arguments_, Output::None, folder_);
     if (!program_->Started()) throw CaseEnd(program_->StartError());
 }
 
@@ -91,6 +93,7 @@ void SetupRun::Press(const std::string& caption, const std::string& how) {
     if (dialog) {
         const std::string what = After(how);
         if (StartsWith(how, "click:")) done = Click(dialog, std::stoi(what));
+        else if (StartsWith(how, "key:") && !WaitFocusIn(dialog, kWindowWait)) ADD_FAILURE() << "the focus did not come into '" << caption << "'";
         else if (how == "key:enter") done = PostKey(dialog, VK_RETURN);
         else if (how == "key:escape") done = PostKey(dialog, VK_ESCAPE);
         else if (StartsWith(how, "command:")) done = PostCommand(dialog, std::stoi(what));

@@ -34,9 +34,9 @@ struct Look {
 class SetupRun {
 public:
     // Starts the program in folder (empty: this program's), noting the free space of the drive of
-    // pictures (the folder the program will measure) first.
+    // pictures (the folder the program will measure) first. The program is exe (empty: the build's).
     explicit SetupRun(Evidence& evidence, std::string pictures = {}, std::vector<std::wstring> arguments = {},
-                      std::wstring folder = {});
+                      std::wstring folder = {}, std::wstring exe = {});
     // After a failure, keeps the screen and the dialog on top before the program is ended.
     ~SetupRun();
     Program& program() { return *program_; }
@@ -60,6 +60,7 @@ private:
     std::uint64_t freeAtStart_ = 0;
     std::vector<std::wstring> arguments_;
     std::wstring folder_;
+    std::wstring exe_;
     std::unique_ptr<Program> program_;
 };
 

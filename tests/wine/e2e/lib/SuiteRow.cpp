@@ -26,4 +26,7 @@ void SuiteCase::RunRow() {
     } catch (const CaseEnd& end) {
         ADD_FAILURE() << end.what();
     }
+    if (world.planted) {
+        for (const std::string& name : world.planted->Loaded()) ADD_FAILURE() << "the planted " << name << " was loaded";
+    }
 }

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr UINT kTextTimeoutMs = 2000;
+constexpr double kMenuWaitSeconds = 10;
 
 struct Collect {
     HWND dialog;
@@ -162,10 +163,9 @@ bool SetControlText(HWND dialog, int id, const std::string& text) {
                                          SMTO_ABORTIFHUNG, kTextTimeoutMs, &ignored)) {
         return false;
     }
-    // The other process paints the new text once its queue is empty.
+    // Painted by the other process (UPDATENOW sends it WM_PAINT); done when nothing is left to paint.
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    Sleep(300);
-    return true;
+    return WaitUntil(kTextTimeoutMs / 1000.0, [&] { return !GetUpdateRect(control, nullptr, FALSE); });
 }
 
 bool Click(HWND dialog, int id) {
@@ -190,6 +190,13 @@ bool PostKey(HWND dialog, WORD virtualKey) {
     return true;
 }
 
+bool WaitFocusIn(HWND dialog, double seconds) {
+    return WaitUntil(seconds, [&] {
+        GUITHREADINFO info;
+        return ThreadInputOf(dialog, info) && (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus));
+    });
+}
+
 bool TypeKeys(HWND dialog, const std::vector<std::vector<WORD>>& chords) {
     SetForegroundWindow(dialog);
     WaitUntil(2, [&] { return GetForegroundWindow() == dialog; });
@@ -209,9 +216,16 @@ bool TypeKeys(HWND dialog, const std::vector<std::vector<WORD>>& chords) {
             inputs.push_back(input);
         }
         if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) return false;
-        Sleep(100);  // each chord is handled before the next (a menu opens before its keys)
+        // The keys after Alt+Space are the menu's: it is open before they are typed.
+        const bool opensMenu = chord == std::vector<WORD>{VK_MENU, VK_SPACE};
+        if (opensMenu && !WaitUntil(kMenuWaitSeconds, [&] { return InMenuMode(dialog); })) return false;
     }
     return true;
+}
+
+bool InMenuMode(HWND dialog) {
+    GUITHREADINFO info;
+    return ThreadInputOf(dialog, info) && (info.flags & GUI_INMENUMODE) != 0;
 }
 
 bool InMoveOrSizeLoop(HWND dialog) {

@@ -63,10 +63,14 @@ bool Click(HWND dialog, int id);            // BM_CLICK to the button
 bool PostCommand(HWND dialog, int id);      // WM_COMMAND id, as from a hidden button
 bool PostSysCommand(HWND dialog, WPARAM command);
 bool PostKey(HWND dialog, WORD virtualKey);  // down and up, to the focused control
+// The dialog's thread has its focus on the dialog or one of its controls: where a key goes. A
+// box just shown, or a dialog a closed box hands the focus back to, gets it a moment later.
+bool WaitFocusIn(HWND dialog, double seconds);
 // Keys as a user types them (the system's input), to the dialog brought to the front: each
 // entry a virtual key, held with the ones before it when the entry is in a chord.
 bool TypeKeys(HWND dialog, const std::vector<std::vector<WORD>>& chords);
 bool InMoveOrSizeLoop(HWND dialog);
+bool InMenuMode(HWND dialog);
 
 // The client area as the screen shows it, once an idle dialog has painted; empty on failure.
 Image CaptureClient(HWND dialog);

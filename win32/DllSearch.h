@@ -1,0 +1,19 @@
+#pragma once
+// Where the program's libraries come from. A setup runs from wherever it was saved, a downloads
+// folder holding whatever else was saved there, and Windows looks for a library in the program's
+// own folder before the system's: every library comes from the system folder instead.
+#include "win32/Win32.h"
+
+// First thing in the entry point: the system folder alone is searched from now on (where
+// Windows 7 lacks the call that says so, the current folder leaves the search; the delayed
+// libraries then load by their full paths).
+void RestrictDllSearch();
+
+// How a library name is looked up: with the search flags (SetDefaultDllDirectories' update
+// present), or without them (a Windows 7 without that update).
+enum class SearchFlags { Present, Absent };
+SearchFlags SearchFlagsOfThisSystem();
+
+// The system's library of that file name ("oleacc.dll") from the system folder, or the copy
+// the program's manifest names (the common controls' version 6); null when it cannot load.
+HMODULE LoadSystemLibrary(const wchar_t* name, SearchFlags flags);
