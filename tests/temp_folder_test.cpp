@@ -32,7 +32,7 @@ TEST(TempFolder, HoldsOnlyPathsInsideATemporaryFolder) {
     for (const Case& c : cases) EXPECT_EQ(TempFolder::Holds(c.path), c.held) << c.path;
 }
 
-TEST(TempFolder, PosixFilesRefusesToChangeAFileOutsideIt) {
+TEST(TempFolder, PosixFilesTouchesNoFileOutsideIt) {
     TempFolder folder;
     PosixFiles files;
     EXPECT_TRUE(files.CreateForWrite((folder.path() + "\\x").c_str()).file);
@@ -43,4 +43,7 @@ TEST(TempFolder, PosixFilesRefusesToChangeAFileOutsideIt) {
         EXPECT_THROW(files.Remove(path.c_str()), std::logic_error) << path;
     }
     EXPECT_THROW(folder.Write("../x", "M"), std::logic_error);
+    std::string head = "before";
+    EXPECT_FALSE(files.ReadHead(SOURCE_ROOT "/README.md", 1, head)) << "a file outside reads as missing";
+    EXPECT_EQ(head, "before");
 }

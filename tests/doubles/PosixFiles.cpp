@@ -89,6 +89,8 @@ OpenedFile Open(const char* path, int flags) {
 }  // namespace
 
 bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+    // Elsewhere is missing, whatever the machine holds there.
+    if (!TempFolder::Holds(NativePath(path))) return false;
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
