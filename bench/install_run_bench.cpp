@@ -31,10 +31,11 @@ void InstallRun(benchmark::State& state) {
     SilentView view;
     InstallContext context{files, resources, view};
     for (auto _ : state) {
-        SetupStateRecord record;
-        record.picturesFolder = temp.path();
-        InstallAllPictures(record, context);
-        if (record.picturesDone != 84) return state.SkipWithError("run incomplete");
+        ProbeFindings found;
+        found.picturesFolder = temp.path();
+        RunTally tally;
+        InstallAllPictures(found, tally, context);
+        if (tally.picturesDone != 84) return state.SkipWithError("run incomplete");
     }
 }
 BENCHMARK(InstallRun)->Unit(benchmark::kMillisecond);

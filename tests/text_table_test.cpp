@@ -75,22 +75,22 @@ TEST(TextTable, SomeLanguagesBorrowAnotherOnesTexts) {
 
 TEST(TextTable, LoadTextsFillsAllSeventeenOfOneLanguage) {
     SetupStateRecord state;
-    LoadTexts(state, kUkrainian);
+    LoadTexts(state.texts, kUkrainian);
     for (std::size_t id = 0; id < kTextCount; ++id) {
-        EXPECT_EQ(state.texts[id], TableText(kUkrainian, static_cast<TextId>(id))) << id;
-        EXPECT_FALSE(state.texts[id].empty()) << id;
+        EXPECT_EQ(state.texts.texts[id], TableText(kUkrainian, static_cast<TextId>(id))) << id;
+        EXPECT_FALSE(state.texts.texts[id].empty()) << id;
     }
-    EXPECT_EQ(state.Text(TextId::TitleText), TableText(kUkrainian, TextId::TitleText));
-    EXPECT_EQ(state.Text(TextId::AboutText), "Про програму");
+    EXPECT_EQ(state.texts.Text(TextId::TitleText), TableText(kUkrainian, TextId::TitleText));
+    EXPECT_EQ(state.texts.Text(TextId::AboutText), "Про програму");
 }
 
 TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
     SetupStateRecord state;
-    LoadTexts(state, kRussian);
-    const auto russian = state.texts;
-    LoadTexts(state, 5);
-    LoadTexts(state, 255);
-    EXPECT_EQ(state.texts, russian);
+    LoadTexts(state.texts, kRussian);
+    const auto russian = state.texts.texts;
+    LoadTexts(state.texts, 5);
+    LoadTexts(state.texts, 255);
+    EXPECT_EQ(state.texts.texts, russian);
     EXPECT_TRUE(TableText(5, TextId::TitleText).empty());
 }
 

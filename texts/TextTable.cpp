@@ -44,7 +44,7 @@ const std::string& TableText(LanguageIndex language, TextId id) {
     return Table()[language][index];
 }
 
-void LoadTexts(SetupStateRecord& state, unsigned language) {
+void LoadTexts(SetupTexts& texts, unsigned language) {
     if (language >= kLanguageCount) return;
-    state.texts = Table()[language];
+    texts.texts = Table()[language];
 }
