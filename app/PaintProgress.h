@@ -4,6 +4,9 @@
 #include "core/SetupState.h"
 #include "seams/Drawing.h"
 
+// The index the dialog gives the modes other than Thumbnail, which do not read it.
+constexpr int kNoThumbnail = 1;
+
 // The frame, then what mode asks for: a thumbnail with the bar filled to progressFraction, the
 // cleared bar, or the painted title, count line (from texts) and badge. index counts only for a
 // thumbnail.

@@ -226,7 +226,7 @@ void CSetupDlg::OnPaint() {
         window_->PaintMinimised();
         return;
     }
-    PaintProgress(1, PaintMode::Decorations);
+    PaintProgress(kNoThumbnail, PaintMode::Decorations);
     if (state_.run.finished) state_.run.installing = false;
 }
 
@@ -243,7 +243,7 @@ void CSetupDlg::RunInstallCommand() {
         return;
     }
     AnnounceProgress();
-    PaintProgress(1, PaintMode::ClearBar);
+    PaintProgress(kNoThumbnail, PaintMode::ClearBar);
     state_.run.finished = true;  // before Exit takes the focus, so that a reader asking there hears the outcome
     ArrangeAfterRun();
     window_->SwapCursor(kit_.savedCursor);
@@ -256,7 +256,7 @@ void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
         window_->ShowNotice(state_.texts.Text(TextId::TitleText), WriteErrorBoxText(state_.run, state_.texts.languageIndex));
     }
     if (log_ && error) log_->WriteLine(StoppedLine(error));
-    PaintProgress(1, PaintMode::ClearBar);
+    PaintProgress(kNoThumbnail, PaintMode::ClearBar);
     ShowLongMessage(StoppedMessage(state_.run, state_.texts.languageIndex));
     ShowExit();
     window_->SwapCursor(kit_.savedCursor);

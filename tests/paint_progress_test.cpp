@@ -128,7 +128,7 @@ TEST_F(Painter, AtAnotherScaleEveryFigureIsScaledAndTheRecordKeepsItsOwn) {
         state.run.progressFraction = 0.5f;
         PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, 7, PaintMode::Thumbnail);
         PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, 8, PaintMode::Thumbnail);
-        PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, 1, PaintMode::Decorations);
+        PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, kNoThumbnail, PaintMode::Decorations);
     }
     const std::vector<std::string>& drawn = graphics.Log().entries;
     for (const char* entry : {"move 399,11", "line 935,11", "line 935,672", "line 399,672",
