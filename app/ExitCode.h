@@ -17,8 +17,6 @@ enum class ExitCode : int {
     NoWindow = 7,        // the dialog's window could not be made (no display); nothing was probed
 };
 
-constexpr int kInstalledFileCount = static_cast<int>(kPictureCount + kGroupCount);  // 88
-
 // Counts one attempt of the run, for the exit code; the first skipped file's path and the
 // system's reason are kept for the message.
 void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& path = {},

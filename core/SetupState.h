@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FixedText.h"
+#include "core/PlanSize.h"
 #include "core/TextId.h"
 
 using PictureGroup = std::uint8_t;  // 0..3, 21 pictures each
@@ -67,7 +68,7 @@ struct RunTally {
     std::uint32_t stopCode = 0;
     bool stopAtClose = false;
     float progressFraction = 0.0f;
-    std::array<std::array<char, kGroupNamesSize>, 4> groupNames = {};
+    std::array<std::array<char, kGroupNamesSize>, kGroupCount> groupNames = {};
     std::string pathBuffer;  // the path of the file the run last tried to write
 };
 
