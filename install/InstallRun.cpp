@@ -12,8 +12,6 @@
 
 namespace {
 
-// A list file's length: its group's 21 four-character number texts, then filler up to 336 bytes.
-constexpr std::size_t kGroupListSize = 336;
 constexpr char kGroupListFiller = 'o';
 constexpr int kListNameEnding = 8;  // every list file's name ends in "08", after its list number
 

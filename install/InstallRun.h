@@ -48,7 +48,10 @@ void InstallAllPictures(const ProbeFindings& found, RunTally& tally, InstallCont
 void InstallPicture(const ProbeFindings& found, RunTally& tally, InstallContext& context,
                     PictureGroup group, int stripNumber, std::int32_t pictureNumber);
 
-// Writes the group's list file "c<listNumber><08>.txt": its text, then 'o' up to 336 bytes.
-// Writes nothing when the text has 336 characters or more.
+// A list file's length: its group's 21 four-character number texts, then filler.
+constexpr std::size_t kGroupListSize = 336;
+
+// Writes the group's list file "c<listNumber><08>.txt": its text, then 'o' up to
+// kGroupListSize bytes. Writes nothing when the text has that many characters or more.
 void WriteGroupList(const ProbeFindings& found, RunTally& tally, InstallContext& context,
                     PictureGroup group, std::int8_t listNumber);
