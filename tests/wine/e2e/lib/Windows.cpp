@@ -48,6 +48,14 @@ Image Grab(HDC source, int width, int height) {
     });
 }
 
+// What the screen shows of a window's client area, as bytes to compare.
+std::string PictureOf(HWND window) {
+    RECT client = {};
+    GetClientRect(window, &client);
+    const WindowDc dc(window);
+    return Grab(dc.Get(), client.right, client.bottom).Planar();
+}
+
 }  // namespace
 
 Image Render(int width, int height, const std::function<bool(HDC target, HDC screen)>& draw) {
@@ -158,14 +166,26 @@ bool WaitText(HWND dialog, int id, const std::string& text, double seconds) {
 bool SetControlText(HWND dialog, int id, const std::string& text) {
     HWND control = GetDlgItem(dialog, id);
     const std::wstring wide = W(text);
+    const std::string before = PictureOf(dialog);  // a control's own DC shows nothing of another process's
     DWORD_PTR ignored = 0;
     if (!control || !SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
                                          SMTO_ABORTIFHUNG, kTextTimeoutMs, &ignored)) {
         return false;
     }
-    // Painted by the other process (UPDATENOW sends it WM_PAINT); done when nothing is left to paint.
+    // The other process paints the new text once its queue is empty, and the screen shows it a
+    // moment later: done once the dialog's picture has changed and then holds still (a text
+    // that changes nothing shown is left to the caller's check when the wait is over).
     RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    return WaitUntil(kTextTimeoutMs / 1000.0, [&] { return !GetUpdateRect(control, nullptr, FALSE); });
+    std::string last = before;
+    bool changed = false;
+    WaitUntil(kTextTimeoutMs / 1000.0, [&] {
+        std::string now = PictureOf(dialog);
+        changed = changed || now != before;
+        const bool still = now == last;
+        last = std::move(now);
+        return changed && still;
+    });
+    return true;
 }
 
 bool Click(HWND dialog, int id) {
