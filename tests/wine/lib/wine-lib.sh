@@ -117,16 +117,16 @@ release_hold() {
   wait "$HOLD_PID" || true
 }
 
-# wine_prefix_programs: the programs running in this prefix (the server and its processes), one
-# name a line.
+# wine_prefix_programs: the programs running in this prefix (the server and its processes) on
+# one line, each with how many run ("1 C:\windows\system32\services.exe,2 ...").
 wine_prefix_programs() {
   local proc
   for proc in /proc/[0-9]*; do
     if tr '\0' '\n' 2>/dev/null <"$proc/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
-      tr '\0' ' ' 2>/dev/null <"$proc/cmdline" | cut -c1-60
+      tr '\0' ' ' 2>/dev/null <"$proc/cmdline" | cut -c1-60 | sed 's/ *$//'
       echo
     fi
-  done | grep -v '^$' | sort | uniq -c | sed 's/^ *//' | tr '\n' ',' | sed 's/,$//'
+  done | grep -E '^([A-Za-z]:\\|[^ ]*wineserver)' | sort | uniq -c | sed 's/^ *//' | tr '\n' ',' | sed 's/,$//'
 }
 
 # wine_server_restart SECONDS CHECK...: ends this prefix's server with its programs, starts a
@@ -136,7 +136,7 @@ wine_prefix_programs() {
 # (they keep what they inherit open). A start whose CHECK fails or runs past SECONDS is made
 # again, three times at most; then it says which step did not work and what ran in the prefix.
 wine_server_restart() {
-  local limit=$1 try step output="$WINE_LIB_ROOT/server-check.txt"
+  local limit=$1 try step status output="$WINE_LIB_ROOT/server-check.txt"
   shift
   for try in 1 2 3; do
     timeout 30 wineserver -k >/dev/null 2>&1 || true   # none running: nothing to end
@@ -144,11 +144,14 @@ wine_server_restart() {
       step="the old server did not end within 30 s"
     elif ! wineserver -p >"$output" 2>&1; then   # into a file: the server it leaves running keeps it open
       step="the server did not start: $(tr '\n' ' ' <"$output")"
-    elif timeout -k 5 "$limit" wine "$@" >"$output" 2>&1 </dev/null; then
-      [ "$try" = 1 ] || echo "server started at try $try" >&2
-      return 0
     else
-      step="$(basename "$1") ${*:2} failed: $(grep -v '^$' "$output" | tail -n 3 | tr -d '\r' | tr '\n' ' ')"
+      status=0
+      timeout -k 5 "$limit" wine "$@" >"$output" 2>&1 </dev/null || status=$?
+      if [ "$status" -eq 0 ]; then
+        [ "$try" = 1 ] || echo "server started at try $try" >&2
+        return 0
+      fi
+      step="$(basename "$1") ${*:2} ended with status $status: $(grep -v '^$' "$output" | tail -n 3 | tr -d '\r' | tr '\n' ' ')"
     fi
     echo "server start $try: $step; running: $(wine_prefix_programs)" >&2
   done
