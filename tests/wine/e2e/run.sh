@@ -95,8 +95,9 @@ while read -r locale dpi display count; do
   echo "== $count case(s) in $locale at $dpi dpi, $display"
   unset_display=()
   [ "$display" = display ] || unset_display=(-u DISPLAY)
-  # Into a file, not a pipe: a program a case left running would hold a pipe open.
-  log="$out/group-$index.log"
+  # Into a file, not a pipe: a program a case left running would hold a pipe open. In the
+  # prefix's folder, which is this run's alone (another run of the same part clears $out).
+  log="$WINE_LIB_ROOT/group-$index.log"
   run_status=0
   E2E_GROUP=$group LC_ALL=$locale env "${unset_display[@]}" timeout -k 5 900 \
     wine "$program" "--gtest_filter=$filter" --gtest_color=no >"$log" 2>&1 || run_status=$?
