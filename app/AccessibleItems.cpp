@@ -33,33 +33,38 @@ AccessibleElement TextLine(const SetupStateRecord& state, TextId text, PixelPoin
     return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), state.dpi), !shown.empty()};
 }
 
-// The bar shows while the run paints it and after a stop; the end of a completed run clears it.
+// The bar shows while the run paints it, and after a stop until the dialog shows the stop (the
+// error box is up over it); the end of a run clears it, whole or stopped.
 AccessibleElement Bar(const SetupStateRecord& state) {
     const RunPhase phase = PhaseOf(state);
-    const bool painted = state.picturesDone > 0 && (phase == RunPhase::Installing || phase == RunPhase::Stopped);
+    const bool painted = state.picturesDone > 0 &&
+                         (phase == RunPhase::Installing || (phase == RunPhase::Stopped && !state.stopShown));
     return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", ScaleRect(kBar, state.dpi), painted};
 }
 
 }  // namespace
 
-const std::vector<AccessibleChild>& AccessibleChildren() {
-    static const std::vector<AccessibleChild> children = {
-        Painted(PaintedItem::TitleLine), Painted(PaintedItem::CountLine), Painted(PaintedItem::Badge),
-        Control(IDC_GAMES_LABEL),        Control(IDC_MESSAGE_LABEL),      Control(IDC_FOLDER_LABEL),
-        Control(IDC_FOLDER_VALUE),       Control(IDC_REQUIRED_LABEL),     Control(IDC_AVAILABLE_LABEL),
-        Control(IDC_WEB_ADDRESS),        Control(IDC_SIDE_PICTURE),       Painted(PaintedItem::ThumbnailGrid),
-        Painted(PaintedItem::Bar),       Control(kOkButtonId),            Control(kCancelButtonId),
-        Control(IDC_ABOUT_BUTTON),
+std::vector<AccessibleChild> ReadableChildren(const SetupStateRecord& state, const ControlShown& shown) {
+    static const AccessibleChild kReadingOrder[] = {
+        Painted(PaintedItem::ThumbnailGrid), Control(IDC_GAMES_LABEL),     Painted(PaintedItem::Badge),
+        Painted(PaintedItem::TitleLine),     Painted(PaintedItem::CountLine), Control(IDC_MESSAGE_LABEL),
+        Control(IDC_FOLDER_LABEL),           Control(IDC_FOLDER_VALUE),    Control(IDC_REQUIRED_LABEL),
+        Control(IDC_AVAILABLE_LABEL),        Control(IDC_WEB_ADDRESS),     Painted(PaintedItem::Bar),
+        Control(kOkButtonId),                Control(kCancelButtonId),     Control(IDC_ABOUT_BUTTON),
     };
+    std::vector<AccessibleChild> children;
+    for (const AccessibleChild& child : kReadingOrder) {
+        const bool readable = child.controlId != 0 ? shown(child.controlId) : DescribePainted(state, child.painted).visible;
+        if (readable) children.push_back(child);
+    }
     return children;
 }
 
-int AccessibleChildId(PaintedItem item) {
-    const std::vector<AccessibleChild>& children = AccessibleChildren();
+int AccessibleChildId(const std::vector<AccessibleChild>& children, PaintedItem item) {
     const auto found = std::find_if(children.begin(), children.end(), [item](const AccessibleChild& child) {
         return child.controlId == 0 && child.painted == item;
     });
-    return static_cast<int>(found - children.begin()) + 1;
+    return found == children.end() ? 0 : static_cast<int>(found - children.begin()) + 1;
 }
 
 AccessibleElement DescribePainted(const SetupStateRecord& state, PaintedItem item) {
@@ -84,7 +89,7 @@ int BarPercent(const SetupStateRecord& state) {
 
 std::string ExitDescription(const SetupStateRecord& state) {
     switch (PhaseOf(state)) {
-        case RunPhase::Stopped: return StoppedMessage(state, state.languageIndex);
+        case RunPhase::Stopped: return state.stopShown ? StoppedMessage(state, state.languageIndex) : "";
         case RunPhase::Settling:
         case RunPhase::Done: return FinishedMessage(state, state.languageIndex);
         default: return "";

@@ -260,6 +260,7 @@ void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
     }
     if (log_ && error) log_->WriteLine(StoppedLine(error));
     PaintProgress(1, PaintMode::ClearBar);
+    state_.stopShown = true;  // before Exit takes the focus, so that a reader asking there hears the stop
     ShowLongMessage(StoppedMessage(state_, state_.languageIndex));
     ShowExit();
     window_->SwapCursor(state_.savedCursor);
@@ -312,7 +313,10 @@ void CSetupDlg::PaintThumbnail(int index) {
 }
 
 void CSetupDlg::AnnounceProgress() {
-    if (progressAnnouncer_.Due(BarPercent(state_))) window_->NotifyValueChanged(AccessibleChildId(PaintedItem::Bar));
+    if (!progressAnnouncer_.Due(BarPercent(state_))) return;
+    const int bar = AccessibleChildId(
+        ReadableChildren(state_, [this](int id) { return window_->ControlShown(id); }), PaintedItem::Bar);
+    if (bar != 0) window_->NotifyValueChanged(bar);
 }
 
 // Counted for the program's exit code, the message after the run and the log.

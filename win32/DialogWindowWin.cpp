@@ -2,6 +2,7 @@
 
 #include "core/DisplayScale.h"
 #include "win32/AboutBox.h"
+#include "win32/AccessibleDialog.h"
 #include "win32/ErrorBox.h"
 #include "win32/Wide.h"
 
@@ -25,6 +26,8 @@ void DialogWindowWin::PlaceControl(int id, int x, int y, int width, int height) 
 }
 
 void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control(id), enabled ? TRUE : FALSE); }
+
+bool DialogWindowWin::ControlShown(int id) { return ControlShowsText(window_, id); }
 
 void DialogWindowWin::FocusDialog() { SetFocus(window_); }
 
