@@ -39,7 +39,9 @@ AccessibleElement Bar(const SetupStateRecord& state) {
     const RunPhase phase = PhaseOf(state);
     const bool painted = state.picturesDone > 0 &&
                          (phase == RunPhase::Installing || (phase == RunPhase::Stopped && !state.stopShown));
-    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", ScaleRect(kBar, state.dpi), painted};
+    // Named for what it measures: the installation the dialog's title names.
+    return {AccessibleRole::ProgressBar, state.Text(TextId::TitleText), std::to_string(BarPercent(state)) + "%",
+            ScaleRect(kBar, state.dpi), painted};
 }
 
 }  // namespace

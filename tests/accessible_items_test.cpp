@@ -118,7 +118,9 @@ TEST(AccessibleItems, RolesAndNamesAreThePaintedTextsInTheDialogsLanguage) {
     EXPECT_EQ(badge.role, AccessibleRole::Graphic);
     EXPECT_EQ(badge.name, "9");
     EXPECT_EQ(DescribePainted(rig.state, PaintedItem::ThumbnailGrid).role, AccessibleRole::Graphic);
-    EXPECT_EQ(DescribePainted(rig.state, PaintedItem::Bar).role, AccessibleRole::ProgressBar);
+    const AccessibleElement bar = DescribePainted(rig.state, PaintedItem::Bar);
+    EXPECT_EQ(bar.role, AccessibleRole::ProgressBar);
+    EXPECT_EQ(bar.name, title.name) << "the bar is named for the installation it measures";
     for (PaintedItem item : kPaintedItems) {
         EXPECT_TRUE(DescribePainted(rig.state, item).value.empty() == (item != PaintedItem::Bar));
     }
