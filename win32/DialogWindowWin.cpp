@@ -1,6 +1,7 @@
 #include "win32/DialogWindowWin.h"
 
 #include "core/DisplayScale.h"
+#include "res/resource.h"
 #include "win32/AboutBox.h"
 #include "win32/AccessibleDialog.h"
 #include "win32/ErrorBox.h"
@@ -51,9 +52,13 @@ bool DialogWindowWin::AppendSystemMenuEntry(unsigned commandId, const std::strin
     return true;
 }
 
+// The small one is the icon's own small image, not the large one shrunk; shared, so the system
+// keeps it as long as the program runs.
 void DialogWindowWin::SetIcons() {
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    HANDLE small = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small ? small : icon_));
 }
 
 // System cursors are shared: nothing to release.

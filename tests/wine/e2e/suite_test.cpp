@@ -131,9 +131,10 @@ void ExpectSpaceLinesWhole(SetupRun& run, const LanguageTexts& t, Evidence& evid
     }
 }
 
-// about LANG FROM: the About box from the button or the system menu (the keyboard: Alt+Space,
-// the last entry), English whatever the language, centred over the dialog and modal; closing it
-// leaves the dialog as it was, and Alt+F4 then closes that (code 5).
+// about LANG FROM [DPI]: the About box from the button or the system menu (the keyboard: Alt+Space,
+// the last entry), English whatever the language, centred over the dialog and modal, then moved
+// to a monitor of DPI if given; closing it leaves the dialog as it was, and Alt+F4 then closes
+// that (code 5).
 void About(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
@@ -158,8 +159,15 @@ void About(const Row& row, const GameWorld& world, Evidence& evidence, const std
                       kWhiteRgb))
         << "the About box's corner is not all white";
     ExpectPixel(about, Px(245, dpi), Px(75, dpi), kWhiteRgb);  // in the last notice, past its text
-    // The icon as the system draws it at 96 dpi; at other scales the system's icon size decides.
-    if (dpi == 96) ExpectIcon(about.image, "the About box's icon", 17, 28, 32);
+    // The icon's own image of the size for the scale, where its place is at that scale.
+    ExpectIcon(about.image, "the About box's icon", Px(17, dpi), Px(28, dpi), Px(32, dpi));
+    if (a.size() > 2) {  // told it moved to a monitor of that scale: the icon's image of the new size
+        const int to = std::atoi(a[2].c_str());
+        if (!MeasureTexts(about.window, to)) throw CaseEnd("the About box could not be told its new scale");
+        const Look moved = run.LookAt(kAboutCaption, "about-moved");
+        ExpectClient(moved, kAboutClientWidth, kAboutClientHeight, to);
+        ExpectIcon(moved.image, "the moved About box's icon", Px(17, to), Px(28, to), Px(32, to));
+    }
     run.Press(kAboutCaption, button ? "click:1" : "key:escape");
     EXPECT_TRUE(run.WaitGone(kAboutCaption)) << "the About box did not close";
     const Look after = run.LookAt(t.title, "after-about");
@@ -399,6 +407,7 @@ const Row kRows[] = {
     {"russian-install-at-144-dpi",   "lang-file=4 dpi=144 locale=ru_RU.UTF-8",              Install,   "ru click:1 all click:2"},
     {"not-found-at-144-dpi",         "no-maker-key dpi=144",                                NotFound,  "- command:1 1"},
     {"about-at-144-dpi",             "lang-file=3 dpi=144",                                 About,     "eo button"},
+    {"about-moved-to-192-dpi",       "",                                                    About,     "en button 192"},
     {"english-at-192-dpi",           "dpi=192",                                             Ready,     "en click:2 5"},
     {"ukrainian-install-at-192-dpi", "lang-file=5 dpi=192 locale=uk_UA.UTF-8",              Install,   "uk click:1 all click:2"},
     {"moved-to-144-dpi",             "lang-file=4 locale=ru_RU.UTF-8",                      Moved,     "ru 144"},
