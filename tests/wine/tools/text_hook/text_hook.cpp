@@ -1,20 +1,132 @@
-// Loaded into the dialog's process by text_extents through a message hook. On one registered
-// message it tells the dialog that its display scale changed; on the other it writes, for every child control of the dialog the message was posted to,
-// its text's extent in the control's own font against the room the control gives it, to the
-// file named by the global atom in wParam. Only inside that process are the fonts selectable.
+// Loaded into the dialog's process by the end-to-end tests through a message hook (their
+// DialogHook). On its registered messages it
+// - tells the dialog that its display scale changed;
+// - writes, for every child control of the dialog the message was posted to, its text's extent
+//   in the control's own font against the room the control gives it, to the file named by the
+//   global atom in wParam (only inside that process are the fonts selectable);
+// - answers the program's question whether high contrast is on (wParam 1 on, 0 off) and gives
+//   it a high-contrast scheme's colours, as the system would (Wine cannot switch it on).
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include "tests/wine/tools/HighContrastScheme.h"
 
 namespace {
 
 constexpr wchar_t kMeasureMessage[] = L"TamoTextExtents";
 constexpr wchar_t kScaleMessage[] = L"TamoDisplayScale";
 constexpr int kButtonMargin = 3;  // a push button's edge and focus rectangle, each side
+
+COLORREF Colour(SchemeColour c) { return RGB(c.r, c.g, c.b); }
+
+bool contrastOn = false;  // what the program is told; it lives in the dialog's process
+
+using ParametersCall = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT);
+using ColourCall = DWORD(WINAPI*)(int);
+
+BOOL WINAPI AnswerParameters(UINT action, UINT number, PVOID data, UINT update) {
+    if (action == SPI_GETHIGHCONTRAST && data) {
+        auto* contrast = static_cast<HIGHCONTRASTW*>(data);
+        contrast->dwFlags = HCF_AVAILABLE | (contrastOn ? HCF_HIGHCONTRASTON : 0);
+        contrast->lpszDefaultScheme = nullptr;
+        return TRUE;
+    }
+    static const auto real = reinterpret_cast<ParametersCall>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoW")));
+    return real(action, number, data, update);
+}
+
+DWORD WINAPI AnswerColour(int index) {
+    if (contrastOn) {
+        switch (index) {
+            case COLOR_WINDOW: return Colour(kAnsweredScheme.window);
+            case COLOR_WINDOWTEXT: return Colour(kAnsweredScheme.windowText);
+            case COLOR_HIGHLIGHT: return Colour(kAnsweredScheme.highlight);
+            case COLOR_HIGHLIGHTTEXT: return Colour(kAnsweredScheme.highlightText);
+            default: break;
+        }
+    }
+    static const auto real =
+        reinterpret_cast<ColourCall>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSysColor")));
+    return real(index);
+}
+
+// Points the import slots of one library's table at the answers above; how many it pointed.
+int AnswerSlots(BYTE* base, const IMAGE_THUNK_DATA* names, IMAGE_THUNK_DATA* slots) {
+    int answered = 0;
+    for (; names->u1.AddressOfData; ++names, ++slots) {
+        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+        const char* name =
+            reinterpret_cast<const char*>(reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name);
+        void* answer = std::strcmp(name, "SystemParametersInfoW") == 0 ? reinterpret_cast<void*>(&AnswerParameters)
+                       : std::strcmp(name, "GetSysColor") == 0        ? reinterpret_cast<void*>(&AnswerColour)
+                                                                       : nullptr;
+        DWORD protection = 0;
+        if (!answer || !VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection)) {
+            continue;
+        }
+        slots->u1.Function = reinterpret_cast<ULONG_PTR>(answer);
+        VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
+        ++answered;
+    }
+    return answered;
+}
+
+// Points the program's imports of the two calls at the answers above, and keeps this library
+// loaded for as long as the program runs (the hook that loaded it goes). The program loads
+// user32 late, so its slots are among the delayed imports; the plain ones are looked at too.
+// True when both calls were found.
+bool AnswerInProgram() {
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&AnswerColour), &self);
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* headers =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY* directories = headers->OptionalHeader.DataDirectory;
+    const auto isUser32 = [](const char* name) { return _stricmp(name, "user32.dll") == 0; };
+    int answered = 0;
+    if (const DWORD at = directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress) {
+        for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + at); library->Name; ++library) {
+            if (!isUser32(reinterpret_cast<const char*>(base + library->Name)) || !library->OriginalFirstThunk) continue;
+            answered += AnswerSlots(base, reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk),
+                                    reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk));
+        }
+    }
+    // The linker leaves the delayed imports' directory empty: their descriptors are found by
+    // their form, a library name's offset among offsets into the image.
+    const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(headers);
+    const DWORD imageSize = headers->OptionalHeader.SizeOfImage;
+    const auto inImage = [&](DWORD offset) {
+        for (WORD n = 0; n < headers->FileHeader.NumberOfSections; ++n) {
+            if (offset >= sections[n].VirtualAddress && offset < sections[n].VirtualAddress + sections[n].Misc.VirtualSize) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (WORD n = 0; n < headers->FileHeader.NumberOfSections; ++n) {
+        const DWORD first = sections[n].VirtualAddress, end = first + sections[n].Misc.VirtualSize;
+        for (DWORD at = first; at + sizeof(IMAGE_DELAYLOAD_DESCRIPTOR) <= end && at < imageSize; at += 4) {
+            const auto* library = reinterpret_cast<const IMAGE_DELAYLOAD_DESCRIPTOR*>(base + at);
+            if (library->Attributes.AllAttributes != 1 || !inImage(library->DllNameRVA) ||
+                !inImage(library->ImportNameTableRVA) || !inImage(library->ImportAddressTableRVA) ||
+                _strnicmp(reinterpret_cast<const char*>(base + library->DllNameRVA), "user32.dll", 11) != 0) {
+                continue;
+            }
+            answered += AnswerSlots(base, reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->ImportNameTableRVA),
+                                    reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->ImportAddressTableRVA));
+        }
+    }
+    return answered == 2;
+}
+
 
 std::string Utf8(const std::wstring& wide) {
     if (wide.empty()) return {};
@@ -220,6 +332,7 @@ void Report(HWND dialog, const std::wstring& path) {
 extern "C" __declspec(dllexport) LRESULT CALLBACK TextExtentsHook(int code, WPARAM wParam, LPARAM lParam) {
     static const UINT measure = RegisterWindowMessageW(kMeasureMessage);
     static const UINT scale = RegisterWindowMessageW(kScaleMessage);
+    static const UINT contrast = RegisterWindowMessageW(kHighContrastMessage);
     auto* message = reinterpret_cast<MSG*>(lParam);
     // As the system tells a window moved to a monitor of another scale: the new dots per inch
     // and a suggested frame, here where the frame is now.
@@ -228,6 +341,13 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK TextExtentsHook(int code, WPAR
         GetWindowRect(message->hwnd, &frame);
         const WORD dpi = static_cast<WORD>(message->wParam);
         SendMessageW(message->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        message->message = WM_NULL;
+    }
+    // Answered from now on; the dialog's property tells the test it is: 1 off, 2 on, 3 failed.
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == contrast) {
+        static const bool answering = AnswerInProgram();
+        contrastOn = message->wParam != 0;
+        SetPropW(message->hwnd, kHighContrastAnswered, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(!answering ? 3 : contrastOn ? 2 : 1)));
         message->message = WM_NULL;
     }
     if (code == HC_ACTION && wParam == PM_REMOVE && message->message == measure) {
