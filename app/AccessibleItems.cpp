@@ -28,20 +28,21 @@ IntRect GridArea(int dpi) {
     return {first.left, first.top, last.right, last.bottom};
 }
 
-AccessibleElement TextLine(const SetupStateRecord& state, TextId text, PixelPoint anchor) {
-    const std::string& shown = state.Text(text);
-    return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), state.dpi), !shown.empty()};
+AccessibleElement TextLine(const SetupTexts& texts, int dpi, TextId text, PixelPoint anchor) {
+    const std::string& shown = texts.Text(text);
+    return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), dpi), !shown.empty()};
 }
 
 // The bar shows while the run paints it, and after a stop until the dialog shows the stop (the
-// error box is up over it); the end of a run clears it, whole or stopped.
-AccessibleElement Bar(const SetupStateRecord& state) {
-    const RunPhase phase = PhaseOf(state);
-    const bool painted = state.picturesDone > 0 &&
-                         (phase == RunPhase::Installing || (phase == RunPhase::Stopped && !state.stopShown));
-    // Named for what it measures: the installation the dialog's title names.
-    return {AccessibleRole::ProgressBar, state.Text(TextId::TitleText), std::to_string(BarPercent(state)) + "%",
-            ScaleRect(kBar, state.dpi), painted};
+// error box is up over it); the end of a run clears it, whole or stopped. It is named for what it
+// measures: the installation the dialog's title names.
+AccessibleElement Bar(const SetupStateRecord& state, int dpi) {
+    const RunTally& tally = state.run;
+    const RunPhase phase = PhaseOf(tally);
+    const bool painted = tally.picturesDone > 0 &&
+                         (phase == RunPhase::Installing || (phase == RunPhase::Stopped && !tally.stopShown));
+    return {AccessibleRole::ProgressBar, state.texts.Text(TextId::TitleText), std::to_string(BarPercent(tally)) + "%",
+            ScaleRect(kBar, dpi), painted};
 }
 
 }  // namespace
@@ -56,7 +57,9 @@ std::vector<AccessibleChild> ReadableChildren(const SetupStateRecord& state, con
     };
     std::vector<AccessibleChild> children;
     for (const AccessibleChild& child : kReadingOrder) {
-        const bool readable = child.controlId != 0 ? shown(child.controlId) : DescribePainted(state, child.painted).visible;
+        // Whether an item is painted does not depend on the scale.
+        const bool readable =
+            child.controlId != 0 ? shown(child.controlId) : DescribePainted(state, kBaseDpi, child.painted).visible;
         if (readable) children.push_back(child);
     }
     return children;
@@ -69,31 +72,32 @@ int AccessibleChildId(const std::vector<AccessibleChild>& children, PaintedItem 
     return found == children.end() ? 0 : static_cast<int>(found - children.begin()) + 1;
 }
 
-AccessibleElement DescribePainted(const SetupStateRecord& state, PaintedItem item) {
+AccessibleElement DescribePainted(const SetupStateRecord& state, int dpi, PaintedItem item) {
     switch (item) {
-        case PaintedItem::TitleLine: return TextLine(state, TextId::TitleText, kTitleAnchor);
-        case PaintedItem::CountLine: return TextLine(state, TextId::CountText, kCountAnchor);
+        case PaintedItem::TitleLine: return TextLine(state.texts, dpi, TextId::TitleText, kTitleAnchor);
+        case PaintedItem::CountLine: return TextLine(state.texts, dpi, TextId::CountText, kCountAnchor);
         case PaintedItem::Badge:  // every paint draws it, in every layout
-            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", ScaleRect(kBadgeCircle, state.dpi), true};
+            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", ScaleRect(kBadgeCircle, dpi), true};
         case PaintedItem::ThumbnailGrid:
             return {AccessibleRole::Graphic,
-                    std::to_string(state.picturesDone) + " / " + std::to_string(kPictureCount), "",
-                    GridArea(state.dpi), state.picturesDone > 0};
-        case PaintedItem::Bar: return Bar(state);
+                    std::to_string(state.run.picturesDone) + " / " + std::to_string(kPictureCount), "",
+                    GridArea(dpi), state.run.picturesDone > 0};
+        case PaintedItem::Bar: return Bar(state, dpi);
     }
     return {};
 }
 
-int BarPercent(const SetupStateRecord& state) {
-    const int done = std::clamp(state.picturesDone, 0, static_cast<int>(kPictureCount));
+int BarPercent(const RunTally& tally) {
+    const int done = std::clamp(tally.picturesDone, 0, static_cast<int>(kPictureCount));
     return done * 100 / static_cast<int>(kPictureCount);
 }
 
 std::string ExitDescription(const SetupStateRecord& state) {
-    switch (PhaseOf(state)) {
-        case RunPhase::Stopped: return state.stopShown ? StoppedMessage(state, state.languageIndex) : "";
+    switch (PhaseOf(state.run)) {
+        case RunPhase::Stopped:
+            return state.run.stopShown ? StoppedMessage(state.run, state.texts.languageIndex) : "";
         case RunPhase::Settling:
-        case RunPhase::Done: return FinishedMessage(state, state.languageIndex);
+        case RunPhase::Done: return FinishedMessage(state.run, state.texts.languageIndex);
         default: return "";
     }
 }

@@ -141,8 +141,8 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // The dialog's client area: the controls through their own objects, the painted items here.
 class DialogAccessible : public DelegatingAccessible {
 public:
-    DialogAccessible(HWND dialog, const SetupStateRecord& state)
-        : DelegatingAccessible(dialog, OBJID_CLIENT), dialog_(dialog), state_(state) {}
+    DialogAccessible(HWND dialog, const SetupStateRecord& state, const DrawingKit& kit)
+        : DelegatingAccessible(dialog, OBJID_CLIENT), dialog_(dialog), state_(state), kit_(kit) {}
 
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
         if (!count) return E_POINTER;
@@ -203,7 +203,7 @@ public:
         }
         IntRect area;
         const HRESULT described = Guarded([&] {
-            area = DescribePainted(state_, found->painted).location;
+            area = DescribePainted(state_, kit_.dpi, found->painted).location;
             return S_OK;
         });
         if (FAILED(described)) return described;
@@ -311,7 +311,7 @@ private:
     LONG PaintedItemAt(const std::vector<AccessibleChild>& children, const POINT& point) const {
         for (std::size_t index = 0; index < children.size(); ++index) {
             if (children[index].controlId != 0) continue;
-            const IntRect area = DescribePainted(state_, children[index].painted).location;
+            const IntRect area = DescribePainted(state_, kit_.dpi, children[index].painted).location;
             if (point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom) {
                 return static_cast<LONG>(index) + 1;
             }
@@ -346,7 +346,7 @@ private:
         std::optional<AccessibleChild> found;
         const HRESULT searched = Find(child, found);
         if (searched != S_OK) return searched;
-        if (found->controlId == 0) return Guarded([&] { return fromElement(DescribePainted(state_, found->painted), out); });
+        if (found->controlId == 0) return Guarded([&] { return fromElement(DescribePainted(state_, kit_.dpi, found->painted), out); });
         ComRef<IAccessible> control = ControlObject(found->controlId);
         return control ? fromControl(*control.Get(), Self(), out) : E_FAIL;
     }
@@ -359,6 +359,7 @@ private:
 
     HWND dialog_;
     const SetupStateRecord& state_;
+    const DrawingKit& kit_;
 };
 
 // A control the model changes: the system's object, with the model's description and, for a
@@ -439,7 +440,7 @@ WNDPROC AccessibleDialog::OwnProcedure(HWND control) const {
 
 bool AccessibleDialog::AnswerObject(WPARAM flags, LPARAM objectId, LRESULT& result) {
     if (static_cast<LONG>(objectId) != OBJID_CLIENT || !dialog_ || !EnterApartment()) return false;
-    result = Give(new (std::nothrow) DialogAccessible(dialog_, state_), flags);
+    result = Give(new (std::nothrow) DialogAccessible(dialog_, state_, kit_), flags);
     return result != 0;
 }
 
