@@ -57,31 +57,24 @@ DWORD WINAPI AnswerColour(int index) {
     return real(index);
 }
 
-// Points the import slots of one library's table at the answers above; how many it pointed.
-int AnswerSlots(BYTE* base, const IMAGE_THUNK_DATA* names, IMAGE_THUNK_DATA* slots) {
-    int answered = 0;
-    for (; names->u1.AddressOfData; ++names, ++slots) {
-        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-        const char* name =
-            reinterpret_cast<const char*>(reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name);
-        void* answer = std::strcmp(name, "SystemParametersInfoW") == 0 ? reinterpret_cast<void*>(&AnswerParameters)
-                       : std::strcmp(name, "GetSysColor") == 0        ? reinterpret_cast<void*>(&AnswerColour)
-                                                                       : nullptr;
-        DWORD protection = 0;
-        if (!answer || !VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection)) {
-            continue;
-        }
-        slots->u1.Function = reinterpret_cast<ULONG_PTR>(answer);
-        VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
-        ++answered;
-    }
-    return answered;
+// The answer for an imported call of that name; null for a call not answered here.
+void* AnswerFor(const char* name) {
+    if (std::strcmp(name, "SystemParametersInfoW") == 0) return reinterpret_cast<void*>(&AnswerParameters);
+    if (std::strcmp(name, "GetSysColor") == 0) return reinterpret_cast<void*>(&AnswerColour);
+    return nullptr;
+}
+
+bool PointSlot(ULONG_PTR* slot, void* answer) {
+    DWORD protection = 0;
+    if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection)) return false;
+    *slot = reinterpret_cast<ULONG_PTR>(answer);
+    VirtualProtect(slot, sizeof *slot, protection, &protection);
+    return true;
 }
 
 // Points the program's imports of the two calls at the answers above, and keeps this library
-// loaded for as long as the program runs (the hook that loaded it goes). The program loads
-// user32 late, so its slots are among the delayed imports; the plain ones are looked at too.
-// True when both calls were found.
+// loaded for as long as the program runs (the hook that loaded it goes). True when both were
+// found.
 bool AnswerInProgram() {
     HMODULE self = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
@@ -89,39 +82,69 @@ bool AnswerInProgram() {
     auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
     const auto* headers =
         reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY* directories = headers->OptionalHeader.DataDirectory;
-    const auto isUser32 = [](const char* name) { return _stricmp(name, "user32.dll") == 0; };
+    const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(headers);
+    const WORD sectionCount = headers->FileHeader.NumberOfSections;
+    // The section an offset into the image falls in; null for none.
+    const auto sectionOf = [&](ULONG_PTR offset) -> const IMAGE_SECTION_HEADER* {
+        for (WORD n = 0; n < sectionCount; ++n) {
+            if (offset >= sections[n].VirtualAddress && offset < sections[n].VirtualAddress + sections[n].Misc.VirtualSize) {
+                return &sections[n];
+            }
+        }
+        return nullptr;
+    };
+    // The imported call's name an entry of a name table points to (past the hint); null when the
+    // entry is none.
+    const auto nameAt = [&](ULONG_PTR entry) -> const char* {
+        if (entry == 0 || IMAGE_SNAP_BY_ORDINAL(entry)) return nullptr;
+        const IMAGE_SECTION_HEADER* section = sectionOf(entry);
+        if (!section || entry + 2 + sizeof "SystemParametersInfoW" > section->VirtualAddress + section->Misc.VirtualSize) {
+            return nullptr;  // too near the end to hold the longer of the two names
+        }
+        return reinterpret_cast<const char*>(base + entry + 2);
+    };
     int answered = 0;
-    if (const DWORD at = directories[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress) {
+    // The libraries loaded with the program: their name and slot tables side by side.
+    if (const DWORD at = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress) {
         for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + at); library->Name; ++library) {
-            if (!isUser32(reinterpret_cast<const char*>(base + library->Name)) || !library->OriginalFirstThunk) continue;
-            answered += AnswerSlots(base, reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk),
-                                    reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk));
+            if (!library->OriginalFirstThunk) continue;
+            auto* names = reinterpret_cast<const ULONG_PTR*>(base + library->OriginalFirstThunk);
+            auto* slots = reinterpret_cast<ULONG_PTR*>(base + library->FirstThunk);
+            for (; *names; ++names, ++slots) {
+                const char* name = nameAt(*names);
+                void* answer = name ? AnswerFor(name) : nullptr;
+                if (answer && PointSlot(slots, answer)) ++answered;
+            }
         }
     }
-    // The linker leaves the delayed imports' directory empty: their descriptors are found by
-    // their form, a library name's offset among offsets into the image.
-    const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(headers);
-    const DWORD imageSize = headers->OptionalHeader.SizeOfImage;
-    const auto inImage = [&](DWORD offset) {
-        for (WORD n = 0; n < headers->FileHeader.NumberOfSections; ++n) {
-            if (offset >= sections[n].VirtualAddress && offset < sections[n].VirtualAddress + sections[n].Misc.VirtualSize) {
-                return true;
-            }
-        }
-        return false;
-    };
-    for (WORD n = 0; n < headers->FileHeader.NumberOfSections; ++n) {
+    // The libraries loaded late, user32 among them. The linker leaves their directory empty, so
+    // a descriptor is found by its form: the library's name and its two tables inside the
+    // image. The 32-bit tools' descriptors point a library further than its tables start, but
+    // every name table lies as far before its slots as any other: the whole section of the
+    // name tables is searched for the two names, each slot that far past its name's entry.
+    for (WORD n = 0; n < sectionCount && answered < 2; ++n) {
         const DWORD first = sections[n].VirtualAddress, end = first + sections[n].Misc.VirtualSize;
-        for (DWORD at = first; at + sizeof(IMAGE_DELAYLOAD_DESCRIPTOR) <= end && at < imageSize; at += 4) {
+        for (DWORD at = first; at + sizeof(IMAGE_DELAYLOAD_DESCRIPTOR) <= end; at += 4) {
             const auto* library = reinterpret_cast<const IMAGE_DELAYLOAD_DESCRIPTOR*>(base + at);
-            if (library->Attributes.AllAttributes != 1 || !inImage(library->DllNameRVA) ||
-                !inImage(library->ImportNameTableRVA) || !inImage(library->ImportAddressTableRVA) ||
-                _strnicmp(reinterpret_cast<const char*>(base + library->DllNameRVA), "user32.dll", 11) != 0) {
+            // Offsets from the image's base; older tools wrote addresses instead.
+            const DWORD kind = library->Attributes.AllAttributes;
+            if (kind != 1 && (kind != 0 || sizeof(void*) != 4)) continue;
+            const DWORD shift = kind == 1 ? 0 : static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(base));
+            const DWORD name = library->DllNameRVA - shift, names = library->ImportNameTableRVA - shift,
+                        slots = library->ImportAddressTableRVA - shift;
+            const IMAGE_SECTION_HEADER* tables = sectionOf(names);
+            if (!sectionOf(name) || !tables || !sectionOf(slots) ||
+                _strnicmp(reinterpret_cast<const char*>(base + name), "user32.dll", 11) != 0) {
                 continue;
             }
-            answered += AnswerSlots(base, reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->ImportNameTableRVA),
-                                    reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->ImportAddressTableRVA));
+            const DWORD tablesEnd = tables->VirtualAddress + tables->Misc.VirtualSize;
+            for (DWORD entry = tables->VirtualAddress; entry + sizeof(ULONG_PTR) <= tablesEnd; entry += sizeof(ULONG_PTR)) {
+                const char* called = nameAt(*reinterpret_cast<const ULONG_PTR*>(base + entry));
+                void* answer = called ? AnswerFor(called) : nullptr;
+                const DWORD slot = entry - names + slots;
+                if (answer && sectionOf(slot) && PointSlot(reinterpret_cast<ULONG_PTR*>(base + slot), answer)) ++answered;
+            }
+            break;
         }
     }
     return answered == 2;
