@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Cp1251.h"
+#include "core/Version.h"
 #include "texts/LanguageBlocks.h"
 
 namespace {
@@ -31,7 +32,7 @@ const NotFoundTexts& NotFoundLayoutTexts() {
         "There are no the game Tamo King onto your system!",
         Cp1251ToUtf8(kNotFoundRussian),
         "Download the game Tamo for free right now from web:",
-        "http://www.tolvaren.example/",
+        SETUP_WEB_ADDRESS,
         "OK",
     };
     return texts;
