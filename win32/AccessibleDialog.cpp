@@ -303,8 +303,12 @@ private:
     HRESULT GiveObject(int controlId, VARIANT* out) const {
         ComRef<IAccessible> control = ControlObject(controlId);
         if (!control) return E_FAIL;
+        IDispatch* dispatch = nullptr;
+        const HRESULT given = control->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch));
+        if (FAILED(given)) return given;
         out->vt = VT_DISPATCH;
-        return control->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&out->pdispVal));
+        out->pdispVal = dispatch;
+        return S_OK;
     }
     // The child id of the painted item at a client point; 0 for none. Right and bottom edges
     // are outside, as everywhere in the description.
