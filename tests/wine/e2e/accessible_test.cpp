@@ -337,16 +337,26 @@ void Silent(const Row&, const GameWorld& world, Evidence& evidence, const std::v
     EXPECT_EQ(run.ExitCode(kWindowWait), 0u);
 }
 
+// The focus is in the dialog again: the box that had it is not only hidden but gone from the
+// thread, so a key posted to the focus now reaches the dialog.
+bool FocusIn(HWND dialog) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
+           (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus));
+}
+
 // about_keys: the About box closes on Enter as on Escape.
 void AboutKeys(const Row&, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
     SetupRun run(evidence, world.pictures);
-    run.LookAt(t.title, "ready");
+    HWND dialog = run.LookAt(t.title, "ready").window;
     for (const char* key : {"key:enter", "key:escape"}) {
         run.Press(t.title, "click:1007");
         run.LookAt(kAboutCaption, "about");
         run.Press(kAboutCaption, key);
         EXPECT_TRUE(run.WaitGone(kAboutCaption)) << "the About box did not close on " << key;
+        EXPECT_TRUE(WaitUntil(kWindowWait, [&] { return FocusIn(dialog); })) << "the focus did not come back after " << key;
     }
     run.Close(t.title, "key:escape", 5);
 }
