@@ -12,21 +12,22 @@ std::string LanguageName(LanguageIndex index) {
 }
 
 std::string FolderLine(const char* name, bool found, const std::string& folder) {
-    return std::string(name) + ": " + (found ? folder : std::string("not found"));
+    return std::string(name) + ": " + (found ? ShownPath(folder) : std::string("not found"));
 }
 
 std::string ExecutableLine(const SetupStateRecord& state) {
     if (!state.picturesFolderFound || !state.gameFolderFound) return "executable: not checked";
-    return "executable: " + state.pathBuffer + (state.exeFound ? "" : " (cannot be read)");
+    return "executable: " + ShownPath(state.pathBuffer) + (state.exeFound ? "" : " (cannot be read)");
 }
 
 std::string FreeSpaceLine(const SetupStateRecord& state) {
-    const bool measured = state.picturesFolderFound && state.gameFolderFound && state.exeFound;
+    // Without the executable nothing was asked; a folder whose volume gave no figure was.
+    const bool measured = state.picturesFolderFound && state.gameFolderFound && state.exeFound && state.spaceMeasured;
     return "free space: " + (measured ? state.spaceText + " Kb" : std::string("not measured"));
 }
 
 std::string WithReason(const std::string& path, std::uint32_t error, const std::string& reason) {
-    return path + ErrorNote(error, reason);
+    return ShownPath(path) + ErrorNote(error, reason);
 }
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
@@ -87,7 +88,7 @@ std::vector<std::string> FoundLines(const SetupStateRecord& state) {
 
 std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_t error,
                      const std::string& reason) {
-    if (outcome == WriteOutcome::Written) return "written: " + path;
+    if (outcome == WriteOutcome::Written) return "written: " + ShownPath(path);
     return "skipped: " + WithReason(path, error, reason);
 }
 

@@ -14,6 +14,7 @@ SetupStateRecord FoundGame() {
     state.gameFolder = "C:\\Games\\Tamo King";
     state.pathBuffer = "C:\\Games\\Tamo King\\Tamo.exe";
     state.spaceText = "1048";
+    state.spaceMeasured = true;
     state.languageIndex = 2;
     return state;
 }
@@ -73,7 +74,21 @@ TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
     EXPECT_EQ(lines[1], "pictures folder: C:\\Bilder für Tamo \xF0\x9F\x98\x80");
     EXPECT_EQ(FileLine("C:\\Εικόνες\\c0808.txt", WriteOutcome::Written, 0, ""), "written: C:\\Εικόνες\\c0808.txt");
     EXPECT_EQ(FileLine("C:\\图片\\\\pi0849tamo", WriteOutcome::Skipped, 5, "拒绝访问。"),
-              "skipped: C:\\图片\\\\pi0849tamo (error 5: 拒绝访问。)");
+              "skipped: C:\\图片\\pi0849tamo (error 5: 拒绝访问。)");
+}
+
+// The log shows each path with one separator between its parts, as a user would type it.
+TEST(InstallLog, PathsReadWithOneSeparator) {
+    SetupStateRecord state = FoundGame();
+    state.picturesFolder = "C:\\Pics\\";
+    state.pathBuffer = "C:\\Games\\Tamo King\\\\Tamo.exe";
+    const std::vector<std::string> lines = FoundLines(state);
+    EXPECT_EQ(lines[1], "pictures folder: C:\\Pics\\");
+    EXPECT_EQ(lines[3], "executable: C:\\Games\\Tamo King\\Tamo.exe");
+    EXPECT_EQ(FileLine("C:\\Pics\\\\\\pi0849tamo", WriteOutcome::Written, 0, ""), "written: C:\\Pics\\pi0849tamo");
+    EXPECT_EQ(FileLine("\\\\?\\UNC\\server\\share\\\\c0808.txt", WriteOutcome::Written, 0, ""),
+              "written: \\\\?\\UNC\\server\\share\\c0808.txt");
+    EXPECT_EQ(FailedLine("T:\\p\\\\pi0851tamo", 112, "Disk full."), "failed: T:\\p\\pi0851tamo (error 112: Disk full.)");
 }
 
 TEST(InstallLog, FileAndFailureLines) {

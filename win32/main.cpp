@@ -27,8 +27,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     DiskWin disk;
     ResourcesWin resources(instance);
     Services services{registry, files, disk, resources};
+    // Where the box cannot be shown (no display), the line is printed as under /S.
     if (!commandLine.wellFormed) {
-        ShowUsageBox(MakeUsageBox(commandLine, SetupState, services), commandLine.HelpAsked());
+        if (!ShowUsageBox(MakeUsageBox(commandLine, SetupState, services))) return RefuseCommandLine(commandLine, SetupState);
         return static_cast<int>(ExitCode::BadCommandLine);
     }
     NoLog noLog;

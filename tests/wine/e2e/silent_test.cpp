@@ -30,7 +30,7 @@ std::vector<std::string> WrittenLines(const std::string& folder) {
     std::vector<std::string> lines;
     const std::vector<PlanFile> plan = PlanFiles();
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        lines.push_back("written: " + folder + "\\\\" + plan[i].name);
+        lines.push_back("written: " + folder + "\\" + plan[i].name);
         if (i % 21 == 20) lines.push_back("written: " + folder + "\\" + ListFileName(static_cast<int>(i / 21)));
     }
     return lines;
@@ -360,7 +360,7 @@ TEST_F(Silent, DiskFull) {
     const std::string next = PlanFiles()[written].name;
     ASSERT_GE(log.size(), 2u);
     const std::string failed = log[log.size() - 2];
-    EXPECT_TRUE(StartsWith(failed, "failed: " + world.pictures + "\\\\" + next + " (error 112: ") && EndsWith(failed, ")"))
+    EXPECT_TRUE(StartsWith(failed, "failed: " + world.pictures + "\\" + next + " (error 112: ") && EndsWith(failed, ")"))
         << "the log's last file line is '" << failed << "'";
     const std::string head = "Setup stopped: " + next + " could not be written. ";
     const std::string tail = " Free some space on drive " + SmallDrive() + ", then run the setup again. " +
