@@ -2,6 +2,7 @@
 
 #include "app/RunOutcome.h"
 #include "install/FileError.h"
+#include "probe/Discovery.h"
 #include "texts/LanguageBlocks.h"
 
 namespace {
@@ -11,8 +12,12 @@ std::string LanguageName(LanguageIndex index) {
     return "number " + std::to_string(index);
 }
 
-std::string FolderLine(const char* name, bool found, const std::string& folder) {
-    return std::string(name) + ": " + (found ? ShownPath(folder) : std::string("not found"));
+// A folder not found says which value to look at: missing, not text, or not a full path.
+std::string FolderLine(const char* name, bool found, const std::string& folder, const char* value,
+                       const std::string& keyPath) {
+    if (found) return std::string(name) + ": " + ShownPath(folder);
+    return std::string(name) + ": not found (no \"" + value + "\" value under " + keyPath +
+           " that is text holding a full path)";
 }
 
 std::string ExecutableLine(const SetupStateRecord& state) {
@@ -24,6 +29,29 @@ std::string FreeSpaceLine(const SetupStateRecord& state) {
     // Without the executable nothing was asked; a folder whose volume gave no figure was.
     const bool measured = state.picturesFolderFound && state.gameFolderFound && state.exeFound && state.spaceMeasured;
     return "free space: " + (measured ? state.spaceText + " Kb" : std::string("not measured"));
+}
+
+std::string WhyPassedOver(const PassedOverKey& key) {
+    switch (key.why) {
+        case PassedOver::NotAGameName:
+            return "its name is not a game's: it does not begin \"Tamo \", or begins \"Tamo 1.1\"";
+        case PassedOver::NameTooLong:
+            return "its name is longer than " + std::to_string(kShortNameSize - 1) + " characters";
+        case PassedOver::NoCommandLine:
+            return "no \"CommandLine\" value that is text";
+        case PassedOver::Quoted:
+            return "\"CommandLine\" names no file: it is in quotes, as the game's own entry never is: " +
+                   ShownPath(key.commandLine);
+        case PassedOver::WithArguments:
+            return "\"CommandLine\" names no file: arguments follow the executable, as they never do in the "
+                   "game's own entry: " + ShownPath(key.commandLine);
+        case PassedOver::ExeNameTooLong:
+            return "the executable's name in \"CommandLine\" is longer than " + std::to_string(kShortNameSize - 2) +
+                   " characters: " + ShownPath(key.commandLine);
+        case PassedOver::ExeUnreadable:
+            return "its executable cannot be read (missing or empty): " + ShownPath(key.commandLine);
+    }
+    return "unknown reason";
 }
 
 std::string WithReason(const std::string& path, std::uint32_t error, const std::string& reason) {
@@ -75,15 +103,29 @@ bool IsInstallLogStart(const std::string& start) {
 }
 
 std::vector<std::string> FoundLines(const SetupStateRecord& state) {
-    if (state.gameKeyName.empty()) return {"game key: none found"};
-    return {
+    std::vector<std::string> lines;
+    for (const PassedOverKey& key : state.passedOverKeys) {
+        lines.push_back("game key passed over: " + key.name + " (" + WhyPassedOver(key) + ")");
+    }
+    if (state.moreGameKeys && state.gameKeyName.empty()) {
+        lines.push_back("game keys: only the first " + std::to_string(kGameKeyNameCount) +
+                        " were looked at; the keys after them were not");
+    }
+    if (state.gameKeyName.empty()) {
+        lines.push_back("game key: none found");
+        return lines;
+    }
+    const std::vector<std::string> found = {
         "game key: " + state.gameKeyName.str(),
-        FolderLine("pictures folder", state.picturesFolderFound, state.picturesFolder),
-        FolderLine("game folder", state.gameFolderFound, state.gameFolder),
+        FolderLine("pictures folder", state.picturesFolderFound, state.picturesFolder, "Pictures", kCommonFilesKeyPath),
+        FolderLine("game folder", state.gameFolderFound, state.gameFolder, "Directory",
+                   std::string(kMakerKeyPath) + "\\" + state.gameKeyName.str()),
         ExecutableLine(state),
         FreeSpaceLine(state),
         "language: " + LanguageName(state.languageIndex),
     };
+    lines.insert(lines.end(), found.begin(), found.end());
+    return lines;
 }
 
 std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_t error,

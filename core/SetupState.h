@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "seams/DialogWindow.h"
 #include "seams/Drawing.h"
@@ -18,6 +19,22 @@ constexpr std::size_t kGroupNamesSize = 338;
 
 using ShortName = FixedText<kShortNameSize>;
 
+// Why a listed game key was not taken.
+enum class PassedOver : std::uint8_t {
+    NotAGameName,    // not "Tamo " and more, or "Tamo 1.1..."
+    NameTooLong,     // listed, but longer than a ShortName holds
+    NoCommandLine,   // no "CommandLine" value, or one that is not text or too long
+    Quoted,          // the value is in quotes, so it names no file
+    WithArguments,   // arguments follow the executable, so the value names no file
+    ExeNameTooLong,  // the executable's name is longer than a ShortName holds
+    ExeUnreadable,   // the file it names cannot be opened, or is empty
+};
+struct PassedOverKey {
+    std::string name;
+    PassedOver why;
+    std::string commandLine;  // the value, where one was read
+};
+
 // The program-wide setup record. Texts are UTF-8; paths are as long as the system allows.
 struct SetupStateRecord {
     int dpi = 96;  // the display's scale, by which the window shows its 96-dpi figures
@@ -31,6 +48,8 @@ struct SetupStateRecord {
     // Discovery and language data.
     std::uint8_t gameKeyCount = 0;
     std::array<std::string, kGameKeyNameCount> gameKeyNames;
+    bool moreGameKeys = false;  // the listing was full with keys after it, never looked at
+    std::vector<PassedOverKey> passedOverKeys;  // in listing order, before the chosen one
     ShortName gameKeyName;
     std::string gameKeyPath;
     std::string gameFolder;

@@ -14,6 +14,42 @@ bool PassesNameFilter(const std::string& name) {
     return name.compare(kGamePrefixLength, 3, kExcludedVersion) != 0;
 }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c; }
+
+bool IsCommonFilesKey(const std::string& name) {
+    constexpr char kCommonFiles[] = "commonfiles";
+    if (name.size() != sizeof kCommonFiles - 1) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (Lower(name[i]) != kCommonFiles[i]) return false;
+    }
+    return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// ".exe" followed by blanks and more: a launcher's entry with arguments.
+bool HasArguments(const std::string& commandLine) {
+    for (std::size_t at = 0; at + 5 < commandLine.size(); ++at) {
+        if (Lower(commandLine[at]) != '.' || Lower(commandLine[at + 1]) != 'e' || Lower(commandLine[at + 2]) != 'x' ||
+            Lower(commandLine[at + 3]) != 'e' || !IsBlank(commandLine[at + 4])) {
+            continue;
+        }
+        for (std::size_t rest = at + 5; rest < commandLine.size(); ++rest) {
+            if (!IsBlank(commandLine[rest])) return true;
+        }
+    }
+    return false;
+}
+
+// The game's own entry is a bare path: a quoted one or one with arguments names no file, which
+// says more than the step that failed on it.
+PassedOver WhyNoFile(const std::string& commandLine, PassedOver step) {
+    const std::size_t first = commandLine.find_first_not_of(" \t");
+    if (first != std::string::npos && commandLine[first] == '"') return PassedOver::Quoted;
+    if (HasArguments(commandLine)) return PassedOver::WithArguments;
+    return step;
+}
+
 }  // namespace
 
 std::string ExeNameFromCommandLine(const std::string& commandLine) {
@@ -31,12 +67,17 @@ bool EnumerateGameKeys(SetupStateRecord& state, Registry& registry) {
     if (!makerKey) return false;
     // The listing stops when the array is full: only stored names are ever examined. A name
     // that cannot be used is passed over, as another product of the maker may have a long one.
-    for (std::uint32_t index = 0; state.gameKeyCount < kGameKeyNameCount; ++index) {
+    std::uint32_t index = 0;
+    for (; state.gameKeyCount < kGameKeyNameCount; ++index) {
         std::string name;  // fresh, so that no place of the listing repeats the one before
         const ListedSubkey listed = makerKey->EnumSubkey(index, kSubkeyNameBufferSize, name);
         if (listed == ListedSubkey::End) break;
         if (listed == ListedSubkey::Unnamed || !makerKey->QueryDefaultValueSize(name.c_str())) continue;
         state.gameKeyNames[state.gameKeyCount++] = name;
+    }
+    if (state.gameKeyCount == kGameKeyNameCount) {
+        std::string next;
+        state.moreGameKeys = makerKey->EnumSubkey(index, kSubkeyNameBufferSize, next) != ListedSubkey::End;
     }
     return state.gameKeyCount > 0;
 }
@@ -44,13 +85,32 @@ bool EnumerateGameKeys(SetupStateRecord& state, Registry& registry) {
 bool ChooseGameKey(SetupStateRecord& state, Registry& registry, Files& files) {
     for (std::size_t i = 0; i < state.gameKeyCount; ++i) {
         const std::string& name = state.gameKeyNames[i];
-        if (!PassesNameFilter(name) || !ShortName::Fits(name)) continue;
+        const auto passOver = [&](PassedOver why, const std::string& commandLine = {}) {
+            state.passedOverKeys.push_back({name, why, commandLine});
+        };
+        if (!PassesNameFilter(name)) {
+            if (!IsCommonFilesKey(name)) passOver(PassedOver::NotAGameName);  // the pictures' own key goes unsaid
+            continue;
+        }
+        if (!ShortName::Fits(name)) {
+            passOver(PassedOver::NameTooLong);
+            continue;
+        }
         const std::string candidatePath = state.gameKeyPath + name;
         std::string commandLine;
-        if (!ReadRegistryString(registry, candidatePath.c_str(), "CommandLine", commandLine)) continue;
+        if (!ReadRegistryText(registry, candidatePath.c_str(), "CommandLine", commandLine)) {
+            passOver(PassedOver::NoCommandLine);
+            continue;
+        }
         const std::string exeName = "\\" + ExeNameFromCommandLine(commandLine);
-        if (!ShortName::Fits(exeName)) continue;
-        if (!ReadFileHead(files, state.fileHead, commandLine, 1)) continue;
+        if (!ShortName::Fits(exeName)) {
+            passOver(WhyNoFile(commandLine, PassedOver::ExeNameTooLong), commandLine);
+            continue;
+        }
+        if (!ReadFileHead(files, state.fileHead, commandLine, 1)) {
+            passOver(WhyNoFile(commandLine, PassedOver::ExeUnreadable), commandLine);
+            continue;
+        }
         state.exeName.Assign(exeName);
         state.gameKeyName.Assign(name);
         return true;
@@ -61,6 +121,8 @@ bool ChooseGameKey(SetupStateRecord& state, Registry& registry, Files& files) {
 bool FindInstalledGame(SetupStateRecord& state, Registry& registry, Files& files) {
     for (std::string& name : state.gameKeyNames) name.clear();
     state.gameKeyCount = 0;
+    state.moreGameKeys = false;
+    state.passedOverKeys.clear();
     if (!EnumerateGameKeys(state, registry)) return false;
     return ChooseGameKey(state, registry, files);
 }

@@ -9,6 +9,9 @@
 // unchanged, when the key or value is missing or the registry holds more than 1024 bytes of it.
 bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
 
+// A value as ReadRegistryString reads it, counted as missing unless it is text.
+bool ReadRegistryText(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
+
 // A folder value as ReadRegistryString reads it, counted as missing unless it is text (an
 // expandable one expanded) holding a full path.
 bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);

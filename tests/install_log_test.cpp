@@ -37,10 +37,10 @@ TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
              s.picturesFolderFound = false;
              s.languageIndex = 0;
          },
-         {"game key: Tamo King", "pictures folder: not found", "game folder: C:\\Games\\Tamo King",
+         {"game key: Tamo King", "pictures folder: not found (no \"Pictures\" value under Software\\Tolvaren\\CommonFiles that is text holding a full path)", "game folder: C:\\Games\\Tamo King",
           "executable: not checked", "free space: not measured", "language: English"}},
         {"no game folder", [](SetupStateRecord& s) { s.gameFolderFound = false; },
-         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: not found",
+         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: not found (no \"Directory\" value under Software\\Tolvaren\\Tamo King that is text holding a full path)",
           "executable: not checked", "free space: not measured", "language: Esperanto"}},
         {"executable missing", [](SetupStateRecord& s) { s.exeFound = false; },
          {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
@@ -158,4 +158,44 @@ TEST(InstallLog, RecognisesItsOwnLogByTheFirstLine) {
     for (const auto& c : cases) EXPECT_EQ(IsInstallLogStart(c.start), c.own) << c.start;
     EXPECT_LE(LogHeaderLine().size() + 2, kLogStartSize);
     EXPECT_LE(DialogLogHeaderLine().size() + 2, kLogStartSize);
+}
+
+// Each key passed over gets a line with its reason, before the key chosen or "none found"; the
+// listing's limit is said when no game was found.
+TEST(InstallLog, SaysWhyEachGameKeyWasPassedOver) {
+    const std::string value = "C:\\Games\\Tamo King\\\\Tamo.exe";
+    struct Case {
+        PassedOver why;
+        std::string line;
+    };
+    const Case cases[] = {
+        {PassedOver::NotAGameName, "its name is not a game's: it does not begin \"Tamo \", or begins \"Tamo 1.1\""},
+        {PassedOver::NameTooLong, "its name is longer than 47 characters"},
+        {PassedOver::NoCommandLine, "no \"CommandLine\" value that is text"},
+        {PassedOver::Quoted, "\"CommandLine\" names no file: it is in quotes, as the game's own entry never is: "
+                             "C:\\Games\\Tamo King\\Tamo.exe"},
+        {PassedOver::WithArguments, "\"CommandLine\" names no file: arguments follow the executable, as they never "
+                                    "do in the game's own entry: C:\\Games\\Tamo King\\Tamo.exe"},
+        {PassedOver::ExeNameTooLong,
+         "the executable's name in \"CommandLine\" is longer than 46 characters: C:\\Games\\Tamo King\\Tamo.exe"},
+        {PassedOver::ExeUnreadable, "its executable cannot be read (missing or empty): C:\\Games\\Tamo King\\Tamo.exe"},
+    };
+    for (const Case& c : cases) {
+        SetupStateRecord state = FoundGame();
+        state.passedOverKeys = {{"Tamo Old", c.why, value}};
+        const std::vector<std::string> lines = FoundLines(state);
+        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_EQ(lines[0], "game key passed over: Tamo Old (" + c.line + ")");
+        EXPECT_EQ(lines[1], "game key: Tamo King");
+    }
+
+    SetupStateRecord none;
+    none.passedOverKeys = {{"Key 100", PassedOver::NotAGameName, ""}, {"Tamo X", PassedOver::NoCommandLine, ""}};
+    none.moreGameKeys = true;
+    EXPECT_EQ(FoundLines(none),
+              (std::vector<std::string>{
+                  "game key passed over: Key 100 (its name is not a game's: it does not begin \"Tamo \", or begins "
+                  "\"Tamo 1.1\")",
+                  "game key passed over: Tamo X (no \"CommandLine\" value that is text)",
+                  "game keys: only the first 48 were looked at; the keys after them were not", "game key: none found"}));
 }

@@ -130,14 +130,20 @@ TEST(UnattendedInstall, AFolderValueThatIsNotAFullPathIsNotFoundAndNothingIsWrit
         const char* value;
         const char* line;
     };
+    constexpr char kNoPictures[] =
+        "pictures folder: not found (no \"Pictures\" value under Software\\Tolvaren\\CommonFiles that is text "
+        "holding a full path)";
+    constexpr char kNoDirectory[] =
+        "game folder: not found (no \"Directory\" value under Software\\Tolvaren\\Tamo King that is text holding "
+        "a full path)";
     const Case cases[] = {
-        {"Pictures", "", "pictures folder: not found"},
-        {"Pictures", " \t ", "pictures folder: not found"},
-        {"Directory", "", "game folder: not found"},
-        {"Directory", "  ", "game folder: not found"},
-        {"Pictures", ".", "pictures folder: not found"},
-        {"Pictures", "Tolvaren Pictures", "pictures folder: not found"},
-        {"Directory", "..\\Tamo King", "game folder: not found"},
+        {"Pictures", "", kNoPictures},
+        {"Pictures", " \t ", kNoPictures},
+        {"Directory", "", kNoDirectory},
+        {"Directory", "  ", kNoDirectory},
+        {"Pictures", ".", kNoPictures},
+        {"Pictures", "Tolvaren Pictures", kNoPictures},
+        {"Directory", "..\\Tamo King", kNoDirectory},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.valueName) + " \"" + c.value + "\"");

@@ -268,7 +268,10 @@ TEST_F(Silent, BlankPicturesValue) {
         EXPECT_EQ(o.code, 1u);
         ExpectPrinted(o, kNoGame);
         const std::vector<std::string> log = LogLines("C:\\logs\\blank.log");
-        EXPECT_NE(std::find(log.begin(), log.end(), "pictures folder: not found"), log.end())
+        const std::string notFound =
+            "pictures folder: not found (no \"Pictures\" value under Software\\Tolvaren\\CommonFiles that is text "
+            "holding a full path)";
+        EXPECT_NE(std::find(log.begin(), log.end(), notFound), log.end())
             << "the log does not say the pictures folder is not found";
         EXPECT_EQ(files::Names("C:"), rootBefore) << "files appeared in C:\\";
         for (const std::string& name : files::Names(kLogs)) EXPECT_EQ(name, "blank.log") << "written in the current folder";
