@@ -5,5 +5,6 @@
 
 bool ShowUsageBox(const UsageBox& box) {
     const UINT icon = box.kind == NoticeKind::Information ? MB_ICONINFORMATION : MB_ICONEXCLAMATION;
-    return MessageBoxW(nullptr, Widen(box.text).c_str(), Widen(box.caption).c_str(), MB_OK | icon) != 0;
+    // Windows answers 0 when no box could be made; Wine passes on its dialog's -1 (error 1400).
+    return MessageBoxW(nullptr, Widen(box.text).c_str(), Widen(box.caption).c_str(), MB_OK | icon) > 0;
 }
