@@ -10,6 +10,7 @@
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/Text.h"
+#include "win32/GdiObjects.h"
 #include "win32/Handles.h"
 
 namespace {
@@ -430,7 +431,47 @@ TEST_F(Silent, NoGame) {
     EXPECT_EQ(FileCount(world.pictures), 0u) << "files were installed";
 }
 
-// 4 with a window: the usage box for /? and for an argument not understood.
+BOOL CALLBACK FindIconControl(HWND child, LPARAM found) {
+    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+// Which of the two system icons a box shows: its icon's pixels against each drawn on the same
+// ground, the nearer one.
+std::string BoxIcon(HWND box, Evidence& evidence) {
+    HWND control = nullptr;
+    EnumChildWindows(box, FindIconControl, reinterpret_cast<LPARAM>(&control));
+    if (!control) return "no icon";
+    // Cut from the box's capture: the static control draws in its parent's context.
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    const Image shown = CaptureClient(box).Crop({place.left, place.top, place.right - place.left, place.bottom - place.top});
+    if (shown.Empty()) return "no capture";
+    evidence.Keep("icon", shown);
+    const Rgb ground = shown.At(0, 0);
+    const Area all{0, 0, shown.Width(), shown.Height()};
+    std::string nearest = "neither";
+    double best = 1;
+    for (const auto& [name, id] : {std::pair{"information", IDI_INFORMATION}, std::pair{"warning", IDI_WARNING}}) {
+        const Image drawn = Render(shown.Width(), shown.Height(), [&](HDC target, HDC) {
+            const GdiBrush brush(CreateSolidBrush(RGB(ground.r, ground.g, ground.b)));
+            RECT rect{0, 0, shown.Width(), shown.Height()};
+            FillRect(target, &rect, brush.Handle());
+            return DrawIconEx(target, 0, 0, LoadIconW(nullptr, id), 0, 0, 0, nullptr, DI_NORMAL) != FALSE;
+        });
+        const double error = RmsError(shown, all, drawn);
+        if (error < best) {
+            best = error;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
+// 4 with a window: the usage box for /? and for an argument not understood; what was asked for
+// is information, an argument not understood a warning.
 TEST_F(Silent, UsageBox) {
     for (const std::wstring argument : {L"/?", L"/X"}) {
         SCOPED_TRACE(Utf8(argument));
@@ -446,6 +487,7 @@ TEST_F(Silent, UsageBox) {
         } else {
             EXPECT_NE(dump.find("Not understood: " + Escaped(Utf8(argument))), std::string::npos) << "the box does not name it";
         }
+        EXPECT_EQ(BoxIcon(box, evidence), argument == L"/?" ? "information" : "warning");
         ASSERT_TRUE(Click(box, 1));
         EXPECT_TRUE(WaitGone(box, kWindowWait)) << "OK did not close the box";
         EXPECT_EQ(ExitCode(program), 4u);
