@@ -16,26 +16,26 @@ bool PassesNameFilter(const std::string& name) {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c; }
 
-bool IsCommonFilesKey(const std::string& name) {
-    constexpr char kCommonFiles[] = "commonfiles";
-    if (name.size() != sizeof kCommonFiles - 1) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (Lower(name[i]) != kCommonFiles[i]) return false;
-    }
-    return true;
+std::string Lowered(const std::string& text) {
+    std::string lower;
+    for (const char c : text) lower += Lower(c);
+    return lower;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// The pictures' own key under the maker's, which is never a game's.
+bool IsCommonFilesKey(const std::string& name) {
+    const std::string commonFiles = std::string(kCommonFilesKeyPath).substr(std::string(kMakerKeyPath).size() + 1);
+    return Lowered(name) == Lowered(commonFiles);
+}
 
-// ".exe" followed by blanks and more: a launcher's entry with arguments.
+// ".exe", a blank and more: a launcher's entry with arguments.
 bool HasArguments(const std::string& commandLine) {
-    for (std::size_t at = 0; at + 5 < commandLine.size(); ++at) {
-        if (Lower(commandLine[at]) != '.' || Lower(commandLine[at + 1]) != 'e' || Lower(commandLine[at + 2]) != 'x' ||
-            Lower(commandLine[at + 3]) != 'e' || !IsBlank(commandLine[at + 4])) {
-            continue;
-        }
-        for (std::size_t rest = at + 5; rest < commandLine.size(); ++rest) {
-            if (!IsBlank(commandLine[rest])) return true;
+    const std::string lower = Lowered(commandLine);
+    for (std::size_t at = lower.find(".exe"); at != std::string::npos; at = lower.find(".exe", at + 1)) {
+        const std::size_t next = at + 4;
+        if (next < lower.size() && (lower[next] == ' ' || lower[next] == '\t') &&
+            lower.find_first_not_of(" \t", next) != std::string::npos) {
+            return true;
         }
     }
     return false;
@@ -89,7 +89,7 @@ bool ChooseGameKey(SetupStateRecord& state, Registry& registry, Files& files) {
             state.passedOverKeys.push_back({name, why, commandLine});
         };
         if (!PassesNameFilter(name)) {
-            if (!IsCommonFilesKey(name)) passOver(PassedOver::NotAGameName);  // the pictures' own key goes unsaid
+            if (!IsCommonFilesKey(name)) passOver(PassedOver::NotAGameName);
             continue;
         }
         if (!ShortName::Fits(name)) {

@@ -134,7 +134,7 @@ TEST_F(Probe, FirstCompleteKeyWhileItsExecutableIsHeld) {
     ExpectFlags(p, true, true, true, true);
     EXPECT_EQ(Hex(p.state.fileHead), "35");
     EXPECT_EQ(p.state.languageIndex, 3);
-    EXPECT_EQ(p.TextsLoaded(), 17);
+    EXPECT_EQ(p.TextsLoaded(), static_cast<int>(kTextCount));  // every text
     EXPECT_EQ(p.state.Text(TextId::TitleText), "Установка додаткових картинок Тамо Королева");
     EXPECT_EQ(RequiredSpaceLine(p.state), "Необхідно:   11040 Kb");
     // Drive C: is the prefix's folder; others write to that disk meanwhile, so allow some drift.
@@ -196,7 +196,7 @@ TEST_F(Probe, RootExecutable) {
     EXPECT_EQ(p.state.pathBuffer, "C:\\Games\\Belarus\\");
     ExpectFlags(p, true, true, false, false);
     EXPECT_EQ(p.state.languageIndex, 1);
-    EXPECT_EQ(p.TextsLoaded(), 17);
+    EXPECT_EQ(p.TextsLoaded(), static_cast<int>(kTextCount));  // every text
     EXPECT_EQ(p.state.spaceText, "11111");
 }
 
