@@ -20,15 +20,15 @@ std::string FolderLine(const char* name, bool found, const std::string& folder, 
            " that is text holding a full path)";
 }
 
-std::string ExecutableLine(const SetupStateRecord& state) {
-    if (!state.picturesFolderFound || !state.gameFolderFound) return "executable: not checked";
-    return "executable: " + ShownPath(state.pathBuffer) + (state.exeFound ? "" : " (cannot be read)");
+std::string ExecutableLine(const ProbeFindings& found) {
+    if (!found.picturesFolderFound || !found.gameFolderFound) return "executable: not checked";
+    return "executable: " + ShownPath(found.pathBuffer) + (found.exeFound ? "" : " (cannot be read)");
 }
 
-std::string FreeSpaceLine(const SetupStateRecord& state) {
+std::string FreeSpaceLine(const ProbeFindings& found) {
     // Without the executable nothing was asked; a folder whose volume gave no figure was.
-    const bool measured = state.picturesFolderFound && state.gameFolderFound && state.exeFound && state.spaceMeasured;
-    return "free space: " + (measured ? state.spaceText + " Kb" : std::string("not measured"));
+    const bool measured = found.picturesFolderFound && found.gameFolderFound && found.exeFound && found.spaceMeasured;
+    return "free space: " + (measured ? found.spaceText + " Kb" : std::string("not measured"));
 }
 
 std::string WhyPassedOver(const PassedOverKey& key) {
@@ -62,19 +62,19 @@ std::string Of88(int count) { return std::to_string(count) + " of " + std::to_st
 
 constexpr LanguageIndex kEnglish = 0;
 
-std::string OutcomeText(ExitCode code, const SetupStateRecord& state) {
+std::string OutcomeText(ExitCode code, const RunTally& tally) {
     switch (code) {
         case ExitCode::Installed:
             return "all " + std::to_string(kInstalledFileCount) + " files written";
         case ExitCode::FilesSkipped:  // what the dialog says, in English
-            return FinishedMessage(state, kEnglish);
+            return FinishedMessage(tally, kEnglish);
         case ExitCode::NoGame:
             return "no complete game installation found";
         case ExitCode::WriteFailed:
-            if (state.stopPath.empty()) {
-                return "a write error stopped the install; " + Of88(state.filesWritten) + " files written";
+            if (tally.stopPath.empty()) {
+                return "a write error stopped the install; " + Of88(tally.filesWritten) + " files written";
             }
-            return StoppedMessage(state, kEnglish) + " " + Of88(state.filesWritten) + " files written.";
+            return StoppedMessage(tally, kEnglish) + " " + Of88(tally.filesWritten) + " files written.";
         case ExitCode::BadCommandLine:
             return "bad command line";
         case ExitCode::Cancelled:
@@ -102,29 +102,29 @@ bool IsInstallLogStart(const std::string& start) {
     return false;
 }
 
-std::vector<std::string> FoundLines(const SetupStateRecord& state) {
+std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex language) {
     std::vector<std::string> lines;
-    for (const PassedOverKey& key : state.passedOverKeys) {
+    for (const PassedOverKey& key : found.passedOverKeys) {
         lines.push_back("game key passed over: " + key.name + " (" + WhyPassedOver(key) + ")");
     }
-    if (state.moreGameKeys && state.gameKeyName.empty()) {
+    if (found.moreGameKeys && found.gameKeyName.empty()) {
         lines.push_back("game keys: only the first " + std::to_string(kGameKeyNameCount) +
                         " were looked at; the keys after them were not");
     }
-    if (state.gameKeyName.empty()) {
+    if (found.gameKeyName.empty()) {
         lines.push_back("game key: none found");
         return lines;
     }
-    const std::vector<std::string> found = {
-        "game key: " + state.gameKeyName.str(),
-        FolderLine("pictures folder", state.picturesFolderFound, state.picturesFolder, "Pictures", kCommonFilesKeyPath),
-        FolderLine("game folder", state.gameFolderFound, state.gameFolder, "Directory",
-                   std::string(kMakerKeyPath) + "\\" + state.gameKeyName.str()),
-        ExecutableLine(state),
-        FreeSpaceLine(state),
-        "language: " + LanguageName(state.languageIndex),
+    const std::vector<std::string> game = {
+        "game key: " + found.gameKeyName.str(),
+        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, "Pictures", kCommonFilesKeyPath),
+        FolderLine("game folder", found.gameFolderFound, found.gameFolder, "Directory",
+                   std::string(kMakerKeyPath) + "\\" + found.gameKeyName.str()),
+        ExecutableLine(found),
+        FreeSpaceLine(found),
+        "language: " + LanguageName(language),
     };
-    lines.insert(lines.end(), found.begin(), found.end());
+    lines.insert(lines.end(), game.begin(), game.end());
     return lines;
 }
 
@@ -154,11 +154,11 @@ std::string ErrorNote(std::uint32_t error, const std::string& reason) {
     return " (error " + std::to_string(error) + ": " + reason + ")";
 }
 
-std::string OutcomeLine(ExitCode code, const SetupStateRecord& state) {
-    return "outcome: " + OutcomeText(code, state) + CodeSuffix(code);
+std::string OutcomeLine(ExitCode code, const RunTally& tally) {
+    return "outcome: " + OutcomeText(code, tally) + CodeSuffix(code);
 }
 
-std::string ConsoleLine(ExitCode code, const SetupStateRecord& state, const std::string& detail) {
-    const std::string what = OutcomeText(code, state) + (detail.empty() ? "" : ": " + detail);
+std::string ConsoleLine(ExitCode code, const RunTally& tally, const std::string& detail) {
+    const std::string what = OutcomeText(code, tally) + (detail.empty() ? "" : ": " + detail);
     return "Tamo pictures setup: " + what + CodeSuffix(code);
 }

@@ -65,21 +65,20 @@ TEST(UsageBox, InTheGamesLanguageCaptionedWithTheTitle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         DialogRig rig(c.setup);
-        const UsageBox box = MakeUsageBox(Parsed({u"/QUIET"}), rig.state, rig.services);
+        const UsageBox box = MakeUsageBox(Parsed({u"/QUIET"}), rig.services);
         EXPECT_EQ(box.caption, TableText(c.language, TextId::TitleText));
         EXPECT_EQ(box.text, c.firstLine + std::string("\r\n\r\n") + UsageText(c.language));
         EXPECT_EQ(box.kind, NoticeKind::Warning) << "an argument not understood is a warning";
 
         DialogRig again(c.setup);
-        const UsageBox help = MakeUsageBox(Parsed({u"/?"}), again.state, again.services);
+        const UsageBox help = MakeUsageBox(Parsed({u"/?"}), again.services);
         EXPECT_EQ(help.text, UsageText(c.language));
         EXPECT_EQ(help.kind, NoticeKind::Information) << "/? is what was asked for";
     }
 }
 
 TEST(UsageBox, PrintedInsteadTheUsageForHelpElseTheOneLine) {
-    const SetupStateRecord state;
-    EXPECT_EQ(RefusalText(Parsed({u"/S", u"/?"}), state), UsageText(0));
-    EXPECT_EQ(RefusalText(Parsed({u"/SUPPRESSMSGBOXES", u"/QUIET"}), state),
+    EXPECT_EQ(RefusalText(Parsed({u"/S", u"/?"})), UsageText(0));
+    EXPECT_EQ(RefusalText(Parsed({u"/SUPPRESSMSGBOXES", u"/QUIET"})),
               "Tamo pictures setup: bad command line: /QUIET (exit code 4)");
 }
