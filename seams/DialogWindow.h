@@ -4,6 +4,9 @@
 
 using CursorHandle = const void*;  // the platform's cursor; cursors are shared, never released
 
+// The icon of a box: what was asked for, or a warning that something was not done.
+enum class NoticeKind : std::uint8_t { Information, Warning };
+
 // The main dialog's window as the portable dialog logic sees it. Texts are UTF-8.
 class DialogWindow {
 public:
@@ -14,6 +17,7 @@ public:
     virtual void MoveControl(int id, int x, int y) = 0;  // size and stacking place kept
     virtual void PlaceControl(int id, int x, int y, int width, int height) = 0;  // stacking kept
     virtual void EnableControl(int id, bool enabled) = 0;
+    virtual bool ControlShown(int id) = 0;  // visible, with a text to read
     virtual void FocusDialog() = 0;
     virtual void FocusControl(int id) = 0;
     virtual void CloseWith(int result) = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Cp1251.h"
+#include "core/Version.h"
 #include "texts/LanguageBlocks.h"
 #include "texts/OutcomeTexts.h"
 
@@ -35,7 +36,7 @@ const NotFoundTexts& NotFoundLayoutTexts() {
         TableText(kEnglish, TextId::NoGameText),
         TableText(kRussian, TextId::NoGameText),
         "Download the game Tamo for free right now from web:",
-        "http://www.tolvaren.example/",
+        SETUP_WEB_ADDRESS,
         TableText(kEnglish, TextId::InstallText),
     };
     return texts;
