@@ -300,10 +300,11 @@ void HighContrastSwitched(const Row& row, const GameWorld& world, Evidence& evid
     EXPECT_TRUE(AllOf(underBox, start, scheme.accent)) << "the bar is not in the highlight colour";
     run.Press(t.title, "click:1");
     ASSERT_TRUE(WaitText(before.window, 2, t.exit, kWindowWait)) << "no Exit after the box";
+    // Exit's text comes before the bar's clearing is painted: the screen is waited for.
+    const Area cleared = ScaledArea(kBar.left, kBar.top, kBarLength + kClearBarExtra, kBar.bottom - kBar.top, dpi);
+    WaitUntil(kWindowWait, [&] { return AllOf(CaptureClient(before.window), cleared, scheme.background); });
     const Look stopped = run.LookAt(t.title, "high-contrast-stopped");
-    EXPECT_TRUE(AllOf(stopped.image, ScaledArea(kBar.left, kBar.top, kBarLength + kClearBarExtra, kBar.bottom - kBar.top, dpi),
-                      scheme.background))
-        << "the cleared bar is not in the window colour";
+    EXPECT_TRUE(AllOf(stopped.image, cleared, scheme.background)) << "the cleared bar is not in the window colour";
     run.Close(t.title, "click:2", 3);
 }
 
