@@ -70,7 +70,7 @@ Look SetupRun::LookAt(const std::string& caption, const std::string& name) {
     }
     look.freeAtStart = freeAtStart_;
     look.state = ReadDialog(look.window);
-    look.image = CaptureClient(look.window);
+    look.image = CaptureSettled(look.window, kWindowWait);
     evidence_.Keep(name, look.state.Dump());
     evidence_.Keep(name, look.image);
     const auto extents = MeasureTexts(look.window);

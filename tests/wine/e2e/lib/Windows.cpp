@@ -265,6 +265,21 @@ Image CaptureClient(HWND dialog) {
     return Grab(dc.Get(), client.right, client.bottom);
 }
 
+Image CaptureSettled(HWND dialog, double seconds) {
+    Image last = CaptureClient(dialog);
+    std::string lastBytes = last.Planar();
+    int unchanged = 0;
+    WaitUntil(seconds, [&] {
+        Image now = CaptureClient(dialog);
+        std::string bytes = now.Planar();
+        unchanged = bytes == lastBytes ? unchanged + 1 : 0;
+        lastBytes = std::move(bytes);
+        last = std::move(now);
+        return unchanged >= 2;
+    });
+    return last;
+}
+
 Image CaptureScreen() {
     const WindowDc dc(nullptr);
     return Grab(dc.Get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));

@@ -74,6 +74,9 @@ bool InMenuMode(HWND dialog);
 
 // The client area as the screen shows it, once an idle dialog has painted; empty on failure.
 Image CaptureClient(HWND dialog);
+// The client area once the dialog holds still: the same picture over three polls, so that what
+// the program paints after its last change (Exit's text set, then the bar cleared) is on it.
+Image CaptureSettled(HWND dialog, double seconds);
 Image CaptureScreen();
 // A width x height picture that draw(target, screen) draws on a 32-bit surface of the screen's;
 // empty when the surface cannot be made or draw fails.
