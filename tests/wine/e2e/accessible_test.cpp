@@ -338,15 +338,6 @@ void Silent(const Row&, const GameWorld& world, Evidence& evidence, const std::v
     EXPECT_EQ(run.ExitCode(kWindowWait), 0u);
 }
 
-// The focus is in the dialog again: the box that had it is not only hidden but gone from the
-// thread, so a key posted to the focus now reaches the dialog.
-bool FocusIn(HWND dialog) {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
-           (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus));
-}
-
 // about_keys: the About box closes on Enter as on Escape.
 void AboutKeys(const Row&, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
@@ -357,7 +348,8 @@ void AboutKeys(const Row&, const GameWorld& world, Evidence& evidence, const std
         run.LookAt(kAboutCaption, "about");
         run.Press(kAboutCaption, key);
         EXPECT_TRUE(run.WaitGone(kAboutCaption)) << "the About box did not close on " << key;
-        EXPECT_TRUE(WaitUntil(kWindowWait, [&] { return FocusIn(dialog); })) << "the focus did not come back after " << key;
+        // The box that had the focus is not only hidden but gone from the thread.
+        EXPECT_TRUE(WaitFocusIn(dialog, kWindowWait)) << "the focus did not come back after " << key;
     }
     run.Close(t.title, "key:escape", 5);
 }
