@@ -15,12 +15,11 @@ constexpr char kCopy[] = "TamoPicturesSetup (1).exe";
 // value, never the one of the environment it is given; the per-program key reaches the copy alone.
 constexpr char kCopyDefaults[] = "HKCU\\Software\\Wine\\AppDefaults\\TamoPicturesSetup (1).exe";
 
-// What the dialog, its reader and /S load besides the known system libraries, and names a
-// setup is known to be hijacked through. Not ole32 and msimg32: Wine's own user32 and uxtheme
-// load them late through Wine's delay-load path, which searches the program's folder whatever
-// the program restricted (Windows keeps the restriction there, and ole32 is a known library).
-const char* const kPlanted[] = {"version", "uxtheme", "dwmapi",  "imm32",     "oleacc",   "oleaut32", "comctl32",
-                                "winmm",   "usp10",   "propsys", "cryptbase", "setupapi", "shell32",  "profapi"};
+// The system libraries the dialog, its reader and /S load that are not known ones (and the
+// late-loaded ones among the known). Not the libraries Wine's own ones load late (ole32,
+// msimg32, ...): Wine's delay-load path searches the program's folder whatever the program
+// restricted, where Windows keeps the restriction; planting them would test Wine.
+const char* const kPlanted[] = {"version", "uxtheme", "dwmapi", "imm32", "oleacc", "oleaut32", "comctl32"};
 
 std::string Folder() { return kDownloads; }
 
