@@ -224,12 +224,12 @@ void CSetupDlg::OnCancel() {
     window_->CloseWith(kCancelButtonId);
 }
 
-void CSetupDlg::OnPaint() {
+void CSetupDlg::OnPaint(Canvas& canvas) {
     if (window_->IsMinimised()) {
         window_->PaintMinimised();
         return;
     }
-    PaintProgress(1, PaintMode::Decorations);
+    PaintProgressOn(state_, canvas, 1, PaintMode::Decorations);
     if (state_.finished) state_.installing = false;
 }
 

@@ -327,10 +327,20 @@ void ExpectSidePicture(const Look& look, int dpi) {
 void ExpectThumbnails(const Look& look, int dpi) {
     const Oracle& oracle = Oracle::Get();
     if (dpi != 96) {
-        const int cell = kThumbSize * dpi / 96, origin = Px(kGridOrigin.x, dpi);  // whole pixels: the grid stays on the picture
-        const Area area = {origin, origin, kThumbColumns * cell, 12 * cell};
-        const double error = RmsError(look.image, area, oracle.ThumbnailGrid().Stretched(area.width, area.height));
-        EXPECT_LT(error, 0.1) << Where(look) << "the thumbnails at " << dpi << " dpi are not the strips' in cells of " << cell;
+        // The grid covers the side picture as the picture is scaled: its place, its size scaled whole.
+        const int origin = Px(kGridOrigin.x, dpi);
+        const Area area = {origin, origin, Px(kThumbColumns * kThumbSize, dpi), Px(12 * kThumbSize, dpi)};
+        const Image grid = oracle.ThumbnailGrid().Stretched(area.width, area.height);
+        EXPECT_LT(RmsError(look.image, area, grid), 0.1) << Where(look) << "the thumbnails at " << dpi << " dpi are not the strips'";
+        // The picture's last columns and rows too: no strip of it beside or below the grid.
+        const int edge = Px(4, dpi);
+        const Area strips[] = {{area.x + area.width - edge, area.y, edge, area.height},
+                               {area.x, area.y + area.height - edge, area.width, edge}};
+        for (const Area& strip : strips) {
+            const double error = RmsError(look.image, strip, grid.Crop({strip.x - area.x, strip.y - area.y, strip.width, strip.height}));
+            EXPECT_LT(error, 0.1) << Where(look) << "the side picture shows beside or below the grid at " << strip.x << ","
+                                  << strip.y << " (" << strip.width << " x " << strip.height << ")";
+        }
         return;
     }
     std::string cells;
