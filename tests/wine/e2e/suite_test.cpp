@@ -54,6 +54,7 @@ void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std
     ExpectSidePicture(look, dpi);
     ExpectPixel(look, Px(450, dpi), Px(420, dpi), kWhiteRgb);  // the dialog's background
     ExpectPixel(look, Px(600, dpi), Px(238, dpi), kWhiteRgb);  // a label's, past its text
+    ExpectRepaintsKeepPixels(look, evidence, dpi);
     ExpectSpaceLinesWhole(run, t, evidence, dpi);
     run.Close(t.title, a[1], std::stoul(a[2]));
     EXPECT_EQ(WorldState(), before) << "files or keys changed";
@@ -89,6 +90,7 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
         ExpectText(done, 1008, t.games);
         EXPECT_FALSE(files::Exists(world.pictures)) << "the missing pictures folder was made";
     }
+    ExpectRepaintsKeepPixels(done, evidence, dpi);
     run.Close(t.title, a[3], code);
 }
 
@@ -395,6 +397,7 @@ const Row kRows[] = {
     // Display scales: the layout, fonts, pictures and painting scaled, the files written unchanged.
     {"english-at-120-dpi",           "dpi=120",                                             Ready,     "en click:2 5"},
     {"russian-at-120-dpi",           "lang-file=4 dpi=120 locale=ru_RU.UTF-8",              Ready,     "ru click:2 5"},
+    {"esperanto-install-at-120-dpi", "lang-file=3 dpi=120",                                 Install,   "eo click:1 all click:2"},
     {"english-install-at-144-dpi",   "lang-file=2 dpi=144",                                 Install,   "en click:1 all click:2"},
     {"russian-install-at-144-dpi",   "lang-file=4 dpi=144 locale=ru_RU.UTF-8",              Install,   "ru click:1 all click:2"},
     {"not-found-at-144-dpi",         "no-maker-key dpi=144",                                NotFound,  "- command:1 1"},

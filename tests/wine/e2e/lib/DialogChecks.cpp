@@ -311,6 +311,26 @@ void ExpectTextsDrawn(const Look& look, int dpi) {
     ExpectGlyphs(look, ScaledArea(268, 114, 352, 16, dpi), "painted title");
 }
 
+void ExpectRepaintsKeepPixels(const Look& look, Evidence& evidence, int dpi) {
+    // Right of the side picture, which a whole repaint draws again over the thumbnails.
+    const int left = Px(kGridOrigin.x, dpi) + Px(kThumbColumns * kThumbSize, dpi);
+    const Area painted = {left, 0, Px(kMainClientWidth, dpi) - left, Px(kMainClientHeight, dpi)};
+    const Image first = look.image.Crop(painted);
+    // Away from every painted text, over the title's middle, over the badge's edge; then all.
+    const Area squares[] = {ScaledArea(500, 400, 20, 20, dpi), ScaledArea(430, 112, 20, 20, dpi),
+                            ScaledArea(585, 60, 20, 20, dpi), {}};
+    for (const Area& square : squares) {
+        const RECT rect = {square.x, square.y, square.x + square.width, square.y + square.height};
+        const bool whole = square.width == 0;
+        ASSERT_TRUE(RedrawWindow(look.window, whole ? nullptr : &rect, nullptr, RDW_INVALIDATE | RDW_ERASE));
+        const Image again = CaptureClient(look.window);
+        evidence.Keep(look.name + "-repainted-" + std::to_string(&square - squares), again);
+        EXPECT_EQ(Differing(again, painted, first), 0)
+            << Where(look) << "pixels changed by repainting "
+            << (whole ? "the whole client area" : "the square at " + std::to_string(square.x) + "," + std::to_string(square.y));
+    }
+}
+
 void ExpectSidePicture(const Look& look, int dpi) {
     const Image& side = Oracle::Get().Side();
     const Area area = ScaledArea(5, 5, 259, 444, dpi);
