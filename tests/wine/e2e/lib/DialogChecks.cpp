@@ -331,6 +331,22 @@ void ExpectRepaintsKeepPixels(const Look& look, Evidence& evidence, int dpi) {
     }
 }
 
+namespace {
+
+// Columns of the area exactly like the one before them: a plain copy stretched by a non-whole
+// factor repeats one column in every few (at 120 dpi one in five); a filtered one blends them.
+int RepeatedColumns(const Image& image, const Area& area) {
+    int repeated = 0;
+    for (int x = area.x + 1; x < area.x + area.width; ++x) {
+        bool same = true;
+        for (int y = area.y; same && y < area.y + area.height; ++y) same = image.At(x, y) == image.At(x - 1, y);
+        repeated += same;
+    }
+    return repeated;
+}
+
+}  // namespace
+
 void ExpectSidePicture(const Look& look, int dpi) {
     const Image& side = Oracle::Get().Side();
     const Area area = ScaledArea(5, 5, 259, 444, dpi);
@@ -341,6 +357,10 @@ void ExpectSidePicture(const Look& look, int dpi) {
     } else {
         const double error = RmsError(look.image, area, side.Stretched(area.width, area.height));
         EXPECT_LT(error, 0.08) << Where(look) << "the side picture at " << dpi << " dpi is not the resource's stretched";
+        // The resource repeats no column; smoothed, the stretched picture does not either.
+        const int repeated = RepeatedColumns(look.image, area);
+        EXPECT_LT(repeated, area.width / 50) << Where(look) << "the side picture at " << dpi << " dpi is stretched without "
+                                             << "smoothing: " << repeated << " of its columns repeat the one before";
     }
 }
 
