@@ -145,6 +145,7 @@ void CSetupDlg::ArrangeNotFoundLayout() {
     const NotFoundTexts& texts = NotFoundLayoutTexts();
     window_->SetCaption(texts.title);
     m_messageLabel.SetText(texts.english);
+    m_folderLabel.Place(kNotFoundSentence.x, kNotFoundSentence.y, kNotFoundSentence.width, kNotFoundSentence.height);
     m_folderLabel.SetText(texts.russian);
     m_cancelButton.SetText(texts.button);
     m_webAddressField.SetText(texts.webAddress);

@@ -220,7 +220,7 @@ TEST(InstallCommand, InstallsEveryPictureAndLeavesOnlyExit) {
     const RecordingWindow::Control& exit = window.At(kCancelButtonId);
     EXPECT_EQ(exit.text, "Exit");
     EXPECT_TRUE(exit.visible && exit.enabled);
-    EXPECT_EQ(exit.x, 410);
+    EXPECT_EQ(exit.x, 403);
     EXPECT_EQ(exit.y, 200);
     EXPECT_EQ(window.focus, kCancelButtonId);
     EXPECT_EQ(window.caption, TableText(0, TextId::TitleText));

@@ -79,6 +79,8 @@ std::vector<Change> NotFoundChanges() {
     std::vector<Change> changes = {{kOkButtonId, false, true}, {IDC_FOLDER_VALUE, false, true}};
     AddMoves(changes, kStartMoves);
     AddMoves(changes, kNotFoundMoves);
+    const ControlPlace& s = kNotFoundSentence;
+    changes.push_back({s.id, true, true, s.x, s.y, s.width, s.height});
     return changes;
 }
 
@@ -323,6 +325,7 @@ void ExpectRepaintsKeepPixels(const Look& look, Evidence& evidence, int dpi) {
         const RECT rect = {square.x, square.y, square.x + square.width, square.y + square.height};
         const bool whole = square.width == 0;
         ASSERT_TRUE(RedrawWindow(look.window, whole ? nullptr : &rect, nullptr, RDW_INVALIDATE | RDW_ERASE));
+        EXPECT_TRUE(WaitPainted(look.window, kWindowWait)) << Where(look) << "the repaint did not end";
         const Image again = CaptureClient(look.window);
         evidence.Keep(look.name + "-repainted-" + std::to_string(&square - squares), again);
         EXPECT_EQ(Differing(again, painted, first), 0)
