@@ -43,17 +43,11 @@ protected:
         return extent.right - extent.left;
     }
 
-    // "Install" lengthened letter by letter until it is wider than width in the dialog's font.
-    std::wstring WiderThan(HWND control, int width) {
-        std::wstring text = L"Install";
-        while (WidthIn(control, text) <= width) text += L'i';
-        return text;
-    }
-
     OwnedWindow dialog{CreateWindowExW(0, L"#32770", L"fonts", WS_POPUP, 0, 0, 640, 200, nullptr, nullptr, nullptr,
                                        nullptr)};
-    // The template's font as the dialog manager makes it at 96 dpi: MS Sans Serif, 8 points.
-    OwnedFont font{CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+    // The template's font as the dialog manager makes it at 96 dpi (MS Sans Serif, 8 points), with
+    // the Cyrillic letters the buttons' texts need: under Wine a scalable face.
+    OwnedFont font{CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif")};
     ControlFonts fonts;
 };
@@ -62,9 +56,12 @@ protected:
 // wider (still inside the button's frame) gets a smaller one that fits that room.
 TEST_F(ControlFontsFit, AButtonTextStaysClearOfTheFocusRectangle) {
     HWND button = Add(L"Button", BS_PUSHBUTTON, kButtonWidth, kButtonHeight, L"");
-    std::wstring fitting = L"Inst";
-    while (WidthIn(button, fitting + L'i') <= kButtonRoom) fitting += L'i';
-    const std::wstring tight = WiderThan(button, kButtonRoom);
+    // The longest start of a sentence that fits, and the one a letter longer.
+    const std::wstring sentence = L"\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u0438\u0442\u044c \u0432\u0441\u0435 "
+                                  L"\u043a\u0430\u0440\u0442\u0438\u043d\u043a\u0438";  // install all the pictures
+    std::size_t length = 1;
+    while (length < sentence.size() && WidthIn(button, sentence.substr(0, length + 1)) <= kButtonRoom) ++length;
+    const std::wstring fitting = sentence.substr(0, length), tight = sentence.substr(0, length + 1);
     ASSERT_LE(WidthIn(button, tight), kButtonRoom + 6) << "no text just wider than the room";
     const struct {
         std::wstring text;
@@ -72,7 +69,7 @@ TEST_F(ControlFontsFit, AButtonTextStaysClearOfTheFocusRectangle) {
     } cases[] = {{fitting, true}, {tight, false}};
     for (const auto& c : cases) {
         const std::wstring& text = c.text;
-        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SCOPED_TRACE(std::to_string(text.size()) + " letters");
         SetWindowTextW(button, text.c_str());
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
         fonts.FitTexts(dialog.Get(), font.Get(), 96);
@@ -82,24 +79,30 @@ TEST_F(ControlFontsFit, AButtonTextStaysClearOfTheFocusRectangle) {
     }
 }
 
-// At 96 dpi the path is too long for its field and shows shortened in its middle; a change of
-// scale that gives the field room for all of it (here: the field wider, the font the same) shows
-// the whole path again, drawn by the static itself.
+// At 96 dpi each path is too long for its field and shows shortened in its middle (by the
+// system, or drawn here when its last folder is the longer part); a change of scale that gives
+// the field room for all of it (here: the field wider, the font the same) shows the whole path
+// again, drawn by the static itself.
 TEST_F(ControlFontsFit, AShortenedPathShowsWholeOnceItFits) {
-    const std::wstring path = L"C:\\Games\\ThePicturesOfTheWholeTamoFamilyForEveryGameAndEveryYear\\Pics";
-    HWND field = Add(L"Static", SS_LEFT | SS_NOPREFIX, 180, 39, path);
-    fonts.FitTexts(dialog.Get(), font.Get(), 96);
-    const LONG_PTR before = GetWindowLongPtrW(field, GWL_STYLE);
-    ASSERT_TRUE((before & SS_PATHELLIPSIS) == SS_PATHELLIPSIS || (before & SS_TYPEMASK) == SS_OWNERDRAW) << "the path fits its field at 96 dpi: the case shows nothing";
-    SetWindowPos(field, nullptr, 0, 0, 2 * WidthIn(field, path), 39, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    fonts.FitTexts(dialog.Get(), font.Get(), 192);
-    const LONG_PTR style = GetWindowLongPtrW(field, GWL_STYLE);
-    EXPECT_EQ(style & SS_TYPEMASK, SS_LEFT) << "the field is still drawn shortened";
-    EXPECT_NE(style & SS_PATHELLIPSIS, SS_PATHELLIPSIS) << "the field is still shortened in its middle";
-    DRAWITEMSTRUCT item = {};
-    item.CtlType = ODT_STATIC;
-    item.hwndItem = field;
-    EXPECT_FALSE(fonts.Draw(dialog.Get(), item)) << "the field's shortened text is still drawn";
+    for (const std::wstring path : {L"C:\\Games\\ThePicturesOfTheWholeTamoFamilyForEveryGameAndEveryYear\\Pics",
+                                    L"C:\\Games\\ThePicturesOfTheWholeTamoFamilyForEveryGameAndEveryYearSinceTheFirst"}) {
+        SCOPED_TRACE(std::string(path.begin(), path.end()));
+        HWND field = Add(L"Static", SS_LEFT | SS_NOPREFIX, 180, 39, path);
+        fonts.FitTexts(dialog.Get(), font.Get(), 96);
+        const LONG_PTR before = GetWindowLongPtrW(field, GWL_STYLE);
+        ASSERT_TRUE((before & SS_PATHELLIPSIS) == SS_PATHELLIPSIS || (before & SS_TYPEMASK) == SS_OWNERDRAW)
+            << "the path fits its field at 96 dpi: the case shows nothing";
+        SetWindowPos(field, nullptr, 0, 0, 2 * WidthIn(field, path), 39, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        fonts.FitTexts(dialog.Get(), font.Get(), 192);
+        const LONG_PTR style = GetWindowLongPtrW(field, GWL_STYLE);
+        EXPECT_EQ(style & SS_TYPEMASK, SS_LEFT) << "the field is still drawn shortened";
+        EXPECT_NE(style & SS_PATHELLIPSIS, SS_PATHELLIPSIS) << "the field is still shortened in its middle";
+        DRAWITEMSTRUCT item = {};
+        item.CtlType = ODT_STATIC;
+        item.hwndItem = field;
+        EXPECT_FALSE(fonts.Draw(dialog.Get(), item)) << "the field's shortened text is still drawn";
+        DestroyWindow(field);
+    }
 }
 
 }  // namespace
