@@ -269,6 +269,26 @@ void ExpectInkCentred(const Look& look, const Area& area, Rgb colour, const std:
 
 }  // namespace
 
+namespace {
+
+// The mean length of the runs of dark pixels along the area's rows: a letter's stroke width.
+double StrokeWidth(const Image& image, const Area& area) {
+    long dark = 0, runs = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        bool inRun = false;
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const Rgb p = image.At(x, y);
+            const bool isDark = 0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b < 127.5;
+            dark += isDark;
+            runs += isDark && !inRun;
+            inRun = isDark;
+        }
+    }
+    return runs ? static_cast<double>(dark) / runs : 0;
+}
+
+}  // namespace
+
 void ExpectDecorations(const Look& look, bool painted, int dpi) {
     const int middle = (kFrame.left + kFrame.right) / 2;
     ExpectPixel(look, Px(middle, dpi), Px(kFrame.top, dpi), kBlackRgb);     // the frame's top,
@@ -280,6 +300,11 @@ void ExpectDecorations(const Look& look, bool painted, int dpi) {
                          Px(kTitleAnchor.y, dpi), dpi);
         ExpectInkCentred(look, ScaledArea(268, 131, 352, 16, dpi), kBlackRgb, "count line", Px(kCountAnchor.x, dpi),
                          Px(kCountAnchor.y, dpi), dpi);
+        // Bold at every scale: its strokes measured 1.6, 2.3, 2.2 and 3.1 to 3.6 pixels wide at 96, 120,
+        // 144 and 192 dpi; the raster face's 20-pixel strike, not emboldened, 2.5 at 192.
+        const double stroke = StrokeWidth(look.image, ScaledArea(268, 114, 352, 33, dpi));
+        EXPECT_GE(stroke, 1.3 * dpi / 96) << Where(look) << "the painted title and count line are not bold: strokes "
+                                          << stroke << " px wide";
     } else {
         EXPECT_TRUE(InkBox(look.image, ScaledArea(268, 114, 352, 33, dpi), kBlackRgb).none)
             << Where(look) << "a title or count line is painted";
