@@ -18,14 +18,14 @@ void Discard(Files& files, OpenedFile& target, const std::string& path) {
 
 }  // namespace
 
-std::string PicturesFolderPath(const SetupStateRecord& state, const char* name) {
-    return state.picturesFolder + "\\" + name;
+std::string PicturesFolderPath(const ProbeFindings& found, const char* name) {
+    return found.picturesFolder + "\\" + name;
 }
 
-bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* name,
+bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view) {
-    const std::string path = PicturesFolderPath(state, name);
-    state.pathBuffer = path;
+    const std::string path = PicturesFolderPath(found, name);
+    tally.pathBuffer = path;
     OpenedFile target = files.OpenOrCreateForWrite(path.c_str());
     if (!target.file) {
         view.FileAttempted(path, WriteOutcome::Skipped, target.error);

@@ -26,10 +26,10 @@ protected:
     PicturesFolderWriter() { SetFolder(temp.path()); }
 
     void SetFolder(const std::string& folder) {
-        state.picturesFolder = folder;
+        state.found.picturesFolder = folder;
     }
     bool Write(const char* name, const std::string& bytes) {
-        return WritePicturesFolderFile(state, files, name, bytes.data(), bytes.size(), view);
+        return WritePicturesFolderFile(state.found, state.run, files, name, bytes.data(), bytes.size(), view);
     }
     std::string Existing(const std::string& name, const std::string& bytes) { return temp.Write(name, bytes); }
 
@@ -37,7 +37,7 @@ protected:
     SetupStateRecord state;
     PosixFiles posix;
     FaultyFiles files{posix};
-    RecordingInstallView view{state};
+    RecordingInstallView view{state.run};
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ protected:
 TEST_F(PicturesFolderWriter, CreatesAMissingFileAtFolderBackslashName) {
     EXPECT_TRUE(Write("c0808.txt", "0849oooo"));
     EXPECT_EQ(ReadAll(temp.path() + "/c0808.txt"), "0849oooo");
-    EXPECT_EQ(state.pathBuffer, temp.path() + "\\c0808.txt");
+    EXPECT_EQ(state.run.pathBuffer, temp.path() + "\\c0808.txt");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, temp.path() + "\\c0808.txt");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
@@ -104,7 +104,7 @@ TEST_F(PicturesFolderWriter, WritesIntoAFolderOfAnyLengthAndLetters) {
     SetFolder(folder);
     EXPECT_TRUE(Write("\\pi0849tamo", "picture"));
     EXPECT_EQ(ReadAll(folder + "/pi0849tamo"), "picture");
-    EXPECT_EQ(state.pathBuffer, folder + "\\\\pi0849tamo");
+    EXPECT_EQ(state.run.pathBuffer, folder + "\\\\pi0849tamo");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, folder + "\\\\pi0849tamo");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);

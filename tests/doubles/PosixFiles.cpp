@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <string>
+
+#include "doubles/TempFolder.h"
 
 namespace {
 
@@ -65,9 +68,16 @@ std::string NativePath(const char* path) {
     return native;
 }
 
+// A path the double may change: one inside a test's own temporary folder.
+std::string WritablePath(const char* path) {
+    std::string native = NativePath(path);
+    if (!TempFolder::Holds(native)) throw std::logic_error(std::string("a test's file outside its temporary folder: ") + path);
+    return native;
+}
+
 OpenedFile Open(const char* path, int flags) {
     OpenedFile opened;
-    const int fd = ::open(NativePath(path).c_str(), flags | O_CLOEXEC, 0644);
+    const int fd = ::open(WritablePath(path).c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0) {
         opened.error = WindowsCode(errno);
         return opened;
@@ -79,6 +89,8 @@ OpenedFile Open(const char* path, int flags) {
 }  // namespace
 
 bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+    // Elsewhere is missing, whatever the machine holds there.
+    if (!TempFolder::Holds(NativePath(path))) return false;
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
@@ -104,7 +116,7 @@ OpenedFile PosixFiles::OpenExistingForWrite(const char* path) { return Open(path
 
 OpenedFile PosixFiles::CreateForWrite(const char* path) { return Open(path, O_WRONLY | O_CREAT | O_TRUNC); }
 
-bool PosixFiles::Remove(const char* path) { return ::unlink(NativePath(path).c_str()) == 0; }
+bool PosixFiles::Remove(const char* path) { return ::unlink(WritablePath(path).c_str()) == 0; }
 
 std::string PosixFiles::DescribeError(std::uint32_t error) {
     switch (error) {

@@ -191,8 +191,8 @@ TEST_F(FilesAndDisk, SmallAndMissingDrives) {
         const std::string root = SmallDrive() + "\\";
         EXPECT_EQ(disk.DriveType(root.c_str()), 3u);
         EXPECT_EQ(disk.FreeBytes(root.c_str()).value_or(0), 1048576u);
-        ComputeSpaceText(state, disk, root + "Games\\Tamo.exe");
-        EXPECT_EQ(state.spaceText, "1048");
+        ComputeSpaceText(state.found, disk, root + "Games\\Tamo.exe");
+        EXPECT_EQ(state.found.spaceText, "1048");
         EXPECT_NE(disk.LogicalDrives() & (1u << (SmallDrive()[0] - 'A')), 0u) << "the drive mask lacks " << SmallDrive();
         const Written w = Create(root + "big.bin", 2000000);
         EXPECT_EQ(w.open, 0u);
@@ -201,8 +201,8 @@ TEST_F(FilesAndDisk, SmallAndMissingDrives) {
     }
     EXPECT_EQ(disk.DriveType("Q:\\"), 1u);
     state = SetupStateRecord();
-    ComputeSpaceText(state, disk, "Q:\\Games\\Tamo.exe");
-    EXPECT_EQ(state.spaceText, "0");
+    ComputeSpaceText(state.found, disk, "Q:\\Games\\Tamo.exe");
+    EXPECT_EQ(state.found.spaceText, "0");
     if (SmallDrive().empty()) GTEST_SKIP() << "no small drive here (tmpfs as root)";
 }
 
