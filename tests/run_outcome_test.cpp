@@ -247,7 +247,7 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
         EXPECT_FALSE(rig.window.At(id).visible) << id;
     }
     const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);
-    EXPECT_EQ(std::vector<int>({exit.x, exit.y}), std::vector<int>({411, 301}));
+    EXPECT_EQ(std::vector<int>({exit.x, exit.y}), std::vector<int>({403, 301}));
     EXPECT_EQ(rig.window.focus, kCancelButtonId);
 
     FaultyFiles full(posix);

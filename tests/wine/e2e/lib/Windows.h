@@ -68,6 +68,9 @@ bool PostKey(HWND dialog, WORD virtualKey);  // down and up, to the focused cont
 bool TypeKeys(HWND dialog, const std::vector<std::vector<WORD>>& chords);
 bool InMoveOrSizeLoop(HWND dialog);
 
+// Until the dialog and every control of it have painted what was invalidated; false when some
+// still had to after seconds.
+bool WaitPainted(HWND dialog, double seconds);
 // The client area as the screen shows it, once an idle dialog has painted; empty on failure.
 Image CaptureClient(HWND dialog);
 Image CaptureScreen();
