@@ -186,7 +186,7 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
 // Nobody is there to see an error box: any error that stops the run ends in the log and code 3.
 TEST(UnattendedInstall, AnyOtherErrorStopsTheRunWithoutEscaping) {
     struct ThrowingFiles : PosixFiles {
-        OpenedFile OpenExistingForWrite(const char*) override { throw std::runtime_error("out of handles"); }
+        OpenedFile CreateNewForWrite(const char*) override { throw std::runtime_error("out of handles"); }
     };
     ThrowingFiles files;
     DialogRig rig({}, &files);

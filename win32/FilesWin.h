@@ -10,9 +10,8 @@ std::wstring SystemFilePath(std::u16string path);
 class FilesWin : public Files {
 public:
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
-    OpenedFile OpenExistingForWrite(const char* path) override;
-    OpenedFile CreateForWrite(const char* path) override;
-    OpenedFile OpenOrCreateForWrite(const char* path) override;  // one system call
+    OpenedFile CreateNewForWrite(const char* path) override;
+    std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 };

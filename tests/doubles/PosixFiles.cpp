@@ -12,6 +12,7 @@ namespace {
 std::uint32_t WindowsCode(int error) {
     switch (error) {
     case ENOENT: return 2;
+    case EEXIST: return kNameTakenError;
     case ENOTDIR: return 3;
     case EACCES: case EPERM: case EROFS: case EISDIR: return 5;
     case ENOSPC: case EDQUOT: return 112;
@@ -39,11 +40,6 @@ public:
             count -= static_cast<std::size_t>(written);
         }
         return 0;
-    }
-
-    std::uint32_t EndHere() override {
-        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
-        return end >= 0 && ::ftruncate(fd_, end) == 0 ? 0 : WindowsCode(errno);
     }
 
     std::uint32_t Close() override {
@@ -100,9 +96,14 @@ bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out)
     return true;
 }
 
-OpenedFile PosixFiles::OpenExistingForWrite(const char* path) { return Open(path, O_WRONLY); }
+OpenedFile PosixFiles::CreateNewForWrite(const char* path) { return Open(path, O_WRONLY | O_CREAT | O_EXCL); }
 
-OpenedFile PosixFiles::CreateForWrite(const char* path) { return Open(path, O_WRONLY | O_CREAT | O_TRUNC); }
+// rename() replaces the name itself, as the system's move does.
+std::uint32_t PosixFiles::PutInPlace(const char* from, const char* to) {
+    struct stat info {};
+    if (::stat(NativePath(to).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kFolderInPlaceError;
+    return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0 ? 0 : WindowsCode(errno);
+}
 
 bool PosixFiles::Remove(const char* path) { return ::unlink(NativePath(path).c_str()) == 0; }
 
