@@ -3,7 +3,7 @@
 #include "app/RunPhase.h"
 
 void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome, const std::string& path,
-                      const std::string& reason) {
+                      const std::string& reason, std::uint32_t code) {
     if (outcome == WriteOutcome::Written) {
         ++state.filesWritten;
         return;
@@ -11,6 +11,7 @@ void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome, const std::
     if (state.filesSkipped++ == 0) {
         state.firstSkippedPath = path;
         state.firstSkippedReason = reason;
+        state.firstSkippedCode = code;
     }
 }
 

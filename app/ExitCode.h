@@ -19,10 +19,10 @@ enum class ExitCode : int {
 
 constexpr int kInstalledFileCount = static_cast<int>(kPictureCount + kGroupCount);  // 88
 
-// Counts one attempt of the run, for the exit code; the first skipped file's path and the
-// system's reason are kept for the message.
+// Counts one attempt of the run, for the exit code; the first skipped file's path, the
+// system's reason and its code are kept for the message.
 void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome, const std::string& path = {},
-                      const std::string& reason = {});
+                      const std::string& reason = {}, std::uint32_t code = 0);
 
 // True when the run wrote every one of the 88 files.
 bool AllFilesWritten(const SetupStateRecord& state);

@@ -96,7 +96,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         {ExitCode::Installed, 88, 0, "all 88 files written (exit code 0)"},
         {ExitCode::NoGame, 0, 0, "no complete game installation found (exit code 1)"},
         {ExitCode::FilesSkipped, 86, 2,
-         "Files not written: 2 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "
+         "Files not written: 2 of 88. The first, pi0860tamo, could not be written: Sharing violation. "
          "Close the program that uses it, then run the setup again. (exit code 2)"},
         {ExitCode::WriteFailed, 7, 0, "a write error stopped the install; 7 of 88 files written (exit code 3)"},
         {ExitCode::BadCommandLine, 0, 0, "bad command line (exit code 4)"},
@@ -111,6 +111,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         state.filesSkipped = c.skipped;
         state.firstSkippedPath = "C:\\P\\\\pi0860tamo";
         state.firstSkippedReason = "Sharing violation.";
+        state.firstSkippedCode = 32;
         EXPECT_EQ(OutcomeLine(c.code, state), "outcome: " + c.outcome);
         EXPECT_EQ(ConsoleLine(c.code, state), "Tamo pictures setup: " + c.outcome);
     }

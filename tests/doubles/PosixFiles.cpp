@@ -114,6 +114,7 @@ std::string PosixFiles::DescribeError(std::uint32_t error) {
     case 5: return "Access is denied.";
     case 32: return "The process cannot access the file because it is being used by another process.";
     case 112: return "There is not enough space on the disk.";
+    case 336: return "An operation is not supported on a directory.";
     default: return "Error " + std::to_string(error) + ".";
     }
 }
