@@ -275,7 +275,7 @@ TEST_F(Silent, BlankPicturesValue) {
     }
 }
 
-// 2: a picture file that cannot be opened for writing; then 6: a log file that cannot be created
+// 2: a picture file that cannot be replaced (protected); then 6: a log file that cannot be created
 // stops the program before anything is installed.
 TEST_F(Silent, ReadOnlyPictureAndLog) {
     if (!IsFrozen(kFrozenFiles[0]) || !IsFrozen(kFrozenFiles[1])) GTEST_SKIP() << "no read-only files here (chattr as root)";
@@ -284,8 +284,9 @@ TEST_F(Silent, ReadOnlyPictureAndLog) {
     ASSERT_TRUE(files::MakeFolders(kLogs));
     const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\read-only.log"});
     EXPECT_EQ(o.code, 2u);
-    const std::string head = "Files not written: 1 of 88. The first, pi0860tamo, could not be opened: ";
-    const std::string tail = " Close the program that uses it, then run the setup again. (exit code 2)";
+    const std::string head = "Files not written: 1 of 88. The first, pi0860tamo, could not be written: ";
+    const std::string tail = " The file or the folder C:\\Frozen\\Pictures is read-only or protected: make sure you "
+                             "may change them, then run the setup again. (exit code 2)";
     ExpectPrintedAround(o, head, tail);
     std::vector<std::string> want = FoundLines(world);
     for (std::string line : WrittenLines(world.pictures)) {
@@ -297,7 +298,7 @@ TEST_F(Silent, ReadOnlyPictureAndLog) {
     for (std::string& line : got) {
         // The reason is the system's own text for error 5; it must be there, whatever its words.
         line = std::regex_replace(line, std::regex("(pi0860tamo \\(error 5: ).+\\)$"), "$1<reason>)");
-        line = std::regex_replace(line, std::regex("(could not be opened: ).+( Close the program)"), "$1<reason>$2");
+        line = std::regex_replace(line, std::regex("(could not be written: ).+( The file or)"), "$1<reason>$2");
     }
     EXPECT_EQ(Joined(got), Joined(want));
     ExpectLogForm("C:\\logs\\read-only.log");
