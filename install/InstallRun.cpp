@@ -45,7 +45,7 @@ void WriteGroupList(SetupStateRecord& state, InstallContext& context, PictureGro
     const std::size_t length = TextLength(list.data(), list.size());
     if (length >= kGroupListSize) return;
     std::memset(list.data() + length, kGroupListFiller, kGroupListSize - length);
-    const std::string name = "c" + FormatNumber2(listNumber) + FormatNumber2(8) + ".txt";
+    const std::string name = GroupListFileName(listNumber);
     WritePicturesFolderFile(state, context.files, name.c_str(), list.data(), kGroupListSize,
                             context.view);
 }

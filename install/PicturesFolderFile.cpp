@@ -1,6 +1,8 @@
 #include "install/PicturesFolderFile.h"
 
 #include "install/FileError.h"
+#include "install/InstallPlan.h"
+#include "install/NumberText.h"
 
 namespace {
 
@@ -24,6 +26,21 @@ OpenedFile CreateNewFile(Files& files, const std::string& path) {
 
 std::string PicturesFolderPath(const SetupStateRecord& state, const char* name) {
     return state.picturesFolder + "\\" + name;
+}
+
+std::string PictureFileName(const std::string& numberText) { return "\\pi" + numberText + "tamo"; }
+
+std::string GroupListFileName(int listNumber) { return "c" + FormatNumber2(listNumber) + FormatNumber2(8) + ".txt"; }
+
+std::vector<std::string> InstalledFileNames() {
+    std::vector<std::string> names;
+    for (std::size_t step = 0; step < kPictureCount; ++step) {
+        names.push_back(PictureFileName(FormatNumber4(kInstallPlan[step].picture)));
+        if ((step + 1) % kPicturesPerGroup == 0) {
+            names.push_back(GroupListFileName(GroupListNumber(kInstallPlan[step].group)));
+        }
+    }
+    return names;
 }
 
 std::string NewFilePath(const SetupStateRecord& state, const char* name) {

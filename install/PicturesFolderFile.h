@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/SetupState.h"
 #include "install/InstallRun.h"
@@ -8,6 +9,13 @@
 
 // The pictures folder, one backslash and name: the path the writer uses.
 std::string PicturesFolderPath(const SetupStateRecord& state, const char* name);
+
+// The names of the run's files as the writer takes them: a picture's carries its own leading
+// backslash ("\\pi0849tamo"), a group list's none ("c0808.txt").
+std::string PictureFileName(const std::string& numberText);
+std::string GroupListFileName(int listNumber);
+// The 88 names, in the order of the run.
+std::vector<std::string> InstalledFileNames();
 
 // The file the writer fills before it takes name's place: the fixed prefix and the name, so no
 // game reads it and a killed run's leftover is known by its form.

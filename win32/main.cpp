@@ -35,7 +35,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     LogFileWin logFile;
     LogSink* log = &noLog;
     if (commandLine.WantsLog()) {
-        if (!OpenRequestedLog(commandLine, logFile, SetupState, files)) {
+        if (!OpenRequestedLog(commandLine, logFile, SetupState, services)) {
             return static_cast<int>(ExitCode::LogNotCreated);
         }
         log = &logFile;

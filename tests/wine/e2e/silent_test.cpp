@@ -323,6 +323,51 @@ TEST_F(Silent, LogsThatCannotBeCreated) {
     }
 }
 
+// A log at the place of one of the run's files, in any spelling (case, separators, the short
+// form of a picture already there), is refused before anything is written: the file stays.
+TEST_F(Silent, LogAtAFilesPlace) {
+    EXPECT_EQ(Run({L"/S"}).code, 0u);
+    const std::string picture = world.pictures + "\\pi0849tamo";
+    wchar_t shortForm[MAX_PATH] = {};
+    GetShortPathNameW(W(picture).c_str(), shortForm, MAX_PATH);
+    std::string upper = world.pictures + "\\PI0850TAMO";
+    std::string slashed = world.pictures + "/c0908.txt";
+    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm)}) {
+        SCOPED_TRACE(target);
+        const std::string before = files::Listing(world.pictures);
+        const Outcome o = Run({L"/S", W("/LOG=" + target)});
+        EXPECT_EQ(o.code, 6u);
+        ExpectPrinted(o, "the log file could not be created: " + target +
+                             " (it is one of the files the setup writes; left as it is) (exit code 6)");
+        EXPECT_EQ(files::Listing(world.pictures), before) << "the pictures folder changed";
+    }
+    EmptyPictures();
+    const Outcome o = Run({L"/S", W("/LOG=" + picture)});
+    EXPECT_EQ(o.code, 6u) << "a picture not there yet";
+    EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written";
+}
+
+// A pictures folder whose files' paths pass what the system can hold (a REG_EXPAND_SZ value can
+// expand that far) is not usable: nothing is written anywhere, and the outcome says why.
+TEST_F(Silent, PicturesPathPastTheSystemsLimit) {
+    const std::string part(16378, 'a');
+    ASSERT_TRUE(SetEnvironmentVariableW(L"TAMO_LONG", W(part).c_str()));
+    ASSERT_TRUE(reg::SetString("Software\\Tolvaren\\CommonFiles", "Pictures", "C:\\%TAMO_LONG%\\%TAMO_LONG%",
+                               REG_EXPAND_SZ));
+    const std::vector<std::string> before = files::Names("C:\\");
+    const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\long.log"});
+    SetEnvironmentVariableW(L"TAMO_LONG", nullptr);
+    EXPECT_EQ(o.code, 2u);
+    ExpectPrintedAround(o, "Setup failed: none of the 88 files could be written. pi0849tamo could not be written: ",
+                        " The pictures folder's path is longer than the system can use, so nothing was written. "
+                        "(exit code 2)");
+    EXPECT_EQ(files::Names("C:\\"), before) << "files were written elsewhere";
+    EXPECT_FALSE(files::Exists("C:\\" + part.substr(0, 6))) << "a wrapped path was written";
+    const std::vector<std::string> lines = LogLines("C:\\logs\\long.log");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "skipped: "); }), 88);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "written: "); }), 0);
+}
+
 // 4: a bad command line under /S: no box, no log, nothing installed.
 TEST_F(Silent, BadCommandLines) {
     const std::vector<std::vector<std::wstring>> lines = {

@@ -39,6 +39,7 @@ struct LanguageTexts {
     const char* boxTail;  // drive
     const char* stopped;  // file
     const char* low;
+    const char* protectedTail;  // folder: the skip of a read-only or protected file
 };
 
 constexpr LanguageTexts kLanguageTexts[] = {
@@ -63,6 +64,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Free some space on drive %s, then run the setup again.",
      "Setup stopped: %s could not be written. ",
      " — not enough space",
+     " The file or the folder %s is read-only or protected: make sure you may change them, then run the setup again.",
     },
     {"ru",
      "Установка дополнительных картинок для игры",
@@ -85,6 +87,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Освободите место на диске %s и запустите установку снова.",
      "Установка остановлена: файл %s не записан. ",
      " — недостаточно места",
+     " Файл или папка %s только для чтения или защищены: проверьте права на их изменение и запустите установку снова.",
     },
     {"eo",
      "Instalo aldonbildoj de Tamo King",
@@ -107,6 +110,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Liberigu spacon en la disko %s, kaj poste lanĉu la instaladon denove.",
      "La instalado haltis: ne eblis skribi %s. ",
      " — ne sufiĉas da spaco",
+     " La dosiero aŭ la dosierujo %s estas nurlega aŭ protektita: certigu, ke vi rajtas ŝanĝi ilin, kaj poste lanĉu la instaladon denove.",
     },
     {"uk",
      "Установка додаткових картинок Тамо Королева",
@@ -129,6 +133,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Звільніть місце на диску %s і запустіть установку знову.",
      "Установку зупинено: файл %s не записано. ",
      " — недостатньо місця",
+     " Файл або тека %s лише для читання чи захищені: перевірте права на їх зміну і запустіть установку знову.",
     },
     {"be",
      "Усталёўка дадатковых малюначкаў для гульні",
@@ -151,6 +156,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Вызваліце месца на дыску %s і запусціце ўсталёўку зноў.",
      "Усталёўка спыненая: файл %s не запісаны. ",
      " — недастаткова месца",
+     " Файл або папка %s толькі для чытання ці абароненыя: праверце правы на іх змяненне і запусціце ўсталёўку зноў.",
     },
 };
 
