@@ -160,27 +160,6 @@ TEST_F(FilesAndDisk, NoReaderWhileWriting) {
     EXPECT_EQ(OpenToRead(a), 32u) << "read while a new file is written";
 }
 
-// Runs a shell command on the Unix side (Wine starts a Unix program without a handle to wait
-// on) and waits until it has run: true when it succeeded within 10 s.
-bool RunUnix(const std::string& command) {
-    const std::string done = "C:\\unix-command-done";
-    files::RemoveTree(done);
-    std::wstring line = W("Z:\\bin\\sh -c \"(" + command + ") && touch '" + files::UnixPath(done) + "'\"");
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return false;
-    }
-    if (process.hProcess) CloseHandle(process.hProcess);
-    if (process.hThread) CloseHandle(process.hThread);
-    for (int tries = 0; tries < 200; ++tries) {
-        if (files::Exists(done)) return files::RemoveTree(done);
-        Sleep(50);
-    }
-    return false;
-}
-
 // What the pictures-folder writer does with each thing that may have a picture's name: the
 // name itself is replaced by the new file, never what a link points at; a folder or a link to
 // one is skipped as a folder; a pipe or a device, which Wine can neither replace nor remove, is
@@ -218,7 +197,7 @@ TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!RunUnix(c.make)) {
+        if (!unix::Run(c.make)) {
             ADD_FAILURE() << "could not make it: " << c.make;
             continue;
         }
@@ -233,7 +212,7 @@ TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
     EXPECT_EQ(files::Read(outside + "\\target"), std::string(300000, 't'));
     EXPECT_EQ(files::Read(outside + "\\other"), "a hard link's bytes");
     EXPECT_TRUE(files::Exists(outside + "\\dir"));
-    RunUnix("rm -f '" + folder + "/pi0851tamo' '" + folder + "/pi0852tamo' '" + folder + "/pi0854tamo'");
+    unix::Run("rm -f '" + folder + "/pi0851tamo' '" + folder + "/pi0852tamo' '" + folder + "/pi0854tamo'");
     files::RemoveTree(outside);
 }
 

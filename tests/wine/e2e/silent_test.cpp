@@ -7,8 +7,13 @@
 #include <algorithm>
 #include <regex>
 
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/Oracle.h"
+#include "tests/wine/e2e/lib/Program.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "win32/Handles.h"
 
@@ -366,6 +371,91 @@ TEST_F(Silent, PicturesPathPastTheSystemsLimit) {
     const std::vector<std::string> lines = LogLines("C:\\logs\\long.log");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "skipped: "); }), 88);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "written: "); }), 0);
+}
+
+// The first running process of that executable name that shows within 10 s, opened to end it.
+FileHandle WaitForProcess(const wchar_t* exe) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        const FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
+            if (_wcsicmp(entry.szExeFile, exe) != 0) continue;
+            FileHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+            // An ended one may still be listed.
+            if (process.Get() && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) return process;
+        }
+        Sleep(10);
+    }
+    return FileHandle();
+}
+
+// Runs killed at a dozen places spread over the run, each just after a picture's bytes went out
+// (the preload slows each picture write by 50 ms, the window before the file is put in place):
+// after each, every one of the 88 names holds its old file or the new one whole, and nothing
+// else is there but the new file being written. The next run leaves the clean install alone.
+TEST_F(Silent, KilledRunsLeaveEachFileOldOrNew) {
+    char preload[1024] = {};
+    if (GetEnvironmentVariableA("E2E_SLOW_WRITES", preload, sizeof preload) == 0) {
+        GTEST_SKIP() << "no slowing preload for this width";
+    }
+    const Oracle& oracle = Oracle::Get();
+    ASSERT_TRUE(oracle.Ready());
+    struct Named {
+        std::string name, fresh;
+    };
+    std::vector<Named> run;  // the 88 names in the run's order with their new bytes
+    const std::vector<PlanFile> plan = PlanFiles();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        run.push_back({plan[i].name, oracle.PictureFile(plan[i].strip)});
+        if ((i + 1) % 21 == 0) run.push_back({ListFileName(int(i / 21)), ListFileContent(int(i / 21))});
+    }
+    // Longer than any new file, so that a new file written over it would keep its tail.
+    const std::string old(300000, 'o');
+    for (const Named& file : run) ASSERT_TRUE(files::Write(world.pictures + "\\" + file.name, old));
+    for (int kill = 0; kill < 12; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+        // When the file before it is new, the program is in the write of run[target].
+        const std::size_t target = 1 + std::size_t(kill) * 7;
+        // Started from the Unix side: a Wine process takes its Unix environment from its parent.
+        ASSERT_TRUE(unix::Run("LD_PRELOAD='" + std::string(preload) + "' /usr/lib/wine/wine64 '" +
+                                  files::UnixPath(Utf8(SetupExe())) + "' /S >/dev/null 2>&1",
+                              false));
+        const FileHandle program = WaitForProcess(L"TamoPicturesSetup.exe");
+        ASSERT_TRUE(program.Valid()) << "the preloaded run did not start";
+        const std::string before = world.pictures + "\\" + run[target - 1].name;
+        // By its size, not by opening it: an open file cannot be replaced.
+        const auto isNew = [&] {
+            WIN32_FILE_ATTRIBUTE_DATA data{};
+            return GetFileAttributesExW(W(before).c_str(), GetFileExInfoStandard, &data) &&
+                   data.nFileSizeLow == run[target - 1].fresh.size();
+        };
+        bool reached = false;
+        for (const ULONGLONG end = GetTickCount64() + 30000; !reached && GetTickCount64() < end;) {
+            reached = isNew();
+            if (!reached && WaitForSingleObject(program.Get(), 1) == WAIT_OBJECT_0) break;
+        }
+        TerminateProcess(program.Get(), 255);
+        WaitForSingleObject(program.Get(), 5000);
+        EXPECT_TRUE(reached) << "the run ended before " << run[target - 1].name << " was new";
+        std::string mixed;
+        for (const Named& file : run) {
+            const std::string content = files::Read(world.pictures + "\\" + file.name);
+            if (content != old && content != file.fresh) mixed += " " + file.name;
+        }
+        EXPECT_EQ(mixed, "") << "files neither old nor new";
+        int leftovers = 0;
+        for (const std::string& name : files::Names(world.pictures)) {
+            const bool ours = std::any_of(run.begin(), run.end(), [&](const Named& f) { return f.name == name; });
+            const bool fresh = std::any_of(run.begin(), run.end(), [&](const Named& f) { return "~tamo-new-" + f.name == name; });
+            EXPECT_TRUE(ours || fresh) << name << " is in the pictures folder";
+            leftovers += fresh;
+        }
+        EXPECT_LE(leftovers, 1) << "more than the file being written was left";
+    }
+    const Outcome o = Run({L"/S"});
+    EXPECT_EQ(o.code, 0u);
+    ExpectPicturesInstalled(world.pictures);
 }
 
 // 4: a bad command line under /S: no box, no log, nothing installed.
