@@ -28,16 +28,16 @@ IntRect GridArea(int dpi) {
     return {first.left, first.top, last.right, last.bottom};
 }
 
-AccessibleElement TextLine(const SetupStateRecord& state, TextId text, PixelPoint anchor) {
-    const std::string& shown = state.Text(text);
-    return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), state.dpi), !shown.empty()};
+AccessibleElement TextLine(const SetupTexts& texts, int dpi, TextId text, PixelPoint anchor) {
+    const std::string& shown = texts.Text(text);
+    return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), dpi), !shown.empty()};
 }
 
 // The bar shows while the run paints it and after a stop; the end of a completed run clears it.
-AccessibleElement Bar(const SetupStateRecord& state) {
-    const RunPhase phase = PhaseOf(state);
-    const bool painted = state.picturesDone > 0 && (phase == RunPhase::Installing || phase == RunPhase::Stopped);
-    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(state)) + "%", ScaleRect(kBar, state.dpi), painted};
+AccessibleElement Bar(const RunTally& tally, int dpi) {
+    const RunPhase phase = PhaseOf(tally);
+    const bool painted = tally.picturesDone > 0 && (phase == RunPhase::Installing || phase == RunPhase::Stopped);
+    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(tally)) + "%", ScaleRect(kBar, dpi), painted};
 }
 
 }  // namespace
@@ -62,31 +62,31 @@ int AccessibleChildId(PaintedItem item) {
     return static_cast<int>(found - children.begin()) + 1;
 }
 
-AccessibleElement DescribePainted(const SetupStateRecord& state, PaintedItem item) {
+AccessibleElement DescribePainted(const SetupStateRecord& state, int dpi, PaintedItem item) {
     switch (item) {
-        case PaintedItem::TitleLine: return TextLine(state, TextId::TitleText, kTitleAnchor);
-        case PaintedItem::CountLine: return TextLine(state, TextId::CountText, kCountAnchor);
+        case PaintedItem::TitleLine: return TextLine(state.texts, dpi, TextId::TitleText, kTitleAnchor);
+        case PaintedItem::CountLine: return TextLine(state.texts, dpi, TextId::CountText, kCountAnchor);
         case PaintedItem::Badge:  // every paint draws it, in every layout
-            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", ScaleRect(kBadgeCircle, state.dpi), true};
+            return {AccessibleRole::Graphic, std::to_string(kBadgeNumber), "", ScaleRect(kBadgeCircle, dpi), true};
         case PaintedItem::ThumbnailGrid:
             return {AccessibleRole::Graphic,
-                    std::to_string(state.picturesDone) + " / " + std::to_string(kPictureCount), "",
-                    GridArea(state.dpi), state.picturesDone > 0};
-        case PaintedItem::Bar: return Bar(state);
+                    std::to_string(state.run.picturesDone) + " / " + std::to_string(kPictureCount), "",
+                    GridArea(dpi), state.run.picturesDone > 0};
+        case PaintedItem::Bar: return Bar(state.run, dpi);
     }
     return {};
 }
 
-int BarPercent(const SetupStateRecord& state) {
-    const int done = std::clamp(state.picturesDone, 0, static_cast<int>(kPictureCount));
+int BarPercent(const RunTally& tally) {
+    const int done = std::clamp(tally.picturesDone, 0, static_cast<int>(kPictureCount));
     return done * 100 / static_cast<int>(kPictureCount);
 }
 
 std::string ExitDescription(const SetupStateRecord& state) {
-    switch (PhaseOf(state)) {
-        case RunPhase::Stopped: return StoppedMessage(state, state.languageIndex);
+    switch (PhaseOf(state.run)) {
+        case RunPhase::Stopped: return StoppedMessage(state.run, state.texts.languageIndex);
         case RunPhase::Settling:
-        case RunPhase::Done: return FinishedMessage(state, state.languageIndex);
+        case RunPhase::Done: return FinishedMessage(state.run, state.texts.languageIndex);
         default: return "";
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/SetupState.h"
+#include "seams/Drawing.h"
 
 // What a screen reader finds in the main dialog: its controls, each read through the system's own
 // object for it, and the items the dialog paints itself, as simple elements of the dialog.
@@ -18,7 +19,7 @@ struct AccessibleChild {
 };
 
 // A painted item as a reader gets it. Texts are UTF-8; location is in client pixels at the
-// record's scale; an item is invisible where nothing of it is painted.
+// display's scale (dpi); an item is invisible where nothing of it is painted.
 struct AccessibleElement {
     AccessibleRole role = AccessibleRole::StaticText;
     std::string name;
@@ -31,10 +32,10 @@ struct AccessibleElement {
 const std::vector<AccessibleChild>& AccessibleChildren();
 int AccessibleChildId(PaintedItem item);
 
-AccessibleElement DescribePainted(const SetupStateRecord& state, PaintedItem item);
+AccessibleElement DescribePainted(const SetupStateRecord& state, int dpi, PaintedItem item);
 
 // The bar's value: the share of the pictures done, in whole percent rounded down.
-int BarPercent(const SetupStateRecord& state);
+int BarPercent(const RunTally& tally);
 
 // What a reader hears at Exit besides its name: how the run ended; empty before it ended.
 std::string ExitDescription(const SetupStateRecord& state);

@@ -2,29 +2,29 @@
 
 #include "app/RunPhase.h"
 
-void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome, const std::string& path,
+void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& path,
                       const std::string& reason, std::uint32_t code) {
     if (outcome == WriteOutcome::Written) {
-        ++state.filesWritten;
+        ++tally.filesWritten;
         return;
     }
-    if (state.filesSkipped++ == 0) {
-        state.firstSkippedPath = path;
-        state.firstSkippedReason = reason;
-        state.firstSkippedCode = code;
+    if (tally.filesSkipped++ == 0) {
+        tally.firstSkippedPath = path;
+        tally.firstSkippedReason = reason;
+        tally.firstSkippedCode = code;
     }
 }
 
-bool AllFilesWritten(const SetupStateRecord& state) {
-    return state.filesSkipped == 0 && state.filesWritten == kInstalledFileCount;
+bool AllFilesWritten(const RunTally& tally) {
+    return tally.filesSkipped == 0 && tally.filesWritten == kInstalledFileCount;
 }
 
-ExitCode ExitCodeOf(const SetupStateRecord& state) {
-    switch (PhaseOf(state)) {
+ExitCode ExitCodeOf(const RunTally& tally) {
+    switch (PhaseOf(tally)) {
         case RunPhase::Stopped: return ExitCode::WriteFailed;
         case RunPhase::NotFound: return ExitCode::NoGame;
         case RunPhase::Settling:
-        case RunPhase::Done: return AllFilesWritten(state) ? ExitCode::Installed : ExitCode::FilesSkipped;
+        case RunPhase::Done: return AllFilesWritten(tally) ? ExitCode::Installed : ExitCode::FilesSkipped;
         case RunPhase::Ready:
         case RunPhase::Installing: break;
     }

@@ -17,15 +17,13 @@ enum class ExitCode : int {
     NoWindow = 7,        // the dialog's window could not be made (no display); nothing was probed
 };
 
-constexpr int kInstalledFileCount = static_cast<int>(kPictureCount + kGroupCount);  // 88
-
 // Counts one attempt of the run, for the exit code; the first skipped file's path, the
 // system's reason and its code are kept for the message.
-void CountFileAttempt(SetupStateRecord& state, WriteOutcome outcome, const std::string& path = {},
+void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& path = {},
                       const std::string& reason = {}, std::uint32_t code = 0);
 
 // True when the run wrote every one of the 88 files.
-bool AllFilesWritten(const SetupStateRecord& state);
+bool AllFilesWritten(const RunTally& tally);
 
-// The exit code the record's end state stands for. Installed only when every file was written.
-ExitCode ExitCodeOf(const SetupStateRecord& state);
+// The exit code the tally's end state stands for. Installed only when every file was written.
+ExitCode ExitCodeOf(const RunTally& tally);

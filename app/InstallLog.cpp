@@ -15,14 +15,14 @@ std::string FolderLine(const char* name, bool found, const std::string& folder) 
     return std::string(name) + ": " + (found ? folder : std::string("not found"));
 }
 
-std::string ExecutableLine(const SetupStateRecord& state) {
-    if (!state.picturesFolderFound || !state.gameFolderFound) return "executable: not checked";
-    return "executable: " + state.pathBuffer + (state.exeFound ? "" : " (cannot be read)");
+std::string ExecutableLine(const ProbeFindings& found) {
+    if (!found.picturesFolderFound || !found.gameFolderFound) return "executable: not checked";
+    return "executable: " + found.pathBuffer + (found.exeFound ? "" : " (cannot be read)");
 }
 
-std::string FreeSpaceLine(const SetupStateRecord& state) {
-    const bool measured = state.picturesFolderFound && state.gameFolderFound && state.exeFound;
-    return "free space: " + (measured ? state.spaceText + " Kb" : std::string("not measured"));
+std::string FreeSpaceLine(const ProbeFindings& found) {
+    const bool measured = found.picturesFolderFound && found.gameFolderFound && found.exeFound;
+    return "free space: " + (measured ? found.spaceText + " Kb" : std::string("not measured"));
 }
 
 std::string WithReason(const std::string& path, std::uint32_t error, const std::string& reason) {
@@ -33,19 +33,19 @@ std::string Of88(int count) { return std::to_string(count) + " of " + std::to_st
 
 constexpr LanguageIndex kEnglish = 0;
 
-std::string OutcomeText(ExitCode code, const SetupStateRecord& state) {
+std::string OutcomeText(ExitCode code, const RunTally& tally) {
     switch (code) {
         case ExitCode::Installed:
             return "all " + std::to_string(kInstalledFileCount) + " files written";
         case ExitCode::FilesSkipped:  // what the dialog says, in English
-            return FinishedMessage(state, kEnglish);
+            return FinishedMessage(tally, kEnglish);
         case ExitCode::NoGame:
             return "no complete game installation found";
         case ExitCode::WriteFailed:
-            if (state.stopPath.empty()) {
-                return "a write error stopped the install; " + Of88(state.filesWritten) + " files written";
+            if (tally.stopPath.empty()) {
+                return "a write error stopped the install; " + Of88(tally.filesWritten) + " files written";
             }
-            return StoppedMessage(state, kEnglish) + " " + Of88(state.filesWritten) + " files written.";
+            return StoppedMessage(tally, kEnglish) + " " + Of88(tally.filesWritten) + " files written.";
         case ExitCode::BadCommandLine:
             return "bad command line";
         case ExitCode::Cancelled:
@@ -73,15 +73,15 @@ bool IsInstallLogStart(const std::string& start) {
     return false;
 }
 
-std::vector<std::string> FoundLines(const SetupStateRecord& state) {
-    if (state.gameKeyName.empty()) return {"game key: none found"};
+std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex language) {
+    if (found.gameKeyName.empty()) return {"game key: none found"};
     return {
-        "game key: " + state.gameKeyName.str(),
-        FolderLine("pictures folder", state.picturesFolderFound, state.picturesFolder),
-        FolderLine("game folder", state.gameFolderFound, state.gameFolder),
-        ExecutableLine(state),
-        FreeSpaceLine(state),
-        "language: " + LanguageName(state.languageIndex),
+        "game key: " + found.gameKeyName.str(),
+        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder),
+        FolderLine("game folder", found.gameFolderFound, found.gameFolder),
+        ExecutableLine(found),
+        FreeSpaceLine(found),
+        "language: " + LanguageName(language),
     };
 }
 
@@ -111,11 +111,11 @@ std::string ErrorNote(std::uint32_t error, const std::string& reason) {
     return " (error " + std::to_string(error) + ": " + reason + ")";
 }
 
-std::string OutcomeLine(ExitCode code, const SetupStateRecord& state) {
-    return "outcome: " + OutcomeText(code, state) + CodeSuffix(code);
+std::string OutcomeLine(ExitCode code, const RunTally& tally) {
+    return "outcome: " + OutcomeText(code, tally) + CodeSuffix(code);
 }
 
-std::string ConsoleLine(ExitCode code, const SetupStateRecord& state, const std::string& detail) {
-    const std::string what = OutcomeText(code, state) + (detail.empty() ? "" : ": " + detail);
+std::string ConsoleLine(ExitCode code, const RunTally& tally, const std::string& detail) {
+    const std::string what = OutcomeText(code, tally) + (detail.empty() ? "" : ": " + detail);
     return "Tamo pictures setup: " + what + CodeSuffix(code);
 }

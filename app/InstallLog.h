@@ -30,7 +30,7 @@ bool IsInstallLogStart(const std::string& start);
 constexpr std::size_t kLogStartSize = 64;  // enough bytes of a file for IsInstallLogStart
 // What the start probe found: game key, pictures folder, game folder, executable, free space and
 // language; only the game key line when there is no game.
-std::vector<std::string> FoundLines(const SetupStateRecord& state);
+std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex language);
 // "written: <path>", or "skipped: <path> (error <n>: <reason>)".
 std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_t error,
                      const std::string& reason);
@@ -41,8 +41,8 @@ std::string StoppedLine(const std::exception_ptr& error);
 // " (error <n>: <reason>)": how every line names a system error; reason is the system's text.
 std::string ErrorNote(std::uint32_t error, const std::string& reason);
 // "outcome: <what happened> (exit code <n>)".
-std::string OutcomeLine(ExitCode code, const SetupStateRecord& state);
+std::string OutcomeLine(ExitCode code, const RunTally& tally);
 
 // The one line the silent mode prints to a console; detail (UTF-8) names what went wrong
-// where the record cannot (the argument not understood, the log file's path and reason).
-std::string ConsoleLine(ExitCode code, const SetupStateRecord& state, const std::string& detail = {});
+// where the tally cannot (the argument not understood, the log file's path and reason).
+std::string ConsoleLine(ExitCode code, const RunTally& tally, const std::string& detail = {});

@@ -11,9 +11,9 @@ namespace {
 constexpr IntRect kThumbSource = {0, 0, kFrameSize, kFrameSize};  // the strip's first frame
 
 // Three sides; the left one stays open towards the side picture.
-void DrawFrame(const SetupStateRecord& state, Canvas& canvas) {
-    const IntRect frame = ScaleRect(kFrame, state.dpi);
-    if (state.framePen) canvas.UsePen(*state.framePen);
+void DrawFrame(const DrawingKit& kit, Canvas& canvas) {
+    const IntRect frame = ScaleRect(kFrame, kit.dpi);
+    if (kit.framePen) canvas.UsePen(*kit.framePen);
     canvas.MovePenTo(frame.left, frame.top);
     canvas.DrawLineTo(frame.right, frame.top);
     canvas.DrawLineTo(frame.right, frame.bottom);
@@ -21,19 +21,19 @@ void DrawFrame(const SetupStateRecord& state, Canvas& canvas) {
 }
 
 // The row offset follows the calls: each index divisible by 7 starts a new row.
-void DrawThumbnail(SetupStateRecord& state, Canvas& canvas, int index) {
-    if (index % kThumbColumns == 0) state.thumbRowTop += kThumbSize;
-    const int row = state.thumbRowTop / kThumbSize - 1;
-    const IntRect cell = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, index % kThumbColumns, row, state.dpi);
-    if (state.memorySurface) canvas.StretchFrom(*state.memorySurface, kThumbSource, cell);
-    const float filled = static_cast<float>(kBarLength) * state.progressFraction;
-    state.progressRect.right = kBar.left + static_cast<int>(filled);
-    if (state.redBrush) canvas.Fill(ScaleRect(state.progressRect, state.dpi), *state.redBrush);
+void DrawThumbnail(DrawingKit& kit, float progressFraction, Canvas& canvas, int index) {
+    if (index % kThumbColumns == 0) kit.thumbRowTop += kThumbSize;
+    const int row = kit.thumbRowTop / kThumbSize - 1;
+    const IntRect cell = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, index % kThumbColumns, row, kit.dpi);
+    if (kit.memorySurface) canvas.StretchFrom(*kit.memorySurface, kThumbSource, cell);
+    const float filled = static_cast<float>(kBarLength) * progressFraction;
+    kit.progressRect.right = kBar.left + static_cast<int>(filled);
+    if (kit.accentBrush) canvas.Fill(ScaleRect(kit.progressRect, kit.dpi), *kit.accentBrush);
 }
 
-void ClearBar(SetupStateRecord& state, Canvas& canvas) {
-    state.progressRect.right = state.progressRect.left + kBarLength + kClearBarExtra;
-    if (state.whiteBrush) canvas.Fill(ScaleRect(state.progressRect, state.dpi), *state.whiteBrush);
+void ClearBar(DrawingKit& kit, Canvas& canvas) {
+    kit.progressRect.right = kit.progressRect.left + kBarLength + kClearBarExtra;
+    if (kit.backgroundBrush) canvas.Fill(ScaleRect(kit.progressRect, kit.dpi), *kit.backgroundBrush);
 }
 
 void DrawTextLine(Canvas& canvas, PixelPoint anchor, const std::string& text) {
@@ -45,39 +45,39 @@ void SelectFontIfAny(Canvas& canvas, const std::unique_ptr<Font>& font) {
     if (font) canvas.UseFont(*font);
 }
 
-void DrawDecorations(const SetupStateRecord& state, Canvas& canvas) {
-    const auto at = [&state](PixelPoint point) {
-        return PixelPoint{ScalePixels(point.x, state.dpi), ScalePixels(point.y, state.dpi)};
+void DrawDecorations(const DrawingKit& kit, const SetupTexts& texts, Canvas& canvas) {
+    const auto at = [&kit](PixelPoint point) {
+        return PixelPoint{ScalePixels(point.x, kit.dpi), ScalePixels(point.y, kit.dpi)};
     };
     canvas.SetTransparentBackground();
     canvas.SetTextAlignCentreTop();
-    SelectFontIfAny(canvas, state.titleFont);
-    canvas.SetTextColour(state.palette.text);
-    DrawTextLine(canvas, at(kTitleAnchor), state.Text(TextId::TitleText));
-    DrawTextLine(canvas, at(kCountAnchor), state.Text(TextId::CountText));
+    SelectFontIfAny(canvas, kit.titleFont);
+    canvas.SetTextColour(kit.palette.text);
+    DrawTextLine(canvas, at(kTitleAnchor), texts.Text(TextId::TitleText));
+    DrawTextLine(canvas, at(kCountAnchor), texts.Text(TextId::CountText));
 
-    canvas.SetTextColour(state.palette.accent);
-    SelectFontIfAny(canvas, state.badgeFont);
+    canvas.SetTextColour(kit.palette.accent);
+    SelectFontIfAny(canvas, kit.badgeFont);
     const PixelPoint badge = at(kBadgeNumberAnchor);
     canvas.PutText(badge.x, badge.y, std::to_string(kBadgeNumber));
-    if (state.badgePen) canvas.UsePen(*state.badgePen);
+    if (kit.badgePen) canvas.UsePen(*kit.badgePen);
     canvas.UseHollowBrush();
-    canvas.DrawOval(ScaleRect(kBadgeCircle, state.dpi));
+    canvas.DrawOval(ScaleRect(kBadgeCircle, kit.dpi));
 }
 
 }  // namespace
 
-void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMode mode) {
-    DrawFrame(state, canvas);
+void PaintProgressOn(DrawingKit& kit, const SetupTexts& texts, float progressFraction, Canvas& canvas,
+                     int index, PaintMode mode) {
+    DrawFrame(kit, canvas);
     switch (mode) {
-        case PaintMode::Thumbnail: DrawThumbnail(state, canvas, index); break;
-        case PaintMode::ClearBar: ClearBar(state, canvas); break;
-        case PaintMode::Decorations: DrawDecorations(state, canvas); break;
+        case PaintMode::Thumbnail: DrawThumbnail(kit, progressFraction, canvas, index); break;
+        case PaintMode::ClearBar: ClearBar(kit, canvas); break;
+        case PaintMode::Decorations: DrawDecorations(kit, texts, canvas); break;
     }
 }
 
-
-void MakePens(SetupStateRecord& state, Graphics& graphics) {
-    state.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, state.dpi), state.palette.text);
-    state.badgePen = graphics.MakePen(ScalePixels(kBadgePenWidth, state.dpi), state.palette.accent);
+void MakePens(DrawingKit& kit, Graphics& graphics) {
+    kit.framePen = graphics.MakePen(ScalePixels(kFramePenWidth, kit.dpi), kit.palette.text);
+    kit.badgePen = graphics.MakePen(ScalePixels(kBadgePenWidth, kit.dpi), kit.palette.accent);
 }

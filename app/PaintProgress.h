@@ -1,11 +1,17 @@
 #pragma once
 #include "app/DialogDescription.h"
+#include "app/DrawingKit.h"
 #include "core/SetupState.h"
 #include "seams/Drawing.h"
 
-// The frame, then what mode asks for: a thumbnail with the bar, the cleared bar, or the painted
-// title, count line and badge. index counts only for a thumbnail.
-void PaintProgressOn(SetupStateRecord& state, Canvas& canvas, int index, PaintMode mode);
+// The index the dialog gives the modes other than Thumbnail, which do not read it.
+constexpr int kNoThumbnail = 1;
 
-// The frame's and the badge's pens at the record's display scale, replacing any made before.
-void MakePens(SetupStateRecord& state, Graphics& graphics);
+// The frame, then what mode asks for: a thumbnail with the bar filled to progressFraction, the
+// cleared bar, or the painted title, count line (from texts) and badge. index counts only for a
+// thumbnail.
+void PaintProgressOn(DrawingKit& kit, const SetupTexts& texts, float progressFraction, Canvas& canvas,
+                     int index, PaintMode mode);
+
+// The frame's and the badge's pens at the kit's display scale, replacing any made before.
+void MakePens(DrawingKit& kit, Graphics& graphics);

@@ -91,62 +91,62 @@ std::string Text(LanguageIndex language, OutcomeTextId id, const std::string& pa
 }
 
 // The kept stop's words: what failed, then what to do after separator when the code has advice.
-std::string StopText(const SetupStateRecord& state, LanguageIndex language, OutcomeTextId write,
+std::string StopText(const RunTally& tally, LanguageIndex language, OutcomeTextId write,
                      OutcomeTextId close, const char* separator) {
-    std::string text = Text(language, state.stopAtClose ? close : write, state.stopPath, state.stopReason);
-    if (const Advice* advice = AdviceFor(kStopAdvice, state.stopCode)) {
-        text += separator + Text(language, advice->advice, state.stopPath, state.stopReason);
+    std::string text = Text(language, tally.stopAtClose ? close : write, tally.stopPath, tally.stopReason);
+    if (const Advice* advice = AdviceFor(kStopAdvice, tally.stopCode)) {
+        text += separator + Text(language, advice->advice, tally.stopPath, tally.stopReason);
     }
     return text;
 }
 
 }  // namespace
 
-std::string FinishedMessage(const SetupStateRecord& state, LanguageIndex language) {
-    if (AllFilesWritten(state)) return TableText(language, TextId::DoneText);
-    const bool none = state.filesWritten == 0;
-    const std::string& path = state.firstSkippedPath;
+std::string FinishedMessage(const RunTally& tally, LanguageIndex language) {
+    if (AllFilesWritten(tally)) return TableText(language, TextId::DoneText);
+    const bool none = tally.filesWritten == 0;
+    const std::string& path = tally.firstSkippedPath;
     std::string text = Text(language, none ? OutcomeTextId::NoneWritten : OutcomeTextId::FilesSkipped, path,
-                            state.firstSkippedReason, kInstalledFileCount - state.filesWritten);
-    const Advice* advice = AdviceFor(kSkipAdvice, state.firstSkippedCode);
-    if (advice) return text + " " + Text(language, advice->advice, path, state.firstSkippedReason);
-    if (none) return text + " " + Text(language, OutcomeTextId::FolderAdvice, path, state.firstSkippedReason);
+                            tally.firstSkippedReason, kInstalledFileCount - tally.filesWritten);
+    const Advice* advice = AdviceFor(kSkipAdvice, tally.firstSkippedCode);
+    if (advice) return text + " " + Text(language, advice->advice, path, tally.firstSkippedReason);
+    if (none) return text + " " + Text(language, OutcomeTextId::FolderAdvice, path, tally.firstSkippedReason);
     return text;
 }
 
-void NoteRunStopped(SetupStateRecord& state, const FileError& error) {
-    state.runStopped = true;
-    state.stopPath = error.path();
-    state.stopReason = error.reason();
-    state.stopCode = error.code();
-    state.stopAtClose = error.atClose();
+void NoteRunStopped(RunTally& tally, const FileError& error) {
+    tally.runStopped = true;
+    tally.stopPath = error.path();
+    tally.stopReason = error.reason();
+    tally.stopCode = error.code();
+    tally.stopAtClose = error.atClose();
 }
 
-bool NoteRunStopped(SetupStateRecord& state, const std::exception_ptr& error) {
-    state.runStopped = true;
+bool NoteRunStopped(RunTally& tally, const std::exception_ptr& error) {
+    tally.runStopped = true;
     if (!error) return false;
     try {
         std::rethrow_exception(error);
     } catch (const FileError& failure) {
-        NoteRunStopped(state, failure);
+        NoteRunStopped(tally, failure);
         return true;
     } catch (...) {
         return false;
     }
 }
 
-std::string WriteErrorBoxText(const SetupStateRecord& state, LanguageIndex language) {
-    return StopText(state, language, OutcomeTextId::WriteErrorBox, OutcomeTextId::CloseErrorBox, "\r\n\r\n");
+std::string WriteErrorBoxText(const RunTally& tally, LanguageIndex language) {
+    return StopText(tally, language, OutcomeTextId::WriteErrorBox, OutcomeTextId::CloseErrorBox, "\r\n\r\n");
 }
 
-std::string StoppedMessage(const SetupStateRecord& state, LanguageIndex language) {
-    if (state.stopPath.empty()) return TableText(language, TextId::ErrorText);
-    return StopText(state, language, OutcomeTextId::WriteStopped, OutcomeTextId::CloseStopped, " ");
+std::string StoppedMessage(const RunTally& tally, LanguageIndex language) {
+    if (tally.stopPath.empty()) return TableText(language, TextId::ErrorText);
+    return StopText(tally, language, OutcomeTextId::WriteStopped, OutcomeTextId::CloseStopped, " ");
 }
 
-std::string AvailableLineWithWarning(const SetupStateRecord& state, LanguageIndex language) {
-    const std::string line = AvailableSpaceLine(state);
-    return SpaceBelowRequired(state) ? line + OutcomeText(language, OutcomeTextId::LowSpace) : line;
+std::string AvailableLineWithWarning(const SetupTexts& texts, const ProbeFindings& found, LanguageIndex language) {
+    const std::string line = AvailableSpaceLine(texts, found);
+    return SpaceBelowRequired(found) ? line + OutcomeText(language, OutcomeTextId::LowSpace) : line;
 }
 
 std::string ShownPath(const std::string& path) {

@@ -1,8 +1,8 @@
 #include "app/RunPhase.h"
 
-RunPhase PhaseOf(const SetupStateRecord& state) {
-    if (state.runStopped) return RunPhase::Stopped;
-    if (state.installing) return state.finished ? RunPhase::Settling : RunPhase::Installing;
-    if (!state.normalLayout) return RunPhase::NotFound;
-    return state.finished ? RunPhase::Done : RunPhase::Ready;
+RunPhase PhaseOf(const RunTally& tally) {
+    if (tally.runStopped) return RunPhase::Stopped;
+    if (tally.installing) return tally.finished ? RunPhase::Settling : RunPhase::Installing;
+    if (!tally.normalLayout) return RunPhase::NotFound;
+    return tally.finished ? RunPhase::Done : RunPhase::Ready;
 }

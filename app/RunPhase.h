@@ -1,7 +1,7 @@
 #pragma once
 #include "core/SetupState.h"
 
-// Where the dialog's run stands, as the record's flags tell it.
+// Where the dialog's run stands, as the tally's flags tell it.
 enum class RunPhase {
     NotFound,    // no complete game: nothing to install
     Ready,       // OK would start the run (given a pictures folder)
@@ -11,4 +11,4 @@ enum class RunPhase {
     Stopped,     // an error stopped the run; only closing is left
 };
 
-RunPhase PhaseOf(const SetupStateRecord& state);
+RunPhase PhaseOf(const RunTally& tally);

@@ -7,11 +7,11 @@ CSetupApp::CSetupApp(SetupStateRecord& state, Services& services, AppHost& host,
     : state_(state), services_(services), host_(host), log_(log) {}
 
 bool CSetupApp::InitInstance() {
-    state_.palette = host_.HighContrastColours().value_or(Palette{});
-    MakePens(state_, host_.ProgramGraphics());
+    kit_.palette = host_.HighContrastColours().value_or(Palette{});
+    MakePens(kit_, host_.ProgramGraphics());
 
-    CSetupDlg dialog(state_, services_, log_);
-    host_.SetDialogColours(state_.palette.background, state_.palette.text);
+    CSetupDlg dialog(state_, kit_, services_, log_);
+    host_.SetDialogColours(kit_.palette.background, kit_.palette.text);
     dialogResult_ = host_.RunModal(dialog);
     windowMade_ = dialog.Started();
     return false;

@@ -23,21 +23,6 @@ std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
     return font;
 }
 
-// The drawing resources the probe asks for, created through the dialog's graphics.
-class DialogStartResources : public StartResources {
-public:
-    DialogStartResources(SetupStateRecord& state, Graphics& graphics) : state_(state), graphics_(graphics) {}
-    void MakeSurface() override { state_.memorySurface = graphics_.MakeSurface(); }
-    void CreateBrushes() override {
-        state_.redBrush = graphics_.MakeBrush(state_.palette.accent);
-        state_.whiteBrush = graphics_.MakeBrush(state_.palette.background);
-    }
-
-private:
-    SetupStateRecord& state_;
-    Graphics& graphics_;
-};
-
 // Stands in when the platform gives no drawing context, so the row offset and the bar still
 // advance with the run.
 class NoCanvas : public Canvas {
@@ -58,8 +43,8 @@ public:
 
 }  // namespace
 
-CSetupDlg::CSetupDlg(SetupStateRecord& state, Services& services, LogSink* log)
-    : state_(state), services_(services), log_(log) {}
+CSetupDlg::CSetupDlg(SetupStateRecord& state, DrawingKit& kit, Services& services, LogSink* log)
+    : state_(state), kit_(kit), services_(services), log_(log) {}
 
 void CSetupDlg::Attach(DialogWindow& window, Graphics& graphics) {
     window_ = &window;
@@ -79,18 +64,18 @@ bool CSetupDlg::OnInitDialog() {
     started_ = true;
     AddAboutMenuEntry();
     window_->SetIcons();
-    state_.waitCursor = window_->LoadWaitCursor();
+    kit_.waitCursor = window_->LoadWaitCursor();
     CreateFonts();
     MoveEach(kStartMoves, true);
 
-    DialogStartResources resources(state_, *graphics_);
-    const bool gameComplete = RunStartProbe(state_, services_, resources);
+    const bool gameComplete = RunStartProbe(state_.found, state_.texts, services_);
+    if (GameFoldersFound(state_.found)) MakeGameFolderResources();
     if (log_) {
         log_->WriteLine(DialogLogHeaderLine());
-        for (const std::string& line : FoundLines(state_)) log_->WriteLine(line);
+        for (const std::string& line : FoundLines(state_.found, state_.texts.languageIndex)) log_->WriteLine(line);
     }
     // Texts are loaded only when a game key was found; otherwise the template's "About" stays.
-    const std::string& aboutText = state_.Text(TextId::AboutText);
+    const std::string& aboutText = state_.texts.Text(TextId::AboutText);
     if (!aboutText.empty()) m_aboutButton.SetText(aboutText);
     if (gameComplete) {
         ArrangeNormalLayout();
@@ -106,42 +91,54 @@ void CSetupDlg::AddAboutMenuEntry() {
 }
 
 void CSetupDlg::CreateFonts() {
-    state_.titleFont = CreateBoldFont(*graphics_, ScalePixels(kTitleFontSize, state_.dpi));
-    state_.badgeFont = CreateBoldFont(*graphics_, ScalePixels(kBadgeFontSize, state_.dpi));
+    kit_.titleFont = CreateBoldFont(*graphics_, ScalePixels(kTitleFontSize, kit_.dpi));
+    kit_.badgeFont = CreateBoldFont(*graphics_, ScalePixels(kBadgeFontSize, kit_.dpi));
+}
+
+// What the run draws with, made only where the start found the game's folders.
+void CSetupDlg::MakeGameFolderResources() {
+    kit_.memorySurface = graphics_->MakeSurface();
+    kit_.progressRect = {kBar.left, kBar.top, kBar.left, kBar.bottom};  // empty until the first picture
+    CreateBrushes();
+}
+
+void CSetupDlg::CreateBrushes() {
+    kit_.accentBrush = graphics_->MakeBrush(kit_.palette.accent);
+    kit_.backgroundBrush = graphics_->MakeBrush(kit_.palette.background);
 }
 
 // The painted figures, fonts and pens follow the display's scale; the files written do not.
 void CSetupDlg::OnDpiChanged(int dpi) {
-    state_.dpi = dpi;
-    MakePens(state_, *graphics_);
+    kit_.dpi = dpi;
+    MakePens(kit_, *graphics_);
     CreateFonts();
 }
 
 bool CSetupDlg::OnPaletteChanged(const Palette& palette) {
-    if (palette == state_.palette) return false;
-    state_.palette = palette;
-    MakePens(state_, *graphics_);
+    if (palette == kit_.palette) return false;
+    kit_.palette = palette;
+    MakePens(kit_, *graphics_);
     // The brushes exist only where the start found the game's folders.
-    if (state_.redBrush) DialogStartResources(state_, *graphics_).CreateBrushes();
+    if (kit_.accentBrush) CreateBrushes();
     return true;
 }
 
 void CSetupDlg::ArrangeNormalLayout() {
-    m_gamesLabel.SetText(state_.Text(TextId::ForGamesText));
-    window_->SetCaption(state_.Text(TextId::TitleText));
-    m_okButton.SetText(state_.Text(TextId::InstallText));
-    m_cancelButton.SetText(state_.Text(TextId::CancelText));
-    m_messageLabel.SetText(state_.Text(TextId::IntroText));
-    m_folderLabel.SetText(state_.Text(TextId::FolderLabelText));
-    m_folderValue.SetText(state_.picturesFolder);
-    m_requiredLabel.SetText(RequiredSpaceLine(state_));
-    m_availableLabel.SetText(AvailableLineWithWarning(state_, state_.languageIndex));
+    m_gamesLabel.SetText(state_.texts.Text(TextId::ForGamesText));
+    window_->SetCaption(state_.texts.Text(TextId::TitleText));
+    m_okButton.SetText(state_.texts.Text(TextId::InstallText));
+    m_cancelButton.SetText(state_.texts.Text(TextId::CancelText));
+    m_messageLabel.SetText(state_.texts.Text(TextId::IntroText));
+    m_folderLabel.SetText(state_.texts.Text(TextId::FolderLabelText));
+    m_folderValue.SetText(state_.found.picturesFolder);
+    m_requiredLabel.SetText(RequiredSpaceLine(state_.texts));
+    m_availableLabel.SetText(AvailableLineWithWarning(state_.texts, state_.found, state_.texts.languageIndex));
     m_webAddressField.Hide();
 }
 
 // Fixed texts in every language: the game is missing, whatever the texts loaded.
 void CSetupDlg::ArrangeNotFoundLayout() {
-    state_.normalLayout = false;
+    state_.run.normalLayout = false;
     const NotFoundTexts& texts = NotFoundLayoutTexts();
     window_->SetCaption(texts.title);
     m_messageLabel.SetText(texts.english);
@@ -158,12 +155,12 @@ void CSetupDlg::ArrangeNotFoundLayout() {
 // Only the side picture with its thumbnails, the games list, the outcome and Exit stay: the done
 // sentence with Exit under it, or what went wrong over the room the space lines left.
 void CSetupDlg::ArrangeAfterRun() {
-    if (AllFilesWritten(state_)) {
+    if (AllFilesWritten(state_.run)) {
         HideReadyDetails();
-        m_messageLabel.SetText(state_.Text(TextId::DoneText));
+        m_messageLabel.SetText(state_.texts.Text(TextId::DoneText));
         MoveEach(kDoneMoves);
     } else {
-        ShowLongMessage(FinishedMessage(state_, state_.languageIndex));
+        ShowLongMessage(FinishedMessage(state_.run, state_.texts.languageIndex));
         MoveEach(kOutcomeMoves);
     }
     ShowExit();
@@ -192,7 +189,7 @@ void CSetupDlg::MoveEach(const ControlMove* moves, std::size_t count, bool show)
 void CSetupDlg::ShowExit() {
     m_cancelButton.Enable();
     m_cancelButton.Show();
-    m_cancelButton.SetText(state_.Text(TextId::ExitText));
+    m_cancelButton.SetText(state_.texts.Text(TextId::ExitText));
     window_->FocusDialog();
     m_cancelButton.Focus();
 }
@@ -200,11 +197,11 @@ void CSetupDlg::ShowExit() {
 // Input given while the run kept the thread busy arrives afterwards, still in the run's phase;
 // it does nothing until the first paint after the run.
 void CSetupDlg::OnOK() {
-    switch (PhaseOf(state_)) {
+    switch (PhaseOf(state_.run)) {
         case RunPhase::Installing:
         case RunPhase::Settling: return;
         case RunPhase::Ready:
-            if (state_.picturesFolderFound) RunInstallCommand();
+            if (state_.found.picturesFolderFound) RunInstallCommand();
             return;
         case RunPhase::NotFound:
         case RunPhase::Done:
@@ -213,13 +210,13 @@ void CSetupDlg::OnOK() {
 }
 
 bool CSetupDlg::ReadyToInstall() const {
-    return PhaseOf(state_) == RunPhase::Ready && state_.picturesFolderFound;
+    return PhaseOf(state_.run) == RunPhase::Ready && state_.found.picturesFolderFound;
 }
 
 void CSetupDlg::CloseAfterShowingOutcome() { window_->CloseAfter(kOutcomeShownMs); }
 
 void CSetupDlg::OnCancel() {
-    const RunPhase phase = PhaseOf(state_);
+    const RunPhase phase = PhaseOf(state_.run);
     if (phase == RunPhase::Installing || phase == RunPhase::Settling) return;
     window_->CloseWith(kCancelButtonId);
 }
@@ -229,13 +226,13 @@ void CSetupDlg::OnPaint() {
         window_->PaintMinimised();
         return;
     }
-    PaintProgress(1, PaintMode::Decorations);
-    if (state_.finished) state_.installing = false;
+    PaintProgress(kNoThumbnail, PaintMode::Decorations);
+    if (state_.run.finished) state_.run.installing = false;
 }
 
 // A FileError stops the run here; the steps after the run are then skipped.
 void CSetupDlg::RunInstallCommand() {
-    state_.savedCursor = window_->SwapCursor(state_.waitCursor);
+    kit_.savedCursor = window_->SwapCursor(kit_.waitCursor);
     m_okButton.Disable();
     m_cancelButton.Disable();
     m_aboutButton.Disable();
@@ -246,23 +243,23 @@ void CSetupDlg::RunInstallCommand() {
         return;
     }
     AnnounceProgress();
-    PaintProgress(1, PaintMode::ClearBar);
-    state_.finished = true;  // before Exit takes the focus, so that a reader asking there hears the outcome
+    PaintProgress(kNoThumbnail, PaintMode::ClearBar);
+    state_.run.finished = true;  // before Exit takes the focus, so that a reader asking there hears the outcome
     ArrangeAfterRun();
-    window_->SwapCursor(state_.savedCursor);
+    window_->SwapCursor(kit_.savedCursor);
 }
 
 // The files written so far stay; the user can only close the dialog now. The bar is cleared as
 // after a whole run, so no part of it is left standing.
 void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
-    if (NoteRunStopped(state_, error)) {
-        window_->ShowNotice(state_.Text(TextId::TitleText), WriteErrorBoxText(state_, state_.languageIndex));
+    if (NoteRunStopped(state_.run, error)) {
+        window_->ShowNotice(state_.texts.Text(TextId::TitleText), WriteErrorBoxText(state_.run, state_.texts.languageIndex));
     }
     if (log_ && error) log_->WriteLine(StoppedLine(error));
-    PaintProgress(1, PaintMode::ClearBar);
-    ShowLongMessage(StoppedMessage(state_, state_.languageIndex));
+    PaintProgress(kNoThumbnail, PaintMode::ClearBar);
+    ShowLongMessage(StoppedMessage(state_.run, state_.texts.languageIndex));
     ShowExit();
-    window_->SwapCursor(state_.savedCursor);
+    window_->SwapCursor(kit_.savedCursor);
 }
 
 bool CSetupDlg::OnSysCommand(unsigned commandId) {
@@ -276,25 +273,25 @@ void CSetupDlg::OnAboutButton() { window_->ShowAbout(); }
 // Each resource once, the surface before the picture it may still hold. Those of the game
 // folder exist only when the folders were found; releasing an empty one does nothing.
 void CSetupDlg::OnDestroy() {
-    state_.memorySurface.reset();
-    state_.pictureBitmap.reset();
-    state_.redBrush.reset();
-    state_.whiteBrush.reset();
-    state_.titleFont.reset();
-    state_.badgeFont.reset();
-    state_.badgePen.reset();
-    state_.framePen.reset();
+    kit_.memorySurface.reset();
+    kit_.pictureBitmap.reset();
+    kit_.accentBrush.reset();
+    kit_.backgroundBrush.reset();
+    kit_.titleFont.reset();
+    kit_.badgeFont.reset();
+    kit_.badgePen.reset();
+    kit_.framePen.reset();
 }
 
 void CSetupDlg::PaintProgress(int index, PaintMode mode) {
     std::unique_ptr<Canvas> canvas = graphics_->ClientCanvas();
     if (!canvas) canvas = std::make_unique<NoCanvas>();
-    PaintProgressOn(state_, *canvas, index, mode);
+    PaintProgressOn(kit_, state_.texts, state_.run.progressFraction, *canvas, index, mode);
 }
 
-bool CSetupDlg::InstallAllPictures() {
+void CSetupDlg::InstallAllPictures() {
     InstallContext context{services_.files, services_.resources, *this};
-    return ::InstallAllPictures(state_, context);
+    ::InstallAllPictures(state_.found, state_.run, context);
 }
 
 // The new strip goes in first; only then is the displaced one out of the surface and released.
@@ -302,8 +299,8 @@ bool CSetupDlg::InstallAllPictures() {
 void CSetupDlg::SelectStrip(int stripNumber) {
     std::unique_ptr<Bitmap> strip = graphics_->LoadPicture(stripNumber);
     if (!strip) return;
-    if (state_.memorySurface) state_.memorySurface->Select(*strip);
-    state_.pictureBitmap = std::move(strip);
+    if (kit_.memorySurface) kit_.memorySurface->Select(*strip);
+    kit_.pictureBitmap = std::move(strip);
 }
 
 void CSetupDlg::PaintThumbnail(int index) {
@@ -312,12 +309,12 @@ void CSetupDlg::PaintThumbnail(int index) {
 }
 
 void CSetupDlg::AnnounceProgress() {
-    if (progressAnnouncer_.Due(BarPercent(state_))) window_->NotifyValueChanged(AccessibleChildId(PaintedItem::Bar));
+    if (progressAnnouncer_.Due(BarPercent(state_.run))) window_->NotifyValueChanged(AccessibleChildId(PaintedItem::Bar));
 }
 
 // Counted for the program's exit code, the message after the run and the log.
 void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {
     const std::string reason = outcome == WriteOutcome::Skipped ? services_.files.DescribeError(openError) : "";
-    CountFileAttempt(state_, outcome, path, reason, openError);
+    CountFileAttempt(state_.run, outcome, path, reason, openError);
     if (log_) log_->WriteLine(FileLine(path, outcome, openError, reason));
 }

@@ -6,6 +6,7 @@
 #include "app/AccessibleItems.h"
 #include "app/DialogControl.h"
 #include "app/DialogDescription.h"
+#include "app/DrawingKit.h"
 #include "app/InstallLog.h"
 #include "core/Services.h"
 #include "core/SetupState.h"
@@ -20,7 +21,7 @@
 class CSetupDlg : private InstallView {
 public:
     // log, when given, hears what the start found and each file, as the unattended log does.
-    CSetupDlg(SetupStateRecord& state, Services& services, LogSink* log = nullptr);
+    CSetupDlg(SetupStateRecord& state, DrawingKit& kit, Services& services, LogSink* log = nullptr);
 
     void Attach(DialogWindow& window, Graphics& graphics);
 
@@ -38,7 +39,7 @@ public:
     // changed with them (high contrast switched), its pens and brushes then made anew.
     bool OnPaletteChanged(const Palette& palette);
     // The one path of a stopped run: a FileError from the run comes here from OnOK, and any
-    // other error that left OnOK from the host, after its own box. The record keeps the error,
+    // other error that left OnOK from the host, after its own box. The tally keeps the error,
     // a file error's box shows, the log hears of it, and the dialog stays closable, saying so.
     void OnRunStopped(const std::exception_ptr& error = nullptr);
     // True while OK would start the run: what /SILENT presses at once.
@@ -50,8 +51,9 @@ public:
     bool Started() const { return started_; }
 
     void PaintProgress(int index, PaintMode mode);
-    bool InstallAllPictures();
-    const SetupStateRecord& State() const { return state_; }  // what the accessible objects read
+    void InstallAllPictures();
+    const SetupStateRecord& State() const { return state_; }  // what the accessible objects read,
+    const DrawingKit& Kit() const { return kit_; }            // at the kit's scale
 
 private:
     // InstallView
@@ -62,6 +64,8 @@ private:
     void BindControls(DialogWindow& window);
     void AddAboutMenuEntry();
     void CreateFonts();
+    void MakeGameFolderResources();
+    void CreateBrushes();
     void ArrangeNormalLayout();
     void ArrangeNotFoundLayout();
     void RunInstallCommand();
@@ -75,6 +79,7 @@ private:
     void AnnounceProgress();
 
     SetupStateRecord& state_;
+    DrawingKit& kit_;
     Services& services_;
     LogSink* log_;
     DialogWindow* window_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/DialogDescription.h"
 #include "probe/Discovery.h"
 #include "probe/ReadOperations.h"
 #include "probe/SpaceText.h"
@@ -14,36 +13,38 @@ namespace {
 constexpr std::size_t kFileHeadCount = 1;
 
 // The game key's two folders; the game folder read runs whatever the pictures read gave.
-void ReadFolders(SetupStateRecord& state, Registry& registry) {
-    state.gameKeyPath += state.gameKeyName.str();
-    state.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, "Pictures", state.picturesFolder);
-    state.gameFolderFound = ReadRegistryFolder(registry, state.gameKeyPath.c_str(), "Directory", state.gameFolder);
+void ReadFolders(ProbeFindings& found, Registry& registry) {
+    found.gameKeyPath += found.gameKeyName.str();
+    found.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, "Pictures", found.picturesFolder);
+    found.gameFolderFound = ReadRegistryFolder(registry, found.gameKeyPath.c_str(), "Directory", found.gameFolder);
 }
 
 // The executable under its own name in the game folder.
-bool ExeInGameFolder(SetupStateRecord& state, Files& files) {
-    state.pathBuffer = state.gameFolder + state.exeName.str();
-    return ReadFileHead(files, state.fileHead, state.pathBuffer, kFileHeadCount);
+bool ExeInGameFolder(ProbeFindings& found, Files& files) {
+    found.pathBuffer = found.gameFolder + found.exeName.str();
+    return ReadFileHead(files, found.fileHead, found.pathBuffer, kFileHeadCount);
 }
 
-void ProbeGameFolder(SetupStateRecord& state, Services& services, StartResources& resources) {
-    state.exeFound = ExeInGameFolder(state, services.files);
+void ProbeGameFolder(ProbeFindings& found, Services& services) {
+    found.exeFound = ExeInGameFolder(found, services.files);
     // The files go to the pictures folder, so its drive is the one that must have the room.
-    if (state.exeFound) ComputeSpaceText(state, services.disk, state.picturesFolder);
-    resources.MakeSurface();
-    SelectLanguage(state, services.registry, services.files);
-    state.progressRect = {kBar.left, kBar.top, kBar.left, kBar.bottom};  // empty until the first picture
-    resources.CreateBrushes();
+    if (found.exeFound) ComputeSpaceText(found, services.disk, found.picturesFolder);
 }
 
 }  // namespace
 
-bool RunStartProbe(SetupStateRecord& state, Services& services, StartResources& resources) {
-    state.gameKeyPath = std::string(kMakerKeyPath) + "\\";
-    if (!FindInstalledGame(state, services.registry, services.files)) return false;
+bool GameFoldersFound(const ProbeFindings& found) {
+    return !found.gameKeyName.empty() && found.picturesFolderFound && found.gameFolderFound;
+}
 
-    ReadFolders(state, services.registry);
-    if (state.picturesFolderFound && state.gameFolderFound) ProbeGameFolder(state, services, resources);
-    LoadTexts(state, state.languageIndex);
-    return state.picturesFolderFound && state.gameFolderFound && state.exeFound;
+bool RunStartProbe(ProbeFindings& found, SetupTexts& texts, Services& services) {
+    found.gameKeyPath = std::string(kMakerKeyPath) + "\\";
+    if (!FindInstalledGame(found, services.registry, services.files)) return false;
+
+    ReadFolders(found, services.registry);
+    const bool foldersFound = found.picturesFolderFound && found.gameFolderFound;
+    if (foldersFound) ProbeGameFolder(found, services);
+    if (foldersFound) texts.languageIndex = SelectLanguage(found, services.registry, services.files);
+    LoadTexts(texts, texts.languageIndex);
+    return foldersFound && found.exeFound;
 }

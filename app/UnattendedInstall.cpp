@@ -11,33 +11,33 @@ namespace {
 // Takes the painter's place: shows nothing, counts and logs every file.
 class LoggingInstallView : public InstallView {
 public:
-    LoggingInstallView(SetupStateRecord& state, Files& files, LogSink& log)
-        : state_(state), files_(files), log_(log) {}
+    LoggingInstallView(RunTally& tally, Files& files, LogSink& log)
+        : tally_(tally), files_(files), log_(log) {}
 
     void SelectStrip(int) override {}
     void PaintThumbnail(int) override {}
     void FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) override {
         const std::string reason = outcome == WriteOutcome::Skipped ? files_.DescribeError(openError) : "";
-        CountFileAttempt(state_, outcome, path, reason, openError);
+        CountFileAttempt(tally_, outcome, path, reason, openError);
         log_.WriteLine(FileLine(path, outcome, openError, reason));
     }
 
 private:
-    SetupStateRecord& state_;
+    RunTally& tally_;
     Files& files_;
     LogSink& log_;
 };
 
-// The dialog's start and install command without its window.
+// The dialog's start and install command without its window: the probe and the texts, then the
+// run into the tally.
 void ProbeAndInstall(SetupStateRecord& state, Services& services, LogSink& log) {
-    NoStartResources resources;
-    state.normalLayout = RunStartProbe(state, services, resources);
-    for (const std::string& line : FoundLines(state)) log.WriteLine(line);
-    if (!state.normalLayout) return;
-    LoggingInstallView view(state, services.files, log);
+    state.run.normalLayout = RunStartProbe(state.found, state.texts, services);
+    for (const std::string& line : FoundLines(state.found, state.texts.languageIndex)) log.WriteLine(line);
+    if (!state.run.normalLayout) return;
+    LoggingInstallView view(state.run, services.files, log);
     InstallContext context{services.files, services.resources, view};
-    InstallAllPictures(state, context);
-    state.finished = true;
+    InstallAllPictures(state.found, state.run, context);
+    state.run.finished = true;
 }
 
 }  // namespace
@@ -47,10 +47,10 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
     try {
         ProbeAndInstall(state, services, log);
     } catch (...) {  // logged, not shown: nobody is there to see a box
-        NoteRunStopped(state, std::current_exception());
+        NoteRunStopped(state.run, std::current_exception());
         log.WriteLine(StoppedLine(std::current_exception()));
     }
-    const ExitCode code = ExitCodeOf(state);
-    log.WriteLine(OutcomeLine(code, state));
+    const ExitCode code = ExitCodeOf(state.run);
+    log.WriteLine(OutcomeLine(code, state.run));
     return code;
 }

@@ -8,16 +8,17 @@
 #include "texts/TextTable.h"
 #include "texts/UsageTexts.h"
 
-UsageBox MakeUsageBox(const CommandLine& line, SetupStateRecord& state, Services& services) {
-    NoStartResources resources;
-    RunStartProbe(state, services, resources);
-    const LanguageIndex language = state.languageIndex;
+UsageBox MakeUsageBox(const CommandLine& line, Services& services) {
+    ProbeFindings found;
+    SetupTexts texts;
+    RunStartProbe(found, texts, services);
+    const LanguageIndex language = texts.languageIndex;
     std::string text = UsageText(language);
     if (!line.HelpAsked()) text = FillIn(NotUnderstoodText(language), {Utf16ToUtf8(line.problem)}) + "\r\n\r\n" + text;
     return {TableText(language, TextId::TitleText), text};
 }
 
-std::string RefusalText(const CommandLine& line, const SetupStateRecord& state) {
+std::string RefusalText(const CommandLine& line) {
     if (line.HelpAsked()) return UsageText(0);
-    return ConsoleLine(ExitCode::BadCommandLine, state, Utf16ToUtf8(line.problem));
+    return ConsoleLine(ExitCode::BadCommandLine, RunTally{}, Utf16ToUtf8(line.problem));
 }

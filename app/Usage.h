@@ -3,7 +3,6 @@
 
 #include "app/CommandLine.h"
 #include "core/Services.h"
-#include "core/SetupState.h"
 
 struct UsageBox {
     std::string caption;
@@ -12,8 +11,8 @@ struct UsageBox {
 
 // The box for a line that is not run: the usage after the argument not understood, in the
 // language the dialog would speak (English without a game) and captioned with its title.
-UsageBox MakeUsageBox(const CommandLine& line, SetupStateRecord& state, Services& services);
+UsageBox MakeUsageBox(const CommandLine& line, Services& services);
 
 // What such a line prints where no box may be shown: the English usage for /?, else the one
 // line naming the argument.
-std::string RefusalText(const CommandLine& line, const SetupStateRecord& state);
+std::string RefusalText(const CommandLine& line);

@@ -51,11 +51,12 @@ void ConvertPictureIntoFile(benchmark::State& state) {
     StripFileResources resources(EmbeddedStripsFolder());
     SilentView view;
     InstallContext context{files, resources, view};
-    SetupStateRecord record;
-    record.picturesFolder = temp.path();
+    ProbeFindings found;
+    found.picturesFolder = temp.path();
+    RunTally tally;
     const ByteView strip = resources.Bitmap(kInstallPlan[0].strip);
     for (auto _ : state) {
-        if (!ConvertPicture(record, context, "0849", strip)) return state.SkipWithError("not written");
+        if (!ConvertPicture(found, tally, context, "0849", strip)) return state.SkipWithError("not written");
     }
 }
 BENCHMARK(ConvertPictureIntoFile);

@@ -31,22 +31,24 @@ void InstallRun(benchmark::State& state) {
     SilentView view;
     InstallContext context{files, resources, view};
     for (auto _ : state) {
-        SetupStateRecord record;
-        record.picturesFolder = temp.path();
-        InstallAllPictures(record, context);
-        if (record.picturesDone != 84) return state.SkipWithError("run incomplete");
+        ProbeFindings found;
+        found.picturesFolder = temp.path();
+        RunTally tally;
+        InstallAllPictures(found, tally, context);
+        if (tally.picturesDone != static_cast<int>(kPictureCount)) return state.SkipWithError("run incomplete");
     }
 }
 BENCHMARK(InstallRun)->Unit(benchmark::kMillisecond);
 
-// Baseline: 84 files of 131,328 bytes and 4 of 336, each opened, written once and closed.
+// Baseline: as many files of the picture file's size and of the list file's, each opened,
+// written once and closed.
 void PlainWrites(benchmark::State& state) {
     TempFolder temp;
     const std::vector<char> picture(kPictureFileSize, 'p');
-    const std::vector<char> list(336, 'o');
+    const std::vector<char> list(kGroupListSize, 'o');
     for (auto _ : state) {
-        for (std::size_t i = 0; i < 88; ++i) {
-            const std::vector<char>& bytes = i < 84 ? picture : list;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kInstalledFileCount); ++i) {
+            const std::vector<char>& bytes = i < kPictureCount ? picture : list;
             const std::string path = temp.path() + "/file" + std::to_string(i);
             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
             if (fd < 0) return state.SkipWithError("open failed");

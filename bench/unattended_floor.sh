@@ -103,9 +103,10 @@ measure_width() {
   done
   echo "$width-bit, $runs rounds after $warmup dropped, in random order:"
   local per=$(((${#kinds[@]}) / 4)) base name
+  local -a names=("empty, own loader" "empty, plain wine" "present, own loader" "present, plain wine")
   for i in 0 1 2 3; do
     base=$((i * per))
-    name="${kinds[$base]%% *}, $(cut -d' ' -f2 <<<"${kinds[$base]}" | sed 's#.*/##')"
+    name=${names[i]}
     report "$name, /S : same-protocol floor" "${times[base]% }" "${times[base + 2]% }"
     report "$name, /S : plain floor" "${times[base]% }" "${times[base + 1]% }"
     report "$name, same-protocol : plain floor" "${times[base + 2]% }" "${times[base + 1]% }"

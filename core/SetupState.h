@@ -1,15 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "seams/DialogWindow.h"
-#include "seams/Drawing.h"
 #include "core/FixedText.h"
+#include "core/PlanSize.h"
 #include "core/TextId.h"
 
-enum class PaintMode : std::uint8_t { Thumbnail = 0, ClearBar = 1, Decorations = 2 };
 using PictureGroup = std::uint8_t;  // 0..3, 21 pictures each
 
 constexpr std::size_t kGameKeyNameCount = 48;
@@ -18,17 +15,20 @@ constexpr std::size_t kGroupNamesSize = 338;
 
 using ShortName = FixedText<kShortNameSize>;
 
-// The program-wide setup record. Texts are UTF-8; paths are as long as the system allows.
-struct SetupStateRecord {
-    int dpi = 96;  // the display's scale, by which the window shows its 96-dpi figures
+// The free-space figure before the drive was measured; the normal layout never shows it, as the
+// start measures the drive wherever it shows that layout.
+constexpr const char* kUnmeasuredSpaceText = "11111";
 
-    // Outcome flags.
-    bool normalLayout = true;
+// The record of one program run, in the parts their layers own. Texts are UTF-8; paths are as
+// long as the system allows. The drawing kit is not here: the dialog owns it (app/DrawingKit.h).
+
+// What the start's probe found: the game's keys, folders and files, the language's sources and
+// the free space. Filled during the start, read-only after it.
+struct ProbeFindings {
     bool picturesFolderFound = true;
     bool exeFound = true;
     bool gameFolderFound = true;
 
-    // Discovery and language data.
     std::uint8_t gameKeyCount = 0;
     std::array<std::string, kGameKeyNameCount> gameKeyNames;
     ShortName gameKeyName;
@@ -36,15 +36,25 @@ struct SetupStateRecord {
     std::string gameFolder;
     std::string picturesFolder;
     ShortName exeName{"\\Tamo.exe"};
-    std::string pathBuffer;
-    std::string fileHead;
-    char langValue[4] = {};
-    LanguageIndex languageIndex = 0;
-    std::string spaceText = "11111";
+    std::string pathBuffer;  // the executable's path as the probe read it
+    std::string fileHead;    // the bytes last read from the start of a file
+    char langValue[4] = {};  // the game key's "Lang", its first three bytes
+    std::string spaceText = kUnmeasuredSpaceText;
     bool spaceMeasured = false;  // spaceText is the pictures folder drive's figure
+};
+
+// The language the start chose and its 17 texts; empty until a game key was found.
+struct SetupTexts {
+    LanguageIndex languageIndex = 0;
     std::array<std::string, kTextCount> texts;
 
-    // Run data.
+    const std::string& Text(TextId id) const { return texts[static_cast<std::size_t>(id)]; }
+};
+
+// Where the run stands and what it came to: its phase, the counts, the first skipped file and
+// the error that stopped it.
+struct RunTally {
+    bool normalLayout = true;  // cleared when the start found nothing to install
     bool installing = false;
     bool finished = false;
     bool runStopped = false;  // a file error ended the run; the dialog then only closes
@@ -59,26 +69,12 @@ struct SetupStateRecord {
     std::uint32_t stopCode = 0;
     bool stopAtClose = false;
     float progressFraction = 0.0f;
-    int thumbRowTop = 0;
-    IntRect progressRect;
-    std::array<std::array<char, kGroupNamesSize>, 4> groupNames = {};
-
-    // Drawing resources; empty until created, released by the dialog's destroy handler.
-    Palette palette;
-    std::unique_ptr<Pen> framePen;
-    std::unique_ptr<Pen> badgePen;
-    std::unique_ptr<Font> titleFont;
-    std::unique_ptr<Font> badgeFont;
-    std::unique_ptr<Bitmap> pictureBitmap;    // declared first: the surface holding it goes first
-    std::unique_ptr<Surface> memorySurface;
-    std::unique_ptr<Brush> redBrush;
-    std::unique_ptr<Brush> whiteBrush;
-    CursorHandle waitCursor = nullptr;
-    CursorHandle savedCursor = nullptr;
-
-    const std::string& Text(TextId id) const { return texts[static_cast<std::size_t>(id)]; }
+    std::array<std::array<char, kGroupNamesSize>, kGroupCount> groupNames = {};
+    std::string pathBuffer;  // the path of the file the run last tried to write
 };
 
-// The one program-wide instance. Core functions take the record as a parameter so that tests
-// can give each case a fresh one; only the program's entry point hands them this instance.
-extern SetupStateRecord SetupState;
+struct SetupStateRecord {
+    ProbeFindings found;
+    SetupTexts texts;
+    RunTally run;
+};

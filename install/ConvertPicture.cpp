@@ -54,18 +54,18 @@ void ConvertStrip(const StripView& strip, std::uint8_t* out) {
     }
 }
 
-bool ConvertPicture(SetupStateRecord& state, InstallContext& context, const char* numberText,
-                    ByteView stripBytes) {
+bool ConvertPicture(const ProbeFindings& found, RunTally& tally, InstallContext& context,
+                    const char* numberText, ByteView stripBytes) {
     const std::string name = PictureFileName(numberText);
     StripView strip;
     std::string problem;
     if (!ReadStrip(stripBytes, strip, problem)) {
-        context.view.FileAttempted(PicturesFolderPath(state, name.c_str()), WriteOutcome::Skipped,
+        context.view.FileAttempted(PicturesFolderPath(found, name.c_str()), WriteOutcome::Skipped,
                                    kInvalidDataError);
         return false;
     }
     if (!context.picture) context.picture.reset(new std::uint8_t[kPictureFileSize]);
     ConvertStrip(strip, context.picture.get());
-    return WritePicturesFolderFile(state, context.files, name.c_str(), context.picture.get(),
+    return WritePicturesFolderFile(found, tally, context.files, name.c_str(), context.picture.get(),
                                    kPictureFileSize, context.view);
 }

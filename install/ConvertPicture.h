@@ -19,5 +19,5 @@ void ConvertStrip(const StripView& strip, std::uint8_t* out);
 // folder. False when the strip does not have the strip form (nothing is written; the view hears
 // of it as a skipped file) or the file could not be opened. Throws FileError as
 // WritePicturesFolderFile does.
-bool ConvertPicture(SetupStateRecord& state, InstallContext& context, const char* numberText,
-                    ByteView stripBytes);
+bool ConvertPicture(const ProbeFindings& found, RunTally& tally, InstallContext& context,
+                    const char* numberText, ByteView stripBytes);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 
+#include "core/PlanSize.h"
 #include "core/SetupState.h"
 
 // One picture of the run: which embedded strip becomes which numbered picture of which group.
@@ -10,10 +11,6 @@ struct PlanStep {
     int picture = 0;
     PictureGroup group = 0;
 };
-
-constexpr std::size_t kPicturesPerGroup = 21;
-constexpr std::size_t kGroupCount = 4;
-constexpr std::size_t kPictureCount = kPicturesPerGroup * kGroupCount;
 
 namespace detail {
 // Strips 664..748 without 672, in order, except that strip 678 takes the ninth place.

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kGroupListSize = 336;  // room for 84 number texts
 constexpr char kGroupListFiller = 'o';
 
 // Appends text when it fits with its terminator; otherwise leaves the buffer as it was.
@@ -24,41 +23,39 @@ void AppendWithin(std::array<char, kGroupNamesSize>& buffer, const std::string& 
 
 }  // namespace
 
-bool InstallPicture(SetupStateRecord& state, InstallContext& context, PictureGroup group,
-                    int stripNumber, std::int32_t pictureNumber) {
+void InstallPicture(const ProbeFindings& found, RunTally& tally, InstallContext& context,
+                    PictureGroup group, int stripNumber, std::int32_t pictureNumber) {
     const int resource = stripNumber & 0xFFFF;
     context.view.SelectStrip(resource);
     const std::string numberText = FormatNumber4(pictureNumber);
-    if (group < state.groupNames.size()) AppendWithin(state.groupNames[group], numberText);
-    ConvertPicture(state, context, numberText.c_str(), context.resources.Bitmap(resource));
-    const int n = state.picturesDone;
-    state.progressFraction = NextProgressFraction(n, state.progressFraction);
+    if (group < tally.groupNames.size()) AppendWithin(tally.groupNames[group], numberText);
+    ConvertPicture(found, tally, context, numberText.c_str(), context.resources.Bitmap(resource));
+    const int n = tally.picturesDone;
+    tally.progressFraction = NextProgressFraction(n, tally.progressFraction);
     context.view.PaintThumbnail(n);
-    ++state.picturesDone;
-    return true;
+    ++tally.picturesDone;
 }
 
-void WriteGroupList(SetupStateRecord& state, InstallContext& context, PictureGroup group,
-                    std::int8_t listNumber) {
-    if (group >= state.groupNames.size()) return;
-    std::array<char, kGroupNamesSize> list = state.groupNames[group];
+void WriteGroupList(const ProbeFindings& found, RunTally& tally, InstallContext& context,
+                    PictureGroup group, std::int8_t listNumber) {
+    if (group >= tally.groupNames.size()) return;
+    std::array<char, kGroupNamesSize> list = tally.groupNames[group];
     const std::size_t length = TextLength(list.data(), list.size());
     if (length >= kGroupListSize) return;
     std::memset(list.data() + length, kGroupListFiller, kGroupListSize - length);
     const std::string name = GroupListFileName(listNumber);
-    WritePicturesFolderFile(state, context.files, name.c_str(), list.data(), kGroupListSize,
+    WritePicturesFolderFile(found, tally, context.files, name.c_str(), list.data(), kGroupListSize,
                             context.view);
 }
 
-bool InstallAllPictures(SetupStateRecord& state, InstallContext& context) {
-    state.installing = true;
+void InstallAllPictures(const ProbeFindings& found, RunTally& tally, InstallContext& context) {
+    tally.installing = true;
     for (std::size_t step = 0; step < kPictureCount; ++step) {
         const PlanStep& picture = kInstallPlan[step];
-        InstallPicture(state, context, picture.group, picture.strip, picture.picture);
+        InstallPicture(found, tally, context, picture.group, picture.strip, picture.picture);
         if ((step + 1) % kPicturesPerGroup == 0) {
-            WriteGroupList(state, context, picture.group,
+            WriteGroupList(found, tally, context, picture.group,
                            static_cast<std::int8_t>(GroupListNumber(picture.group)));
         }
     }
-    return true;
 }

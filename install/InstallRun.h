@@ -36,17 +36,22 @@ struct InstallContext {
     std::unique_ptr<std::uint8_t[]> picture = nullptr;
 };
 
-// The whole run: 84 pictures in plan order, a list file after each group. Always true.
-// Throws FileError when a write or close fails; the files completed before it stay.
-bool InstallAllPictures(SetupStateRecord& state, InstallContext& context);
+// The whole run into the files of found's pictures folder: 84 pictures in plan order, a list
+// file after each group. The tally is the caller's, so that the view reads it as the run goes
+// and it keeps what was done when a write or close fails: that throws FileError, and the files
+// completed before it stay.
+void InstallAllPictures(const ProbeFindings& found, RunTally& tally, InstallContext& context);
 
 // One picture: selects the strip, appends the picture's number text to its group's buffer,
 // converts and writes the picture file, sets the progress fraction, paints the thumbnail and
-// counts the picture. Always true; throws FileError as InstallAllPictures does.
-bool InstallPicture(SetupStateRecord& state, InstallContext& context, PictureGroup group,
-                    int stripNumber, std::int32_t pictureNumber);
+// counts the picture. Throws FileError as InstallAllPictures does.
+void InstallPicture(const ProbeFindings& found, RunTally& tally, InstallContext& context,
+                    PictureGroup group, int stripNumber, std::int32_t pictureNumber);
 
-// Writes the group's list file "c<listNumber><08>.txt": its text, then 'o' up to 336 bytes.
-// Writes nothing when the text has 336 characters or more.
-void WriteGroupList(SetupStateRecord& state, InstallContext& context, PictureGroup group,
-                    std::int8_t listNumber);
+// A list file's length: its group's 21 four-character number texts, then filler.
+constexpr std::size_t kGroupListSize = 336;
+
+// Writes the group's list file "c<listNumber><08>.txt": its text, then 'o' up to
+// kGroupListSize bytes. Writes nothing when the text has that many characters or more.
+void WriteGroupList(const ProbeFindings& found, RunTally& tally, InstallContext& context,
+                    PictureGroup group, std::int8_t listNumber);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char kNewFilePrefix[] = "~tamo-new-";
+constexpr int kListNameEnding = 8;  // every list file's name ends in "08", after its list number
 
 std::string BareName(const char* name) {
     while (*name == '\\') ++name;
@@ -24,13 +25,15 @@ OpenedFile CreateNewFile(Files& files, const std::string& path) {
 
 }  // namespace
 
-std::string PicturesFolderPath(const SetupStateRecord& state, const char* name) {
-    return state.picturesFolder + "\\" + name;
+std::string PicturesFolderPath(const ProbeFindings& found, const char* name) {
+    return found.picturesFolder + "\\" + name;
 }
 
 std::string PictureFileName(const std::string& numberText) { return "\\pi" + numberText + "tamo"; }
 
-std::string GroupListFileName(int listNumber) { return "c" + FormatNumber2(listNumber) + FormatNumber2(8) + ".txt"; }
+std::string GroupListFileName(int listNumber) {
+    return "c" + FormatNumber2(listNumber) + FormatNumber2(kListNameEnding) + ".txt";
+}
 
 std::vector<std::string> InstalledFileNames() {
     std::vector<std::string> names;
@@ -43,15 +46,15 @@ std::vector<std::string> InstalledFileNames() {
     return names;
 }
 
-std::string NewFilePath(const SetupStateRecord& state, const char* name) {
-    return PicturesFolderPath(state, (kNewFilePrefix + BareName(name)).c_str());
+std::string NewFilePath(const ProbeFindings& found, const char* name) {
+    return PicturesFolderPath(found, (kNewFilePrefix + BareName(name)).c_str());
 }
 
-bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* name,
+bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view) {
-    const std::string path = PicturesFolderPath(state, name);
-    const std::string newPath = NewFilePath(state, name);
-    state.pathBuffer = path;
+    const std::string path = PicturesFolderPath(found, name);
+    const std::string newPath = NewFilePath(found, name);
+    tally.pathBuffer = path;
     OpenedFile made = CreateNewFile(files, newPath);
     if (!made.file) {
         view.FileAttempted(path, WriteOutcome::Skipped, made.error);

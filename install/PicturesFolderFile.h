@@ -8,7 +8,7 @@
 #include "seams/Files.h"
 
 // The pictures folder, one backslash and name: the path the writer uses.
-std::string PicturesFolderPath(const SetupStateRecord& state, const char* name);
+std::string PicturesFolderPath(const ProbeFindings& found, const char* name);
 
 // The names of the run's files as the writer takes them: a picture's carries its own leading
 // backslash ("\\pi0849tamo"), a group list's none ("c0808.txt").
@@ -19,13 +19,13 @@ std::vector<std::string> InstalledFileNames();
 
 // The file the writer fills before it takes name's place: the fixed prefix and the name, so no
 // game reads it and a killed run's leftover is known by its form.
-std::string NewFilePath(const SetupStateRecord& state, const char* name);
+std::string NewFilePath(const ProbeFindings& found, const char* name);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
-// state.pathBuffer: the bytes go whole into a new file (NewFilePath; a leftover of that name is
+// tally.pathBuffer: the bytes go whole into a new file (NewFilePath; a leftover of that name is
 // removed first), which is closed and then put in name's place in one step, so the name holds
 // either its old bytes or the new file whole. False, the file skipped and the old one as it
 // was, when the new file cannot be made or put in place. A failed write or close throws
 // FileError for name's path, after removing the new file. Each attempt is told to view.
-bool WritePicturesFolderFile(SetupStateRecord& state, Files& files, const char* name,
+bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view);

@@ -26,41 +26,41 @@ std::string ExeNameFromCommandLine(const std::string& commandLine) {
     return std::string();
 }
 
-bool EnumerateGameKeys(SetupStateRecord& state, Registry& registry) {
+bool EnumerateGameKeys(ProbeFindings& found, Registry& registry) {
     const std::unique_ptr<RegistryKey> makerKey = registry.OpenCurrentUserKey(kMakerKeyPath);
     if (!makerKey) return false;
     // The listing stops when the array is full: only stored names are ever examined. A name
     // that cannot be used is passed over, as another product of the maker may have a long one.
-    for (std::uint32_t index = 0; state.gameKeyCount < kGameKeyNameCount; ++index) {
+    for (std::uint32_t index = 0; found.gameKeyCount < kGameKeyNameCount; ++index) {
         std::string name;  // fresh, so that no place of the listing repeats the one before
         const ListedSubkey listed = makerKey->EnumSubkey(index, kSubkeyNameBufferSize, name);
         if (listed == ListedSubkey::End) break;
         if (listed == ListedSubkey::Unnamed || !makerKey->QueryDefaultValueSize(name.c_str())) continue;
-        state.gameKeyNames[state.gameKeyCount++] = name;
+        found.gameKeyNames[found.gameKeyCount++] = name;
     }
-    return state.gameKeyCount > 0;
+    return found.gameKeyCount > 0;
 }
 
-bool ChooseGameKey(SetupStateRecord& state, Registry& registry, Files& files) {
-    for (std::size_t i = 0; i < state.gameKeyCount; ++i) {
-        const std::string& name = state.gameKeyNames[i];
+bool ChooseGameKey(ProbeFindings& found, Registry& registry, Files& files) {
+    for (std::size_t i = 0; i < found.gameKeyCount; ++i) {
+        const std::string& name = found.gameKeyNames[i];
         if (!PassesNameFilter(name) || !ShortName::Fits(name)) continue;
-        const std::string candidatePath = state.gameKeyPath + name;
+        const std::string candidatePath = found.gameKeyPath + name;
         std::string commandLine;
         if (!ReadRegistryString(registry, candidatePath.c_str(), "CommandLine", commandLine)) continue;
         const std::string exeName = "\\" + ExeNameFromCommandLine(commandLine);
         if (!ShortName::Fits(exeName)) continue;
-        if (!ReadFileHead(files, state.fileHead, commandLine, 1)) continue;
-        state.exeName.Assign(exeName);
-        state.gameKeyName.Assign(name);
+        if (!ReadFileHead(files, found.fileHead, commandLine, 1)) continue;
+        found.exeName.Assign(exeName);
+        found.gameKeyName.Assign(name);
         return true;
     }
     return false;
 }
 
-bool FindInstalledGame(SetupStateRecord& state, Registry& registry, Files& files) {
-    for (std::string& name : state.gameKeyNames) name.clear();
-    state.gameKeyCount = 0;
-    if (!EnumerateGameKeys(state, registry)) return false;
-    return ChooseGameKey(state, registry, files);
+bool FindInstalledGame(ProbeFindings& found, Registry& registry, Files& files) {
+    for (std::string& name : found.gameKeyNames) name.clear();
+    found.gameKeyCount = 0;
+    if (!EnumerateGameKeys(found, registry)) return false;
+    return ChooseGameKey(found, registry, files);
 }

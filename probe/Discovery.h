@@ -11,7 +11,7 @@ constexpr const char* kCommonFilesKeyPath = "Software\\Tolvaren\\CommonFiles";
 
 std::string ExeNameFromCommandLine(const std::string& commandLine);
 
-bool EnumerateGameKeys(SetupStateRecord& state, Registry& registry);
-bool ChooseGameKey(SetupStateRecord& state, Registry& registry, Files& files);
-// Expects state.gameKeyPath to hold the maker key path and a backslash.
-bool FindInstalledGame(SetupStateRecord& state, Registry& registry, Files& files);
+bool EnumerateGameKeys(ProbeFindings& found, Registry& registry);
+bool ChooseGameKey(ProbeFindings& found, Registry& registry, Files& files);
+// Expects found.gameKeyPath to hold the maker key path and a backslash.
+bool FindInstalledGame(ProbeFindings& found, Registry& registry, Files& files);

@@ -35,20 +35,20 @@ std::string FreeKilobytes(Disk& disk, char letter) {
 
 }  // namespace
 
-void ComputeSpaceText(SetupStateRecord& state, Disk& disk, const std::string& path) {
+void ComputeSpaceText(ProbeFindings& found, Disk& disk, const std::string& path) {
     const std::string figure = FreeKilobytes(disk, path.empty() ? '\0' : path[0]);
-    state.spaceText = figure.empty() ? "0" : figure;
-    state.spaceMeasured = !figure.empty();
+    found.spaceText = figure.empty() ? "0" : figure;
+    found.spaceMeasured = !figure.empty();
 }
 
-bool SpaceBelowRequired(const SetupStateRecord& state) {
-    return state.spaceMeasured && std::stoull(state.spaceText) < kRequiredKilobytes;
+bool SpaceBelowRequired(const ProbeFindings& found) {
+    return found.spaceMeasured && std::stoull(found.spaceText) < kRequiredKilobytes;
 }
 
-std::string RequiredSpaceLine(const SetupStateRecord& state) {
-    return state.Text(TextId::RequiredText) + "  " + kRequiredFigure;
+std::string RequiredSpaceLine(const SetupTexts& texts) {
+    return texts.Text(TextId::RequiredText) + "  " + kRequiredFigure;
 }
 
-std::string AvailableSpaceLine(const SetupStateRecord& state) {
-    return state.Text(TextId::AvailableText) + "  " + state.spaceText + " Kb";
+std::string AvailableSpaceLine(const SetupTexts& texts, const ProbeFindings& found) {
+    return texts.Text(TextId::AvailableText) + "  " + found.spaceText + " Kb";
 }

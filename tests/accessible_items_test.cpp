@@ -48,19 +48,19 @@ TEST(AccessibleItems, TheReadingOrderHoldsEveryControlOnceAndTheGamesNameFirst) 
 TEST(AccessibleItems, RolesAndNamesAreThePaintedTextsInTheDialogsLanguage) {
     DialogRig rig({true, true, true, true, "4"});
     rig.Start();
-    const AccessibleElement title = DescribePainted(rig.state, PaintedItem::TitleLine);
+    const AccessibleElement title = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::TitleLine);
     EXPECT_EQ(title.role, AccessibleRole::StaticText);
     EXPECT_EQ(title.name, "Установка дополнительных картинок для игры");
-    const AccessibleElement count = DescribePainted(rig.state, PaintedItem::CountLine);
+    const AccessibleElement count = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::CountLine);
     EXPECT_EQ(count.role, AccessibleRole::StaticText);
     EXPECT_EQ(count.name, TableText(1, TextId::CountText));
-    const AccessibleElement badge = DescribePainted(rig.state, PaintedItem::Badge);
+    const AccessibleElement badge = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Badge);
     EXPECT_EQ(badge.role, AccessibleRole::Graphic);
     EXPECT_EQ(badge.name, "9");
-    EXPECT_EQ(DescribePainted(rig.state, PaintedItem::ThumbnailGrid).role, AccessibleRole::Graphic);
-    EXPECT_EQ(DescribePainted(rig.state, PaintedItem::Bar).role, AccessibleRole::ProgressBar);
+    EXPECT_EQ(DescribePainted(rig.state, rig.kit.dpi, PaintedItem::ThumbnailGrid).role, AccessibleRole::Graphic);
+    EXPECT_EQ(DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar).role, AccessibleRole::ProgressBar);
     for (PaintedItem item : kPaintedItems) {
-        EXPECT_TRUE(DescribePainted(rig.state, item).value.empty() == (item != PaintedItem::Bar));
+        EXPECT_TRUE(DescribePainted(rig.state, rig.kit.dpi, item).value.empty() == (item != PaintedItem::Bar));
     }
 }
 
@@ -94,16 +94,16 @@ TEST(AccessibleItems, EachLayoutShowsOnlyWhatItPaints) {
         DialogRig rig(c.setup, c.files);
         rig.Start();
         if (c.run) rig.dialog.OnOK();
-        const AccessibleElement title = DescribePainted(rig.state, PaintedItem::TitleLine);
-        const AccessibleElement count = DescribePainted(rig.state, PaintedItem::CountLine);
+        const AccessibleElement title = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::TitleLine);
+        const AccessibleElement count = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::CountLine);
         EXPECT_EQ(title.visible, c.texts);
         EXPECT_EQ(title.name.empty(), !c.texts);
         EXPECT_EQ(count.visible, c.texts);
-        EXPECT_TRUE(DescribePainted(rig.state, PaintedItem::Badge).visible) << "every paint draws it";
-        const AccessibleElement grid = DescribePainted(rig.state, PaintedItem::ThumbnailGrid);
+        EXPECT_TRUE(DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Badge).visible) << "every paint draws it";
+        const AccessibleElement grid = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::ThumbnailGrid);
         EXPECT_EQ(grid.name, c.grid);
         EXPECT_EQ(grid.visible, c.grid != "0 / 84");
-        const AccessibleElement bar = DescribePainted(rig.state, PaintedItem::Bar);
+        const AccessibleElement bar = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar);
         EXPECT_EQ(bar.value, c.bar);
         EXPECT_EQ(bar.visible, c.barShown);
     }
@@ -125,10 +125,10 @@ TEST(AccessibleItems, LocationsAreThePaintedPlacesAtTheDisplaysScale) {
     SetupStateRecord state;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
-        state.dpi = 96;
-        EXPECT_EQ(Corners(DescribePainted(state, c.item).location), c.at96);
-        state.dpi = 144;
-        EXPECT_EQ(Corners(DescribePainted(state, c.item).location), c.at144);
+        int dpi = 96;
+        EXPECT_EQ(Corners(DescribePainted(state, dpi, c.item).location), c.at96);
+        dpi = 144;
+        EXPECT_EQ(Corners(DescribePainted(state, dpi, c.item).location), c.at144);
     }
 }
 
@@ -139,7 +139,7 @@ TEST(AccessibleItems, TheBarRaisesAValueEventEveryFewPercentAndAtTheEnd) {
     std::vector<int> heard;
     rig.window.onValueChanged = [&](int childId) {
         EXPECT_EQ(childId, AccessibleChildId(PaintedItem::Bar));
-        const AccessibleElement bar = DescribePainted(rig.state, PaintedItem::Bar);
+        const AccessibleElement bar = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar);
         EXPECT_TRUE(bar.visible);
         heard.push_back(std::stoi(bar.value));
     };
@@ -152,7 +152,7 @@ TEST(AccessibleItems, TheBarRaisesAValueEventEveryFewPercentAndAtTheEnd) {
         EXPECT_GE(heard[at] - heard[at - 1], 1) << at;
         EXPECT_LE(heard[at] - heard[at - 1], ProgressAnnouncer::kStepPercent + 2) << at;  // a step and a picture
     }
-    EXPECT_FALSE(DescribePainted(rig.state, PaintedItem::Bar).visible) << "the run's end clears it";
+    EXPECT_FALSE(DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar).visible) << "the run's end clears it";
 }
 
 TEST(ProgressAnnouncer, DueAtEachStepAndOnceAtOneHundred) {
@@ -197,8 +197,8 @@ TEST(AccessibleItems, ExitTellsHowTheRunEndedFromTheMomentItIsFocused) {
 TEST(AccessibleItems, HighContrastPaintsInTheSystemsColoursOnly) {
     const Palette system{0x101010, 0xE0E0E0, 0x00C0C0};
     DialogRig rig;
-    rig.state.palette = system;
-    MakePens(rig.state, rig.graphics);
+    rig.kit.palette = system;
+    MakePens(rig.kit, rig.graphics);
     rig.window.log->entries.clear();  // the program-start pens it replaced
     rig.Start();
     rig.dialog.OnPaint();

@@ -90,21 +90,21 @@ TEST(ConvertStrip, WritesEachPixelsPaletteColourIntoTheThreePlanes) {
 
 class ConvertPictureTest : public ::testing::Test {
 protected:
-    ConvertPictureTest() { state.picturesFolder = "C:\\Games\\Pics"; }
+    ConvertPictureTest() { state.found.picturesFolder = "C:\\Games\\Pics"; }
 
     SetupStateRecord state;
     MemoryFiles files;
     StripResources resources;
-    RecordingInstallView view{state};
+    RecordingInstallView view{state.run};
     InstallContext context{files, resources, view};
 };
 
 TEST_F(ConvertPictureTest, WritesThePictureFileUnderItsNumberedName) {
     StripBuilder builder;
     builder.SetColour(0, 9, 8, 7);
-    EXPECT_TRUE(ConvertPicture(state, context, "1069", builder.View()));
+    EXPECT_TRUE(ConvertPicture(state.found, state.run, context, "1069", builder.View()));
     const std::string path = "C:\\Games\\Pics\\\\pi1069tamo";
-    EXPECT_EQ(state.pathBuffer, path);
+    EXPECT_EQ(state.run.pathBuffer, path);
     ASSERT_TRUE(files.Has(path));
     const std::string& bytes = files.Bytes(path);
     ASSERT_EQ(bytes.size(), 131328u);
@@ -119,8 +119,8 @@ TEST_F(ConvertPictureTest, WritesThePictureFileUnderItsNumberedName) {
 TEST_F(ConvertPictureTest, RefusesAMalformedStripAndWritesNothing) {
     StripBuilder builder;
     builder.Put32(16, 1);  // run-length compressed
-    EXPECT_FALSE(ConvertPicture(state, context, "0849", builder.View()));
-    EXPECT_FALSE(ConvertPicture(state, context, "0850", ByteView{}));
+    EXPECT_FALSE(ConvertPicture(state.found, state.run, context, "0849", builder.View()));
+    EXPECT_FALSE(ConvertPicture(state.found, state.run, context, "0850", ByteView{}));
     EXPECT_EQ(files.Count(), 0u);
     ASSERT_EQ(view.attempts.size(), 2u);
     EXPECT_EQ(view.attempts[0].path, "C:\\Games\\Pics\\\\pi0849tamo");

@@ -40,10 +40,10 @@ struct Phase {
 };
 
 void EnterPhase(SetupStateRecord& state, const Phase& phase) {
-    state.normalLayout = phase.normalLayout;
-    state.installing = phase.installing;
-    state.finished = phase.finished;
-    state.runStopped = phase.runStopped;
+    state.run.normalLayout = phase.normalLayout;
+    state.run.installing = phase.installing;
+    state.run.finished = phase.finished;
+    state.run.runStopped = phase.runStopped;
 }
 
 const Phase kNotFound{"not found", RunPhase::NotFound, false, false, false, false};
@@ -73,10 +73,10 @@ TEST(DialogPhases, OkAndCancelEndTheDialogOnlyWhereNoRunIsPending) {
             DialogRig rig;
             rig.Start();
             EnterPhase(rig.state, c.phase);
-            EXPECT_EQ(PhaseOf(rig.state), c.phase.phase);
+            EXPECT_EQ(PhaseOf(rig.state.run), c.phase.phase);
             ok ? rig.dialog.OnOK() : rig.dialog.OnCancel();
             EXPECT_EQ(rig.window.endResult, ok ? c.afterOk : c.afterCancel);
-            EXPECT_EQ(rig.state.picturesDone, 0) << "no run may start";
+            EXPECT_EQ(rig.state.run.picturesDone, 0) << "no run may start";
             EXPECT_EQ(FilesIn(rig.PicturesFolder()), 0u);
         }
     }
@@ -102,7 +102,7 @@ TEST(DialogPhases, ReadyToInstallOnlyBeforeTheRunWithAPicturesFolder) {
     }
     DialogRig noFolder;
     noFolder.Start();
-    noFolder.state.picturesFolderFound = false;
+    noFolder.state.found.picturesFolderFound = false;
     EXPECT_FALSE(noFolder.dialog.ReadyToInstall());
 }
 
@@ -121,10 +121,10 @@ TEST(DialogPhases, SelfDrivenTheOutcomeStaysUpBeforeTheDialogCloses) {
 TEST(DialogPhases, OkWithoutPicturesFolderDoesNothing) {
     DialogRig rig;
     rig.Start();
-    rig.state.picturesFolderFound = false;
+    rig.state.found.picturesFolderFound = false;
     rig.dialog.OnOK();
     EXPECT_FALSE(rig.window.endResult);
-    EXPECT_EQ(rig.state.picturesDone, 0);
+    EXPECT_EQ(rig.state.run.picturesDone, 0);
 }
 
 TEST(DialogPhases, PaintDrawsDecorationsAndEndsOnlyTheSettlingPhase) {
@@ -137,7 +137,7 @@ TEST(DialogPhases, PaintDrawsDecorationsAndEndsOnlyTheSettlingPhase) {
         rig.dialog.OnPaint();
 
         EXPECT_TRUE(rig.window.log->Has("ellipse 550,50,600,100"));
-        EXPECT_EQ(rig.state.installing, phase.installing && !phase.finished);
+        EXPECT_EQ(rig.state.run.installing, phase.installing && !phase.finished);
     }
 }
 
@@ -149,7 +149,7 @@ TEST(DialogPhases, MinimisedPaintShowsOnlyTheIconAndKeepsTheRunPending) {
     rig.window.log->entries.clear();
     rig.dialog.OnPaint();
     EXPECT_EQ(rig.window.log->entries, (std::vector<std::string>{"paint minimised"}));
-    EXPECT_TRUE(rig.state.installing);
+    EXPECT_TRUE(rig.state.run.installing);
 }
 
 // With /LOG the dialog's run keeps the unattended log's lines under its own header.
@@ -157,7 +157,7 @@ TEST(InstallCommand, LogsWhatTheStartFoundAndEveryFile) {
     DialogRig rig;
     rig.Start();
     rig.dialog.OnOK();
-    ASSERT_EQ(rig.log.lines.size(), 1 + FoundLines(rig.state).size() + 88);
+    ASSERT_EQ(rig.log.lines.size(), 1 + FoundLines(rig.state.found, rig.state.texts.languageIndex).size() + 88);
     EXPECT_EQ(rig.log.lines[0], DialogLogHeaderLine());
     EXPECT_EQ(rig.log.lines[1], "game key: Tamo King");
     EXPECT_EQ(rig.log.lines.back().rfind("written: ", 0), 0u) << rig.log.lines.back();
@@ -170,8 +170,8 @@ TEST(InstallCommand, InstallsEveryPictureAndLeavesOnlyExit) {
     rig.dialog.OnOK();
 
     EXPECT_EQ(FilesIn(rig.PicturesFolder()), 88u);  // 84 pictures and 4 lists
-    EXPECT_EQ(rig.state.picturesDone, 84);
-    EXPECT_TRUE(rig.state.installing && rig.state.finished);
+    EXPECT_EQ(rig.state.run.picturesDone, 84);
+    EXPECT_TRUE(rig.state.run.installing && rig.state.run.finished);
     EXPECT_FALSE(rig.window.endResult);
 
     const RecordingWindow& window = rig.window;
@@ -220,10 +220,10 @@ TEST(InstallCommand, EnterAndEscapeDuringTheRunAreIgnoredUntilTheFirstPaint) {
     EXPECT_EQ(rig.window.log->Starting("cursor wait").size(), 1u) << "one run only";
 
     rig.dialog.OnPaint();
-    EXPECT_FALSE(rig.state.installing);
+    EXPECT_FALSE(rig.state.run.installing);
     rig.dialog.OnCancel();
     EXPECT_EQ(rig.window.endResult, 2);
-    EXPECT_EQ(rig.state.picturesDone, 84);
+    EXPECT_EQ(rig.state.run.picturesDone, 84);
 }
 
 TEST(InstallCommand, EachStripIsReleasedOnlyOnceTheNextOneIsSelected) {
@@ -236,7 +236,7 @@ TEST(InstallCommand, EachStripIsReleasedOnlyOnceTheNextOneIsSelected) {
     EXPECT_EQ(strips.front(), "select bitmap 664 into surface");
     EXPECT_EQ(strips[8], "select bitmap 678 into surface");
     EXPECT_EQ(rig.window.log->Starting("release bitmap").size(), 83u);
-    EXPECT_TRUE(rig.state.pictureBitmap);  // the last strip, kept for the destroy handler
+    EXPECT_TRUE(rig.kit.pictureBitmap);  // the last strip, kept for the destroy handler
 }
 
 // The dialog stops the run itself: the box first, over the layout of the run, then the stopped
@@ -246,16 +246,16 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     DialogRig rig({}, &files);
     rig.Start();
     rig.dialog.OnOK();
-    EXPECT_TRUE(rig.state.installing);
-    EXPECT_TRUE(rig.state.runStopped);
-    EXPECT_FALSE(rig.state.finished);
+    EXPECT_TRUE(rig.state.run.installing);
+    EXPECT_TRUE(rig.state.run.runStopped);
+    EXPECT_FALSE(rig.state.run.finished);
 
     ASSERT_EQ(rig.window.notices.size(), 1u) << "one box for the error";
-    EXPECT_EQ(rig.window.notices[0].first, rig.state.Text(TextId::TitleText));
+    EXPECT_EQ(rig.window.notices[0].first, rig.state.texts.Text(TextId::TitleText));
     EXPECT_EQ(rig.window.notices[0].second.rfind("Setup could not write the file\r\n", 0), 0u)
         << rig.window.notices[0].second;
     const std::vector<std::string>& calls = rig.window.log->entries;
-    const auto box = std::find(calls.begin(), calls.end(), "notice " + rig.state.Text(TextId::TitleText));
+    const auto box = std::find(calls.begin(), calls.end(), "notice " + rig.state.texts.Text(TextId::TitleText));
     const auto exitText = std::find(calls.begin(), calls.end(), "text 2 Exit");
     EXPECT_LT(box - calls.begin(), exitText - calls.begin()) << "the box shows before the stopped layout";
     const std::vector<std::string> fills = rig.window.log->Starting("fill ");
@@ -273,7 +273,7 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     EXPECT_EQ(rig.window.cursor, RecordingWindow::ArrowCursor());
 
     rig.dialog.OnPaint();
-    EXPECT_TRUE(rig.state.installing) << "a stopped run never reaches done";
+    EXPECT_TRUE(rig.state.run.installing) << "a stopped run never reaches done";
     rig.dialog.OnCancel();
     EXPECT_EQ(rig.window.endResult, 2);
 }
@@ -284,7 +284,7 @@ TEST(InstallCommand, AnotherErrorHandedOnByTheHostStopsTheRunWithoutASecondBox) 
     DialogRig rig;
     rig.Start();
     rig.dialog.OnRunStopped(std::make_exception_ptr(std::bad_alloc()));
-    EXPECT_TRUE(rig.state.runStopped);
+    EXPECT_TRUE(rig.state.run.runStopped);
     EXPECT_TRUE(rig.window.notices.empty());
     EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, "Error Setup!");
     EXPECT_EQ(rig.log.lines.back().rfind("failed: ", 0), 0u) << rig.log.lines.back();

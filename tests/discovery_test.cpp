@@ -43,13 +43,13 @@ public:
             if (key.commandLine) registry.SetString(path, "CommandLine", Expand(*key.commandLine));
             if (key.defaultQueryFails) registry.FailDefaultValueQuery(path);
         }
-        state.gameKeyPath = "Software\\Tolvaren\\";
+        state.found.gameKeyPath = "Software\\Tolvaren\\";
     }
 
-    bool Find() { return FindInstalledGame(state, registry, files); }
+    bool Find() { return FindInstalledGame(state.found, registry, files); }
 
     std::vector<std::string> Stored() const {
-        return {state.gameKeyNames.begin(), state.gameKeyNames.begin() + state.gameKeyCount};
+        return {state.found.gameKeyNames.begin(), state.found.gameKeyNames.begin() + state.found.gameKeyCount};
     }
 
     std::string Expand(std::string text) const {
@@ -165,10 +165,10 @@ TEST(FindInstalledGame, ChoosesTheFirstCompleteGameKey) {
     for (const Case& c : cases) {
         GameWorld world(c.keys);
         EXPECT_EQ(world.Find(), !c.chosen.empty()) << c.title;
-        EXPECT_EQ(world.state.gameKeyName.str(), c.chosen) << c.title;
-        EXPECT_EQ(world.state.exeName.str(), c.exeName) << c.title;
+        EXPECT_EQ(world.state.found.gameKeyName.str(), c.chosen) << c.title;
+        EXPECT_EQ(world.state.found.exeName.str(), c.exeName) << c.title;
         EXPECT_EQ(world.Stored(), c.stored) << c.title;
-        EXPECT_EQ(world.state.gameKeyNames[world.state.gameKeyCount], "") << c.title;
+        EXPECT_EQ(world.state.found.gameKeyNames[world.state.found.gameKeyCount], "") << c.title;
     }
 }
 
@@ -176,14 +176,14 @@ TEST(FindInstalledGame, NameFilterPassesThePrefixFollowedByAnythingBut1Point1) {
     for (const char* name : {"Tamo ", "Tamo 1.", "Tamo 1.2", "Tamo 1.0", "Tamo 11", "Tamo King", "Tamo 王国", "Tamo Café"}) {
         GameWorld world(std::vector<GameKey>{{name, "@\\Game.exe"}});
         EXPECT_TRUE(world.Find()) << name;
-        EXPECT_EQ(world.state.gameKeyName.str(), name);
+        EXPECT_EQ(world.state.found.gameKeyName.str(), name);
     }
 }
 
 TEST(FindInstalledGame, NeverReadsPastTheChosenKey) {
     GameWorld world(std::vector<GameKey>{{"Tamo King", "@\\Game.exe"}, {"Tamo Figures", "@\\Other.exe"}});
     ASSERT_TRUE(world.Find());
-    EXPECT_EQ(world.state.fileHead, "M");
+    EXPECT_EQ(world.state.found.fileHead, "M");
     for (const std::string& query : world.registry.queried) {
         EXPECT_EQ(query.find("Tamo Figures"), std::string::npos) << query;
     }
@@ -193,12 +193,12 @@ TEST(FindInstalledGame, WithoutTheMakerKeyStoresNothing) {
     MemoryRegistry registry;
     PosixFiles files;
     SetupStateRecord state;
-    state.gameKeyPath = "Software\\Tolvaren\\";
-    EXPECT_FALSE(FindInstalledGame(state, registry, files));
-    EXPECT_EQ(state.gameKeyCount, 0);
+    state.found.gameKeyPath = "Software\\Tolvaren\\";
+    EXPECT_FALSE(FindInstalledGame(state.found, registry, files));
+    EXPECT_EQ(state.found.gameKeyCount, 0);
     EXPECT_EQ(registry.opened, std::vector<std::string>{kMakerKeyPath});
     EXPECT_TRUE(registry.queried.empty());
-    EXPECT_TRUE(state.picturesFolderFound && state.gameFolderFound && state.exeFound);
+    EXPECT_TRUE(state.found.picturesFolderFound && state.found.gameFolderFound && state.found.exeFound);
 }
 
 TEST(FindInstalledGame, StoresAtMost48NamesAndForgetsEarlierOnes) {
@@ -207,9 +207,9 @@ TEST(FindInstalledGame, StoresAtMost48NamesAndForgetsEarlierOnes) {
     for (int i = 0; i < 50; ++i) keys.push_back({"Key " + std::to_string(100 + i)});
     keys.push_back({"Tamo King", "@\\Game.exe"});  // listed after the 48th: never seen
     GameWorld world(keys);
-    world.state.gameKeyNames[47] = "stale";
+    world.state.found.gameKeyNames[47] = "stale";
     EXPECT_FALSE(world.Find());
-    EXPECT_EQ(world.state.gameKeyCount, 48);
-    EXPECT_EQ(world.state.gameKeyNames.front(), "Key 100");
-    EXPECT_EQ(world.state.gameKeyNames.back(), "Key 147");
+    EXPECT_EQ(world.state.found.gameKeyCount, 48);
+    EXPECT_EQ(world.state.found.gameKeyNames.front(), "Key 100");
+    EXPECT_EQ(world.state.found.gameKeyNames.back(), "Key 147");
 }

@@ -35,12 +35,12 @@ TEST(ExitCode, FollowsTheRecordsEndState) {
     for (const EndState& c : cases) {
         SCOPED_TRACE(c.name);
         SetupStateRecord state;
-        state.normalLayout = c.normalLayout;
-        state.finished = c.finished;
-        state.runStopped = c.runStopped;
-        state.filesWritten = c.written;
-        state.filesSkipped = c.skipped;
-        EXPECT_EQ(ExitCodeOf(state), c.code);
+        state.run.normalLayout = c.normalLayout;
+        state.run.finished = c.finished;
+        state.run.runStopped = c.runStopped;
+        state.run.filesWritten = c.written;
+        state.run.filesSkipped = c.skipped;
+        EXPECT_EQ(ExitCodeOf(state.run), c.code);
     }
 }
 
@@ -65,8 +65,8 @@ TEST(ExitCode, AfterTheDialog) {
         rig.dialog.OnOK();
         rig.dialog.OnPaint();
         rig.dialog.OnCancel();
-        EXPECT_EQ(rig.state.filesWritten, 88);
-        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::Installed);
+        EXPECT_EQ(rig.state.run.filesWritten, 88);
+        EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::Installed);
     }
     {
         SCOPED_TRACE("a picture that cannot be opened");
@@ -74,23 +74,23 @@ TEST(ExitCode, AfterTheDialog) {
         std::filesystem::create_directory(rig.PicturesFolder() + "/pi0850tamo");
         rig.Start();
         rig.dialog.OnOK();
-        EXPECT_EQ(rig.state.filesSkipped, 1);
-        EXPECT_EQ(rig.state.filesWritten, 87);
-        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::FilesSkipped);
+        EXPECT_EQ(rig.state.run.filesSkipped, 1);
+        EXPECT_EQ(rig.state.run.filesWritten, 87);
+        EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::FilesSkipped);
     }
     {
         SCOPED_TRACE("Cancel in the ready phase");
         DialogRig rig;
         rig.Start();
         rig.dialog.OnCancel();
-        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::Cancelled);
+        EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::Cancelled);
     }
     for (const GameSetup& missing : {GameSetup{false}, GameSetup{true, true, true, false}}) {
         SCOPED_TRACE("not found, closed with OK");
         DialogRig rig(missing);
         rig.Start();
         rig.dialog.OnOK();
-        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::NoGame);
+        EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::NoGame);
     }
     {
         SCOPED_TRACE("a write error");
@@ -101,6 +101,6 @@ TEST(ExitCode, AfterTheDialog) {
         rig.Start();
         rig.dialog.OnOK();
         rig.dialog.OnCancel();
-        EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::WriteFailed);
+        EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::WriteFailed);
     }
 }

@@ -9,12 +9,12 @@ namespace {
 // The record as the start probe leaves it for a complete game.
 SetupStateRecord FoundGame() {
     SetupStateRecord state;
-    state.gameKeyName.Assign("Tamo King");
-    state.picturesFolder = "C:\\Games\\Tolvaren Pictures";
-    state.gameFolder = "C:\\Games\\Tamo King";
-    state.pathBuffer = "C:\\Games\\Tamo King\\Tamo.exe";
-    state.spaceText = "1048";
-    state.languageIndex = 2;
+    state.found.gameKeyName.Assign("Tamo King");
+    state.found.picturesFolder = "C:\\Games\\Tolvaren Pictures";
+    state.found.gameFolder = "C:\\Games\\Tamo King";
+    state.found.pathBuffer = "C:\\Games\\Tamo King\\Tamo.exe";
+    state.found.spaceText = "1048";
+    state.texts.languageIndex = 2;
     return state;
 }
 
@@ -30,18 +30,18 @@ TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
         {"complete game", [](SetupStateRecord&) {},
          {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
           "executable: C:\\Games\\Tamo King\\Tamo.exe", "free space: 1048 Kb", "language: Esperanto"}},
-        {"no game key", [](SetupStateRecord& s) { s.gameKeyName.Assign(""); }, {"game key: none found"}},
+        {"no game key", [](SetupStateRecord& s) { s.found.gameKeyName.Assign(""); }, {"game key: none found"}},
         {"no pictures folder",
          [](SetupStateRecord& s) {
-             s.picturesFolderFound = false;
-             s.languageIndex = 0;
+             s.found.picturesFolderFound = false;
+             s.texts.languageIndex = 0;
          },
          {"game key: Tamo King", "pictures folder: not found", "game folder: C:\\Games\\Tamo King",
           "executable: not checked", "free space: not measured", "language: English"}},
-        {"no game folder", [](SetupStateRecord& s) { s.gameFolderFound = false; },
+        {"no game folder", [](SetupStateRecord& s) { s.found.gameFolderFound = false; },
          {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: not found",
           "executable: not checked", "free space: not measured", "language: Esperanto"}},
-        {"executable missing", [](SetupStateRecord& s) { s.exeFound = false; },
+        {"executable missing", [](SetupStateRecord& s) { s.found.exeFound = false; },
          {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
           "executable: C:\\Games\\Tamo King\\Tamo.exe (cannot be read)", "free space: not measured",
           "language: Esperanto"}},
@@ -50,7 +50,7 @@ TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
         SCOPED_TRACE(c.name);
         SetupStateRecord state = FoundGame();
         c.change(state);
-        EXPECT_EQ(FoundLines(state), c.lines);
+        EXPECT_EQ(FoundLines(state.found, state.texts.languageIndex), c.lines);
     }
 }
 
@@ -58,17 +58,17 @@ TEST(InstallLog, EveryLanguageHasItsName) {
     const char* names[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
     for (LanguageIndex i = 0; i < kLanguageCount; ++i) {
         SetupStateRecord state = FoundGame();
-        state.languageIndex = i;
-        EXPECT_EQ(FoundLines(state).back(), std::string("language: ") + names[i]);
+        state.texts.languageIndex = i;
+        EXPECT_EQ(FoundLines(state.found, state.texts.languageIndex).back(), std::string("language: ") + names[i]);
     }
 }
 
 // Names, paths and the system's reasons reach the log as the system gave them.
 TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
     SetupStateRecord state = FoundGame();
-    state.gameKeyName.Assign("Tamo 王国");
-    state.picturesFolder = "C:\\Bilder für Tamo \xF0\x9F\x98\x80";
-    const std::vector<std::string> lines = FoundLines(state);
+    state.found.gameKeyName.Assign("Tamo 王国");
+    state.found.picturesFolder = "C:\\Bilder für Tamo \xF0\x9F\x98\x80";
+    const std::vector<std::string> lines = FoundLines(state.found, state.texts.languageIndex);
     EXPECT_EQ(lines[0], "game key: Tamo 王国");
     EXPECT_EQ(lines[1], "pictures folder: C:\\Bilder für Tamo \xF0\x9F\x98\x80");
     EXPECT_EQ(FileLine("C:\\Εικόνες\\c0808.txt", WriteOutcome::Written, 0, ""), "written: C:\\Εικόνες\\c0808.txt");
@@ -107,15 +107,15 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
     };
     for (const Case& c : cases) {
         SetupStateRecord state;
-        state.filesWritten = c.written;
-        state.filesSkipped = c.skipped;
-        state.firstSkippedPath = "C:\\P\\\\pi0860tamo";
-        state.firstSkippedReason = "Sharing violation.";
-        state.firstSkippedCode = 32;
-        EXPECT_EQ(OutcomeLine(c.code, state), "outcome: " + c.outcome);
-        EXPECT_EQ(ConsoleLine(c.code, state), "Tamo pictures setup: " + c.outcome);
+        state.run.filesWritten = c.written;
+        state.run.filesSkipped = c.skipped;
+        state.run.firstSkippedPath = "C:\\P\\\\pi0860tamo";
+        state.run.firstSkippedReason = "Sharing violation.";
+        state.run.firstSkippedCode = 32;
+        EXPECT_EQ(OutcomeLine(c.code, state.run), "outcome: " + c.outcome);
+        EXPECT_EQ(ConsoleLine(c.code, state.run), "Tamo pictures setup: " + c.outcome);
     }
-    SetupStateRecord stopped;
+    RunTally stopped;
     stopped.filesWritten = 3;
     stopped.stopPath = "T:\\Pictures\\\\pi0852tamo";
     stopped.stopReason = "Disk full";
@@ -123,7 +123,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
     EXPECT_EQ(OutcomeLine(ExitCode::WriteFailed, stopped),
               "outcome: Setup stopped: pi0852tamo could not be written. Disk full. Free some space on drive T:, "
               "then run the setup again. 3 of 88 files written. (exit code 3)");
-    EXPECT_EQ(ConsoleLine(ExitCode::BadCommandLine, SetupStateRecord{}, "/X"),
+    EXPECT_EQ(ConsoleLine(ExitCode::BadCommandLine, RunTally{}, "/X"),
               "Tamo pictures setup: bad command line: /X (exit code 4)");
 }
 

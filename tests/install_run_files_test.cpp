@@ -40,7 +40,7 @@ protected:
     InstallRunFiles() { SetFolder(temp.path()); }
 
     void SetFolder(const std::string& folder) {
-        state.picturesFolder = folder;
+        state.found.picturesFolder = folder;
     }
     std::string ExpectedPicture(int strip) {
         StripView view;
@@ -57,14 +57,14 @@ protected:
     PosixFiles posix;
     FaultyFiles files{posix};
     StripFileResources resources{EmbeddedStripsFolder()};
-    RecordingInstallView view{state};
+    RecordingInstallView view{state.run};
     InstallContext context{files, resources, view};
 };
 
 }  // namespace
 
 TEST_F(InstallRunFiles, WritesTheEightyFourPicturesAndFourLists) {
-    InstallAllPictures(state, context);
+    InstallAllPictures(state.found, state.run, context);
     EXPECT_EQ(FileCount(temp.path()), 88u);
     for (const PlanStep& step : kInstallPlan) {
         const std::string bytes = ReadAll(At(PictureName(step.picture)));
@@ -91,13 +91,13 @@ TEST_F(InstallRunFiles, WritesTheEightyFourPicturesAndFourLists) {
 TEST_F(InstallRunFiles, EndsLongerExistingFilesAtTheirWrittenLength) {
     TempFolder clean;
     SetupStateRecord cleanState;
-    cleanState.picturesFolder = clean.path();
-    InstallAllPictures(cleanState, context);
+    cleanState.found.picturesFolder = clean.path();
+    InstallAllPictures(cleanState.found, cleanState.run, context);
 
     temp.Write(PictureName(849), std::string(200000, 'x'));
     temp.Write("c0808.txt", std::string(1000, '9'));
     view.attempts.clear();
-    InstallAllPictures(state, context);
+    InstallAllPictures(state.found, state.run, context);
     for (const std::string name : {PictureName(849), std::string("c0808.txt")}) {
         EXPECT_TRUE(ReadAll(At(name)) == ReadAll(clean.path() + "/" + name)) << name;
     }
@@ -107,8 +107,8 @@ TEST_F(InstallRunFiles, EndsLongerExistingFilesAtTheirWrittenLength) {
 TEST_F(InstallRunFiles, CountsEveryPictureWhenAFileCannotBeOpened) {
     temp.Write(PictureName(857), "read-only");
     files.refused = {PictureName(857)};
-    InstallAllPictures(state, context);
-    EXPECT_EQ(state.picturesDone, 84);
+    InstallAllPictures(state.found, state.run, context);
+    EXPECT_EQ(state.run.picturesDone, 84);
     EXPECT_EQ(view.thumbnails.size(), 84u);
     EXPECT_EQ(ReadAll(At(PictureName(857))), "read-only");
     EXPECT_EQ(ReadAll(At("c0808.txt")).substr(32, 4), "0857") << "its number is still in the list";
@@ -118,8 +118,8 @@ TEST_F(InstallRunFiles, CountsEveryPictureWhenAFileCannotBeOpened) {
 
 TEST_F(InstallRunFiles, GoesThroughAllStepsIntoAMissingFolderAndLeavesNoFile) {
     SetFolder(temp.path() + "/no such folder");
-    InstallAllPictures(state, context);
-    EXPECT_EQ(state.picturesDone, 84);
+    InstallAllPictures(state.found, state.run, context);
+    EXPECT_EQ(state.run.picturesDone, 84);
     EXPECT_EQ(view.thumbnails.size(), 84u);
     EXPECT_EQ(view.attempts.size(), 88u);
     for (const auto& attempt : view.attempts) EXPECT_EQ(attempt.outcome, WriteOutcome::Skipped);
@@ -130,9 +130,9 @@ TEST_F(InstallRunFiles, GoesThroughAllStepsIntoAMissingFolderAndLeavesNoFile) {
 // write is picture 956, the 29th picture of the run.
 TEST_F(InstallRunFiles, AFailedWriteStopsTheRunAndLeavesNoPartialFile) {
     files.failWrite = 30;
-    EXPECT_THROW(InstallAllPictures(state, context), FileError);
-    EXPECT_EQ(state.picturesDone, 28);
-    EXPECT_TRUE(state.installing);
+    EXPECT_THROW(InstallAllPictures(state.found, state.run, context), FileError);
+    EXPECT_EQ(state.run.picturesDone, 28);
+    EXPECT_TRUE(state.run.installing);
     EXPECT_EQ(view.thumbnails.size(), 28u);
     EXPECT_FALSE(std::filesystem::exists(At(PictureName(956))));
     EXPECT_EQ(FileCount(temp.path()), 29u) << "28 pictures and the list of group 0";
@@ -143,7 +143,7 @@ TEST_F(InstallRunFiles, AFailedWriteKeepsTheBytesOfAnExistingFile) {
     temp.Write(PictureName(956), "the picture from before");
     files.failWrite = 30;
     try {
-        InstallAllPictures(state, context);
+        InstallAllPictures(state.found, state.run, context);
         FAIL() << "no FileError";
     } catch (const FileError& error) {
         EXPECT_EQ(error.path(), temp.path() + "\\\\" + PictureName(956));

@@ -21,7 +21,7 @@ std::string PicturePath(int number) { return std::string(kFolder) + "\\\\pi" + F
 
 class InstallRunTest : public ::testing::Test {
 protected:
-    InstallRunTest() { state.picturesFolder = kFolder; }
+    InstallRunTest() { state.found.picturesFolder = kFolder; }
 
     std::size_t EventIndex(const std::string& event) const {
         return static_cast<std::size_t>(std::find(view.events.begin(), view.events.end(), event) -
@@ -31,7 +31,7 @@ protected:
     SetupStateRecord state;
     MemoryFiles files;
     StripResources resources;
-    RecordingInstallView view{state};
+    RecordingInstallView view{state.run};
     InstallContext context{files, resources, view};
 };
 
@@ -89,10 +89,10 @@ TEST(ProgressFraction, IsTheSinglePrecisionShareUpTo81ThenZero) {
 }
 
 TEST_F(InstallRunTest, PaintsEachPictureAfterItsFileWithTheFractionOfItsCount) {
-    EXPECT_TRUE(InstallAllPictures(state, context));
-    EXPECT_TRUE(state.installing);
-    EXPECT_EQ(state.picturesDone, 84);
-    EXPECT_EQ(state.progressFraction, 0.0f);
+    InstallAllPictures(state.found, state.run, context);
+    EXPECT_TRUE(state.run.installing);
+    EXPECT_EQ(state.run.picturesDone, 84);
+    EXPECT_EQ(state.run.progressFraction, 0.0f);
     ASSERT_EQ(view.thumbnails.size(), 84u);
     for (int n = 0; n < 84; ++n) {
         EXPECT_EQ(view.thumbnails[n].index, n);
@@ -109,18 +109,18 @@ TEST_F(InstallRunTest, PaintsEachPictureAfterItsFileWithTheFractionOfItsCount) {
 }
 
 TEST_F(InstallRunTest, SelectsTheStripsInPlanOrder) {
-    InstallAllPictures(state, context);
+    InstallAllPictures(state.found, state.run, context);
     ASSERT_EQ(view.strips.size(), 84u);
     for (std::size_t step = 0; step < 84; ++step) EXPECT_EQ(view.strips[step], kInstallPlan[step].strip);
 }
 
 TEST_F(InstallRunTest, WritesEachGroupsListRightAfterItsLastPicture) {
-    InstallAllPictures(state, context);
+    InstallAllPictures(state.found, state.run, context);
     const char* names[] = {"c0808.txt", "c0908.txt", "c1008.txt", "c1108.txt"};
     for (int group = 0; group < 4; ++group) {
         std::string text;
         for (int i = 0; i < 21; ++i) text += FormatNumber4(849 + 100 * group + i);
-        EXPECT_EQ(std::string(state.groupNames[group].data()), text);
+        EXPECT_EQ(std::string(state.run.groupNames[group].data()), text);
         const std::string path = std::string(kFolder) + "\\" + names[group];
         EXPECT_EQ(files.Bytes(path), text + std::string(252, 'o')) << path;
         const std::size_t list = EventIndex("file " + path);
@@ -133,15 +133,15 @@ TEST_F(InstallRunTest, WritesEachGroupsListRightAfterItsLastPicture) {
 TEST_F(InstallRunTest, GroupTextsStayWithinTheirBuffers) {
     // 335 characters: the next number text does not fit with its terminator and is left out,
     // the list still gets one 'o'.
-    std::memset(state.groupNames[1].data(), '7', 335);
-    InstallPicture(state, context, 1, 686, 949);
-    EXPECT_EQ(std::strlen(state.groupNames[1].data()), 335u);
-    EXPECT_EQ(state.picturesDone, 1) << "the picture still counts";
+    std::memset(state.run.groupNames[1].data(), '7', 335);
+    InstallPicture(state.found, state.run, context, 1, 686, 949);
+    EXPECT_EQ(std::strlen(state.run.groupNames[1].data()), 335u);
+    EXPECT_EQ(state.run.picturesDone, 1) << "the picture still counts";
     EXPECT_TRUE(files.Has(PicturePath(949)));
-    WriteGroupList(state, context, 1, 9);
+    WriteGroupList(state.found, state.run, context, 1, 9);
     EXPECT_EQ(files.Bytes(std::string(kFolder) + "\\c0908.txt"), std::string(335, '7') + "o");
 
-    std::memset(state.groupNames[2].data(), '7', 336);
-    WriteGroupList(state, context, 2, 10);
+    std::memset(state.run.groupNames[2].data(), '7', 336);
+    WriteGroupList(state.found, state.run, context, 2, 10);
     EXPECT_FALSE(files.Has(std::string(kFolder) + "\\c1008.txt")) << "a text of 336 leaves no room for a list";
 }

@@ -37,8 +37,8 @@ struct LanguageWorld {
         registry.AddKey(kGameKey);
         if (c.lang) registry.SetBytes(kGameKey, "Lang", *c.lang);
         if (c.file) folder.Write("curlanguage.txt", *c.file);
-        state.gameKeyPath = kGameKey;
-        state.gameFolder = folder.path();
+        state.found.gameKeyPath = kGameKey;
+        state.found.gameFolder = folder.path();
     }
     bool LangWasRead() const { return !registry.queried.empty(); }
 
@@ -62,10 +62,10 @@ TEST(SelectLanguage, TheLanguageFileDecidesByItsFirstByte) {
     };
     for (const LanguageCase& c : cases) {
         LanguageWorld world(c);
-        SelectLanguage(world.state, world.registry, world.files);
-        EXPECT_EQ(world.state.languageIndex, c.expected) << c.title;
+        world.state.texts.languageIndex = SelectLanguage(world.state.found, world.registry, world.files);
+        EXPECT_EQ(world.state.texts.languageIndex, c.expected) << c.title;
         EXPECT_FALSE(world.LangWasRead()) << c.title;
-        EXPECT_EQ(world.state.fileHead, c.file->substr(0, 1)) << c.title;
+        EXPECT_EQ(world.state.found.fileHead, c.file->substr(0, 1)) << c.title;
     }
 }
 
@@ -91,38 +91,36 @@ TEST(SelectLanguage, WithoutALanguageFileTheFirstByteOfLangDecides) {
     };
     for (const LanguageCase& c : cases) {
         LanguageWorld world(c);
-        SelectLanguage(world.state, world.registry, world.files);
-        EXPECT_EQ(world.state.languageIndex, c.expected) << c.title;
+        world.state.texts.languageIndex = SelectLanguage(world.state.found, world.registry, world.files);
+        EXPECT_EQ(world.state.texts.languageIndex, c.expected) << c.title;
         EXPECT_TRUE(world.LangWasRead()) << c.title;
     }
 }
 
 TEST(SelectLanguage, LangValueKeepsAtMostThreeBytes) {
     LanguageWorld world({"four bytes", std::nullopt, Number(0x44434201), kEnglish});
-    SelectLanguage(world.state, world.registry, world.files);
-    EXPECT_EQ(std::string(world.state.langValue, 4), std::string("\x01" "BC\0", 4));
-    EXPECT_EQ(world.state.languageIndex, kRussian);
+    world.state.texts.languageIndex = SelectLanguage(world.state.found, world.registry, world.files);
+    EXPECT_EQ(std::string(world.state.found.langValue, 4), std::string("\x01" "BC\0", 4));
+    EXPECT_EQ(world.state.texts.languageIndex, kRussian);
 }
 
 TEST(SelectLanguage, WithoutTheGameKeyItIsEnglish) {
     LanguageWorld world({"no key", std::nullopt, Number(2), kEnglish});
-    world.state.gameKeyPath = "Software\\Tolvaren\\Tamo Figures";
-    SelectLanguage(world.state, world.registry, world.files);
-    EXPECT_EQ(world.state.languageIndex, kEnglish);
+    world.state.found.gameKeyPath = "Software\\Tolvaren\\Tamo Figures";
+    world.state.texts.languageIndex = SelectLanguage(world.state.found, world.registry, world.files);
+    EXPECT_EQ(world.state.texts.languageIndex, kEnglish);
 }
 
 TEST(ReadLanguageFile, JoinsTheFolderAndTheFileNameAsTheyAre) {
     LanguageWorld world({"trailing backslash", std::string("8"), std::nullopt, kBelarusian});
-    world.state.gameFolder += "\\";  // two backslashes in a row still name the file here
-    EXPECT_TRUE(ReadLanguageFile(world.state, world.files));
-    EXPECT_EQ(world.state.languageIndex, kBelarusian);
+    world.state.found.gameFolder += "\\";  // two backslashes in a row still name the file here
+    EXPECT_EQ(ReadLanguageFile(world.state.found, world.files), std::optional<LanguageIndex>(kBelarusian));
 
     // A folder of any length: the file in a 300-character-deep one still decides.
     LanguageWorld deep({"deep folder", std::nullopt, Number(2), kEsperanto});
     const std::string part = "Sprachdatei für Tamo " + std::string(100, 'f');
-    deep.state.gameFolder = deep.folder.MakeFolder(part + "/" + part + "/" + part);
-    ASSERT_GT(deep.state.gameFolder.size(), 300u);
+    deep.state.found.gameFolder = deep.folder.MakeFolder(part + "/" + part + "/" + part);
+    ASSERT_GT(deep.state.found.gameFolder.size(), 300u);
     deep.folder.Write(part + "/" + part + "/" + part + "/curlanguage.txt", "5");
-    EXPECT_TRUE(ReadLanguageFile(deep.state, deep.files));
-    EXPECT_EQ(deep.state.languageIndex, kUkrainian);
+    EXPECT_EQ(ReadLanguageFile(deep.state.found, deep.files), std::optional<LanguageIndex>(kUkrainian));
 }

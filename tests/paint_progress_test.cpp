@@ -13,18 +13,18 @@ const std::vector<std::string> kFrame = {
     "select pen 2 000000", "move 266,7", "line 623,7", "line 623,448", "line 266,448",
 };
 
-// The record as the start sequence leaves it in the normal layout, with its drawing objects.
+// The record and the kit as the start sequence leaves them in the normal layout.
 class Painter : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.framePen = graphics.MakePen(2, 0x000000);
-        state.badgePen = graphics.MakePen(3, 0x0000FF);
-        state.titleFont = graphics.MakeFont({10, 700, "MS Sans Serif"});
-        state.badgeFont = graphics.MakeFont({40, 700, "MS Sans Serif"});
-        state.memorySurface = graphics.MakeSurface();
-        state.redBrush = graphics.MakeBrush(0x0000FF);
-        state.whiteBrush = graphics.MakeBrush(0xFFFFFF);
-        state.progressRect = {291, 280, 291, 290};
+        kit.framePen = graphics.MakePen(2, 0x000000);
+        kit.badgePen = graphics.MakePen(3, 0x0000FF);
+        kit.titleFont = graphics.MakeFont({10, 700, "MS Sans Serif"});
+        kit.badgeFont = graphics.MakeFont({40, 700, "MS Sans Serif"});
+        kit.memorySurface = graphics.MakeSurface();
+        kit.accentBrush = graphics.MakeBrush(0x0000FF);
+        kit.backgroundBrush = graphics.MakeBrush(0xFFFFFF);
+        kit.progressRect = {291, 280, 291, 290};
     }
 
     // What one call drew, without the frame and the canvas's own entries.
@@ -32,7 +32,7 @@ protected:
         graphics.Log().entries.clear();
         {
             auto canvas = graphics.ClientCanvas();
-            PaintProgressOn(state, *canvas, index, mode);
+            PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, index, mode);
         }
         std::vector<std::string> drawn = graphics.Log().entries;
         EXPECT_EQ(drawn.front(), "canvas");
@@ -50,6 +50,7 @@ protected:
 
     RecordingGraphics graphics;
     SetupStateRecord state;
+    DrawingKit kit;
 };
 
 }  // namespace
@@ -61,7 +62,7 @@ TEST_F(Painter, ThumbnailsFillSevenColumnsRowByRowOverTheSidePicture) {
     EXPECT_EQ(cells[6], "stretch surface 0,0,48,48 -> 227,5,264,42");
     EXPECT_EQ(cells[7], "stretch surface 0,0,48,48 -> 5,42,42,79");
     EXPECT_EQ(cells[83], "stretch surface 0,0,48,48 -> 227,412,264,449");
-    EXPECT_EQ(state.thumbRowTop, 12 * 37);
+    EXPECT_EQ(kit.thumbRowTop, 12 * 37);
 }
 
 TEST_F(Painter, BarLengthIsTheTruncatedShareOfItsFullLength) {
@@ -75,16 +76,16 @@ TEST_F(Painter, BarLengthIsTheTruncatedShareOfItsFullLength) {
         {0.0f, "fill 291,280,291,290 brush 0000FF"},     // an empty rectangle: nothing shows
     };
     for (const Case& c : cases) {
-        state.progressFraction = c.fraction;
+        state.run.progressFraction = c.fraction;
         const std::vector<std::string> drawn = Paint(1, PaintMode::Thumbnail);
         EXPECT_EQ(drawn.back(), c.fill);
     }
 }
 
 TEST_F(Painter, ShorterLaterBarErasesNothing) {
-    state.progressFraction = 0.5f;
+    state.run.progressFraction = 0.5f;
     Paint(0, PaintMode::Thumbnail);
-    state.progressFraction = 0.25f;
+    state.run.progressFraction = 0.25f;
     const std::vector<std::string> drawn = Paint(1, PaintMode::Thumbnail);
     EXPECT_EQ(drawn, (std::vector<std::string>{"stretch surface 0,0,48,48 -> 42,5,79,42",
                                                "fill 291,280,368,290 brush 0000FF"}));
@@ -92,14 +93,14 @@ TEST_F(Painter, ShorterLaterBarErasesNothing) {
 
 TEST_F(Painter, ClearBarPaintsPastAFullBarInWhiteWhateverItsState) {
     for (int right : {291, 446, 601}) {
-        state.progressRect.right = right;
+        kit.progressRect.right = right;
         EXPECT_EQ(Paint(1, PaintMode::ClearBar), (std::vector<std::string>{"fill 291,280,611,290 brush FFFFFF"}));
     }
 }
 
 TEST_F(Painter, DecorationsDrawTitleCountThenTheDigitInItsCircle) {
-    state.texts[static_cast<std::size_t>(TextId::TitleText)] = TableText(0, TextId::TitleText);
-    state.texts[static_cast<std::size_t>(TextId::CountText)] = TableText(0, TextId::CountText);
+    state.texts.texts[static_cast<std::size_t>(TextId::TitleText)] = TableText(0, TextId::TitleText);
+    state.texts.texts[static_cast<std::size_t>(TextId::CountText)] = TableText(0, TextId::CountText);
     EXPECT_EQ(Paint(1, PaintMode::Decorations),
               (std::vector<std::string>{
                   "transparent background", "align centre top", "select font 10 700 MS Sans Serif",
@@ -109,8 +110,8 @@ TEST_F(Painter, DecorationsDrawTitleCountThenTheDigitInItsCircle) {
 }
 
 TEST_F(Painter, EmptyTextsAndMissingFontsDrawNothingOfTheirOwn) {
-    state.titleFont.reset();
-    state.badgeFont.reset();
+    kit.titleFont.reset();
+    kit.badgeFont.reset();
     EXPECT_EQ(Paint(1, PaintMode::Decorations),
               (std::vector<std::string>{"transparent background", "align centre top", "text colour 000000",
                                         "text colour 0000FF", "text 575,58 9", "select pen 3 0000FF",
@@ -120,14 +121,14 @@ TEST_F(Painter, EmptyTextsAndMissingFontsDrawNothingOfTheirOwn) {
 // At 144 dpi every figure is half as large again; the thumbnail cells stay equal (55 pixels)
 // and the bar keeps its 96-dpi figures in the record.
 TEST_F(Painter, AtAnotherScaleEveryFigureIsScaledAndTheRecordKeepsItsOwn) {
-    state.dpi = 144;
+    kit.dpi = 144;
     graphics.Log().entries.clear();
     {
         auto canvas = graphics.ClientCanvas();
-        state.progressFraction = 0.5f;
-        PaintProgressOn(state, *canvas, 7, PaintMode::Thumbnail);
-        PaintProgressOn(state, *canvas, 8, PaintMode::Thumbnail);
-        PaintProgressOn(state, *canvas, 1, PaintMode::Decorations);
+        state.run.progressFraction = 0.5f;
+        PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, 7, PaintMode::Thumbnail);
+        PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, 8, PaintMode::Thumbnail);
+        PaintProgressOn(kit, state.texts, state.run.progressFraction, *canvas, kNoThumbnail, PaintMode::Decorations);
     }
     const std::vector<std::string>& drawn = graphics.Log().entries;
     for (const char* entry : {"move 399,11", "line 935,11", "line 935,672", "line 399,672",
@@ -135,8 +136,8 @@ TEST_F(Painter, AtAnotherScaleEveryFigureIsScaledAndTheRecordKeepsItsOwn) {
                               "fill 437,420,669,435 brush 0000FF", "text 863,87 9", "ellipse 825,75,900,150"}) {
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), entry), drawn.end()) << entry;
     }
-    EXPECT_EQ(state.progressRect.right, 446);
-    EXPECT_EQ(state.thumbRowTop, 37);
+    EXPECT_EQ(kit.progressRect.right, 446);
+    EXPECT_EQ(kit.thumbRowTop, 37);
 }
 
 // The frame's and the badge's pens are as much thicker as the scale is larger, 2 and 3 pixels
@@ -155,9 +156,9 @@ TEST(PaintPens, ThePensFollowTheScale) {
     };
     for (const Case& c : cases) {
         RecordingGraphics graphics;
-        SetupStateRecord state;
-        state.dpi = c.dpi;
-        MakePens(state, graphics);
+        DrawingKit kit;
+        kit.dpi = c.dpi;
+        MakePens(kit, graphics);
         EXPECT_EQ(graphics.Log().entries, (std::vector<std::string>{c.frame, c.badge})) << c.dpi << " dpi";
     }
 }

@@ -28,10 +28,10 @@ protected:
     PicturesFolderWriter() { SetFolder(temp.path()); }
 
     void SetFolder(const std::string& folder) {
-        state.picturesFolder = folder;
+        state.found.picturesFolder = folder;
     }
     bool Write(const char* name, const std::string& bytes) {
-        return WritePicturesFolderFile(state, files, name, bytes.data(), bytes.size(), view);
+        return WritePicturesFolderFile(state.found, state.run, files, name, bytes.data(), bytes.size(), view);
     }
     std::string Existing(const std::string& name, const std::string& bytes) { return temp.Write(name, bytes); }
     std::string Read(const std::string& name) const { return ReadAll(temp.path() + "/" + name); }
@@ -48,7 +48,7 @@ protected:
     SetupStateRecord state;
     PosixFiles posix;
     FaultyFiles files{posix};
-    RecordingInstallView view{state};
+    RecordingInstallView view{state.run};
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ TEST_F(PicturesFolderWriter, CreatesAMissingFileAtFolderBackslashName) {
     EXPECT_TRUE(Write("c0808.txt", "0849oooo"));
     EXPECT_EQ(Read("c0808.txt"), "0849oooo");
     EXPECT_EQ(Names(), std::set<std::string>{"c0808.txt"});
-    EXPECT_EQ(state.pathBuffer, temp.path() + "\\c0808.txt");
+    EXPECT_EQ(state.run.pathBuffer, temp.path() + "\\c0808.txt");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, temp.path() + "\\c0808.txt");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
@@ -97,10 +97,10 @@ TEST_F(PicturesFolderWriter, AFailureAtEachStepLeavesTheOldFileWhole) {
             FaultyFiles faulty{posix};
             faulty.*c.fail = 1;
             faulty.failCode = 1224;
-            RecordingInstallView seen{state};
+            RecordingInstallView seen{state.run};
             const std::string bytes(131328, 'n');
             try {
-                EXPECT_FALSE(WritePicturesFolderFile(state, faulty, "\\pi0850tamo", bytes.data(), bytes.size(), seen));
+                EXPECT_FALSE(WritePicturesFolderFile(state.found, state.run, faulty, "\\pi0850tamo", bytes.data(), bytes.size(), seen));
                 EXPECT_FALSE(c.throws) << "no FileError";
                 ASSERT_EQ(seen.attempts.size(), 1u);
                 EXPECT_EQ(seen.attempts[0].outcome, WriteOutcome::Skipped);
@@ -122,7 +122,7 @@ TEST_F(PicturesFolderWriter, AFailureAtEachStepLeavesTheOldFileWhole) {
 TEST_F(PicturesFolderWriter, ALeftoverNewFileOfAKilledRunGoes) {
     Existing("pi0851tamo", "old picture");
     Existing("~tamo-new-pi0851tamo", "half a pict");
-    EXPECT_EQ(NewFilePath(state, "\\pi0851tamo"), temp.path() + "\\~tamo-new-pi0851tamo");
+    EXPECT_EQ(NewFilePath(state.found, "\\pi0851tamo"), temp.path() + "\\~tamo-new-pi0851tamo");
     EXPECT_TRUE(Write("\\pi0851tamo", "new picture"));
     EXPECT_EQ(Read("pi0851tamo"), "new picture");
     EXPECT_EQ(Names(), std::set<std::string>{"pi0851tamo"});
@@ -182,7 +182,7 @@ TEST_F(PicturesFolderWriter, WritesIntoAFolderOfAnyLengthAndLetters) {
     SetFolder(folder);
     EXPECT_TRUE(Write("\\pi0849tamo", "picture"));
     EXPECT_EQ(ReadAll(folder + "/pi0849tamo"), "picture");
-    EXPECT_EQ(state.pathBuffer, folder + "\\\\pi0849tamo");
+    EXPECT_EQ(state.run.pathBuffer, folder + "\\\\pi0849tamo");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, folder + "\\\\pi0849tamo");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);

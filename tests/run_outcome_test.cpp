@@ -19,20 +19,20 @@ constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian =
 // skipped for code with reason.
 SetupStateRecord FinishedRun(int written, std::uint32_t code = 32, const char* reason = "Sharing violation") {
     SetupStateRecord state;
-    state.finished = true;
-    state.filesWritten = written;
-    state.filesSkipped = kInstalledFileCount - written;
-    if (state.filesSkipped > 0) {
-        state.firstSkippedPath = "C:\\Games\\Tolvaren Pictures\\\\pi0860tamo";
-        state.firstSkippedReason = reason;
-        state.firstSkippedCode = code;
+    state.run.finished = true;
+    state.run.filesWritten = written;
+    state.run.filesSkipped = kInstalledFileCount - written;
+    if (state.run.filesSkipped > 0) {
+        state.run.firstSkippedPath = "C:\\Games\\Tolvaren Pictures\\\\pi0860tamo";
+        state.run.firstSkippedReason = reason;
+        state.run.firstSkippedCode = code;
     }
     return state;
 }
 
 SetupStateRecord StoppedRun() {
     SetupStateRecord state;
-    NoteRunStopped(state, FileError("T:\\Pictures\\\\pi0856tamo", 112, "Disk full."));
+    NoteRunStopped(state.run, FileError("T:\\Pictures\\\\pi0856tamo", 112, "Disk full."));
     return state;
 }
 
@@ -88,7 +88,7 @@ TEST(RunOutcome, TheMessageAfterTheRunTellsWhatWasWritten) {
     };
     for (const Case& c : cases) {
         const SetupStateRecord run = c.written == 0 ? FinishedRun(0, 3, "Path not found") : FinishedRun(c.written);
-        EXPECT_EQ(FinishedMessage(run, c.language), c.message)
+        EXPECT_EQ(FinishedMessage(run.run, c.language), c.message)
             << int(c.language) << ", " << c.written << " written";
     }
 }
@@ -127,13 +127,13 @@ TEST(RunOutcome, AWriteErrorSaysWhereWhyAndWhatToDo) {
          "запусціце ўсталёўку зноў."},
     };
     const SetupStateRecord state = StoppedRun();
-    EXPECT_TRUE(state.runStopped);
+    EXPECT_TRUE(state.run.runStopped);
     for (const Case& c : cases) {
-        EXPECT_EQ(WriteErrorBoxText(state, c.language), c.box) << int(c.language);
-        EXPECT_EQ(StoppedMessage(state, c.language), c.message) << int(c.language);
+        EXPECT_EQ(WriteErrorBoxText(state.run, c.language), c.box) << int(c.language);
+        EXPECT_EQ(StoppedMessage(state.run, c.language), c.message) << int(c.language);
     }
     // A stop that was no write error has no file to name.
-    EXPECT_EQ(StoppedMessage(SetupStateRecord{}, kEnglish), "Error Setup!");
+    EXPECT_EQ(StoppedMessage(RunTally{}, kEnglish), "Error Setup!");
 }
 
 // The advice follows the system's code; a failed close says so; a code without advice leaves
@@ -170,17 +170,17 @@ TEST(RunOutcome, TheAdviceAfterAStopFollowsTheErrorsKind) {
     };
     for (const Case& c : cases) {
         SetupStateRecord state;
-        NoteRunStopped(state, FileError("T:\\Pictures\\\\pi0856tamo", c.code, "Quota", c.atClose));
-        EXPECT_EQ(WriteErrorBoxText(state, kEnglish), c.box) << c.code;
-        EXPECT_EQ(StoppedMessage(state, kEnglish), c.message) << c.code;
+        NoteRunStopped(state.run, FileError("T:\\Pictures\\\\pi0856tamo", c.code, "Quota", c.atClose));
+        EXPECT_EQ(WriteErrorBoxText(state.run, kEnglish), c.box) << c.code;
+        EXPECT_EQ(StoppedMessage(state.run, kEnglish), c.message) << c.code;
     }
     // Every language has its own words for each kind, naming the drive or the folder.
     for (LanguageIndex language : {kRussian, kEsperanto, kUkrainian, kBelarusian}) {
         std::vector<std::string> seen;
         for (const Case& c : cases) {
             SetupStateRecord state;
-            NoteRunStopped(state, FileError("T:\\Pictures\\\\pi0856tamo", c.code, "Quota", c.atClose));
-            const std::string message = StoppedMessage(state, language);
+            NoteRunStopped(state.run, FileError("T:\\Pictures\\\\pi0856tamo", c.code, "Quota", c.atClose));
+            const std::string message = StoppedMessage(state.run, language);
             EXPECT_NE(message.find("pi0856tamo"), std::string::npos) << message;
             // Space and a lost drive name the drive, access names the folder.
             const bool namesFolder = message.find("T:\\Pictures") != std::string::npos;
@@ -221,14 +221,14 @@ TEST(RunOutcome, TheAdviceAfterASkipFollowsTheErrorsKind) {
         {1224, "Mapped?", "Mapped?"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FinishedMessage(FinishedRun(87, c.code, c.reason), kEnglish), head + std::string(c.message))
+        EXPECT_EQ(FinishedMessage(FinishedRun(87, c.code, c.reason).run, kEnglish), head + std::string(c.message))
             << c.code;
     }
     // Every language has its own words for each kind, naming the drive, the folder or the file.
     for (LanguageIndex language : {kRussian, kEsperanto, kUkrainian, kBelarusian}) {
         std::vector<std::string> seen;
         for (const Case& c : cases) {
-            const std::string message = FinishedMessage(FinishedRun(87, c.code, c.reason), language);
+            const std::string message = FinishedMessage(FinishedRun(87, c.code, c.reason).run, language);
             EXPECT_NE(message.find("pi0860tamo"), std::string::npos) << message;
             const bool namesFolder = message.find("C:\\Games") != std::string::npos;
             const bool namesPath = message.find("Tolvaren Pictures\\pi0860tamo") != std::string::npos;
@@ -244,7 +244,7 @@ TEST(RunOutcome, TheAdviceAfterASkipFollowsTheErrorsKind) {
         }
     }
     // Not one file written: the kind's advice, else the folder's.
-    EXPECT_EQ(FinishedMessage(FinishedRun(0, kPathTooLongError, "Too long"), kEnglish),
+    EXPECT_EQ(FinishedMessage(FinishedRun(0, kPathTooLongError, "Too long").run, kEnglish),
               "Setup failed: none of the 88 files could be written. pi0860tamo could not be written: Too long. The "
               "pictures folder's path is longer than the system can use, so nothing was written.");
 }
@@ -253,8 +253,8 @@ TEST(RunOutcome, PathsShowWithSingleBackslashesAndDrivesByLetterOrFolder) {
     EXPECT_EQ(ShownPath("T:\\\\\\pi0856tamo"), "T:\\pi0856tamo");
     EXPECT_EQ(ShownPath("\\\\server\\share\\\\pi0856tamo"), "\\\\server\\share\\pi0856tamo");
     SetupStateRecord state;
-    NoteRunStopped(state, FileError("\\\\server\\share\\Pictures\\\\pi0856tamo", 112, "Disk full."));
-    EXPECT_EQ(StoppedMessage(state, kEnglish), "Setup stopped: pi0856tamo could not be written. Disk full. Free "
+    NoteRunStopped(state.run, FileError("\\\\server\\share\\Pictures\\\\pi0856tamo", 112, "Disk full."));
+    EXPECT_EQ(StoppedMessage(state.run, kEnglish), "Setup stopped: pi0856tamo could not be written. Disk full. Free "
                                                "some space on drive \\\\server\\share\\Pictures, then run the setup "
                                                "again.");
 }
@@ -278,10 +278,10 @@ TEST(RunOutcome, TheAvailableLineWarnsOnlyWhenTheMeasuredDriveHasTooLittle) {
     };
     for (const Case& c : cases) {
         SetupStateRecord state;
-        LoadTexts(state, c.language);
-        state.spaceText = c.figure;
-        state.spaceMeasured = c.measured;
-        EXPECT_EQ(AvailableLineWithWarning(state, c.language), c.line) << c.line;
+        LoadTexts(state.texts, c.language);
+        state.found.spaceText = c.figure;
+        state.found.spaceMeasured = c.measured;
+        EXPECT_EQ(AvailableLineWithWarning(state.texts, state.found, c.language), c.line) << c.line;
     }
 }
 
@@ -298,7 +298,7 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
     DialogRig rig({true, true, true, true, "4"}, &held);
     rig.Start();
     rig.dialog.OnOK();
-    EXPECT_EQ(ExitCodeOf(rig.state), ExitCode::FilesSkipped);
+    EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::FilesSkipped);
     const RecordingWindow::Control& message = rig.window.At(IDC_MESSAGE_LABEL);
     EXPECT_EQ(message.text,
               "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось записать: " +
@@ -327,5 +327,5 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
                   "Установка остановлена: файл pi0852tamo не записан. ", 0),
               0u);
     EXPECT_EQ(stopped.window.At(IDC_MESSAGE_LABEL).height, 118);
-    EXPECT_EQ(ExitCodeOf(stopped.state), ExitCode::WriteFailed);
+    EXPECT_EQ(ExitCodeOf(stopped.state.run), ExitCode::WriteFailed);
 }

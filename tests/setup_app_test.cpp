@@ -32,8 +32,6 @@ public:
 
 TEST(SetupApp, MakesThePensSetsColoursRunsTheDialogAndKeepsItsResult) {
     DialogRig machine;  // its registry, files and disk; the host brings its own window and graphics
-    machine.state.framePen.reset();
-    machine.state.badgePen.reset();
     ScriptedHost host;
     CSetupApp app(machine.state, machine.services, host);
 
@@ -77,5 +75,5 @@ TEST(SetupApp, TellsWhenNoWindowCouldBeMade) {
     app.InitInstance();
     EXPECT_FALSE(app.WindowMade());
     EXPECT_EQ(app.DialogResult(), -1);
-    EXPECT_TRUE(machine.state.gameKeyName.empty());
+    EXPECT_TRUE(machine.state.found.gameKeyName.empty());
 }

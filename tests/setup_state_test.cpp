@@ -4,10 +4,10 @@
 
 TEST(SetupStateRecord, StartsWithTheInitialValues) {
     SetupStateRecord state;
-    EXPECT_TRUE(state.normalLayout && state.picturesFolderFound && state.exeFound && state.gameFolderFound);
-    EXPECT_EQ(state.spaceText, "11111");
-    EXPECT_EQ(state.exeName.str(), "\\Tamo.exe");
-    EXPECT_EQ(state.languageIndex, 0);
+    EXPECT_TRUE(state.run.normalLayout && state.found.picturesFolderFound && state.found.exeFound && state.found.gameFolderFound);
+    EXPECT_EQ(state.found.spaceText, "11111");
+    EXPECT_EQ(state.found.exeName.str(), "\\Tamo.exe");
+    EXPECT_EQ(state.texts.languageIndex, 0);
 }
 
 // 48 characters with the terminator, counted in UTF-16 units: whatever the alphabet, 47 fit.

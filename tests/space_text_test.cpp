@@ -56,22 +56,22 @@ TEST(ComputeSpaceText, FollowsTheDriveRules) {
         disk.driveType = c.driveType;
         disk.logicalDrives = c.drives;
         disk.freeBytes = c.freeBytes;
-        ComputeSpaceText(state, disk, c.path);
-        EXPECT_EQ(state.spaceText, c.expected) << c.title;
-        EXPECT_EQ(state.spaceMeasured, c.freeBytes && !c.calls.empty() && c.calls.back().rfind("free", 0) == 0) << c.title;
+        ComputeSpaceText(state.found, disk, c.path);
+        EXPECT_EQ(state.found.spaceText, c.expected) << c.title;
+        EXPECT_EQ(state.found.spaceMeasured, c.freeBytes && !c.calls.empty() && c.calls.back().rfind("free", 0) == 0) << c.title;
         EXPECT_EQ(disk.calls, c.calls) << c.title;
     }
 }
 
 TEST(SpaceLines, JoinTheLabelTwoSpacesAndTheFigure) {
     SetupStateRecord state;
-    LoadTexts(state, 0);
-    state.spaceText = "4096";
-    EXPECT_EQ(RequiredSpaceLine(state), "Reguired:   11040 Kb");
-    EXPECT_EQ(AvailableSpaceLine(state), "Available:   4096 Kb");
+    LoadTexts(state.texts, 0);
+    state.found.spaceText = "4096";
+    EXPECT_EQ(RequiredSpaceLine(state.texts), "Reguired:   11040 Kb");
+    EXPECT_EQ(AvailableSpaceLine(state.texts, state.found), "Available:   4096 Kb");
 
-    LoadTexts(state, 1);
-    state.spaceText = "0";
-    EXPECT_EQ(RequiredSpaceLine(state), "Необходимо:   11040 Kb");
-    EXPECT_EQ(AvailableSpaceLine(state), "Свободно:   0 Kb");
+    LoadTexts(state.texts, 1);
+    state.found.spaceText = "0";
+    EXPECT_EQ(RequiredSpaceLine(state.texts), "Необходимо:   11040 Kb");
+    EXPECT_EQ(AvailableSpaceLine(state.texts, state.found), "Свободно:   0 Kb");
 }

@@ -15,11 +15,11 @@ namespace {
 using Control = RecordingWindow::Control;
 
 bool TextsEmpty(const SetupStateRecord& state) {
-    return std::all_of(state.texts.begin(), state.texts.end(), [](const std::string& t) { return t.empty(); });
+    return std::all_of(state.texts.texts.begin(), state.texts.texts.end(), [](const std::string& t) { return t.empty(); });
 }
 
-bool HasGameFolderResources(const SetupStateRecord& state) {
-    return state.memorySurface && state.redBrush && state.whiteBrush;
+bool HasGameFolderResources(const DrawingKit& kit) {
+    return kit.memorySurface && kit.accentBrush && kit.backgroundBrush;
 }
 
 void ExpectNotFoundLayout(const RecordingWindow& window) {
@@ -63,8 +63,8 @@ TEST(StartSequence, CompleteGameGivesTheNormalLayoutInTheGamesLanguage) {
 
         const RecordingWindow& window = rig.window;
         auto text = [&](TextId id) { return TableText(c.language, id); };
-        EXPECT_TRUE(rig.state.normalLayout);
-        EXPECT_EQ(rig.state.languageIndex, c.language);
+        EXPECT_TRUE(rig.state.run.normalLayout);
+        EXPECT_EQ(rig.state.texts.languageIndex, c.language);
         EXPECT_EQ(window.caption, text(TextId::TitleText));
         EXPECT_EQ(window.At(IDC_GAMES_LABEL).text, text(TextId::ForGamesText));
         EXPECT_EQ(window.At(kOkButtonId).text, text(TextId::InstallText));
@@ -73,12 +73,12 @@ TEST(StartSequence, CompleteGameGivesTheNormalLayoutInTheGamesLanguage) {
         EXPECT_EQ(window.At(IDC_FOLDER_LABEL).text, text(TextId::FolderLabelText));
         EXPECT_EQ(window.At(IDC_FOLDER_VALUE).text, rig.PicturesFolder());
         EXPECT_EQ(window.At(IDC_REQUIRED_LABEL).text, text(TextId::RequiredText) + "  11040 Kb");
-        EXPECT_EQ(window.At(IDC_AVAILABLE_LABEL).text, AvailableSpaceLine(rig.state));
+        EXPECT_EQ(window.At(IDC_AVAILABLE_LABEL).text, AvailableSpaceLine(rig.state.texts, rig.state.found));
         EXPECT_EQ(window.At(IDC_ABOUT_BUTTON).text, text(TextId::AboutText));
         EXPECT_FALSE(window.At(IDC_WEB_ADDRESS).visible);
         EXPECT_TRUE(window.At(kOkButtonId).visible && window.At(kCancelButtonId).visible);
-        EXPECT_TRUE(HasGameFolderResources(rig.state));
-        EXPECT_NE(rig.state.spaceText, "11111");  // the figure was computed
+        EXPECT_TRUE(HasGameFolderResources(rig.kit));
+        EXPECT_NE(rig.state.found.spaceText, "11111");  // the figure was computed
     }
 }
 
@@ -114,18 +114,18 @@ TEST(StartSequence, PreparesMenuIconsCursorFontsPictureAndBar) {
     EXPECT_EQ(window.menuEntries[0].commandId, 16u);
     EXPECT_EQ(window.menuEntries[0].text, "&About Ondrel...");
     EXPECT_EQ(window.iconSets, 1);
-    EXPECT_EQ(rig.state.waitCursor, RecordingWindow::WaitCursor());
+    EXPECT_EQ(rig.kit.waitCursor, RecordingWindow::WaitCursor());
     EXPECT_EQ(window.At(IDC_SIDE_PICTURE).x, 5);
     EXPECT_EQ(window.At(IDC_SIDE_PICTURE).y, 5);
     EXPECT_TRUE(window.At(IDC_SIDE_PICTURE).visible);
     EXPECT_EQ(window.log->Starting("create "),
               (std::vector<std::string>{"create font 10 700 MS Sans Serif", "create font 40 700 MS Sans Serif",
                                         "create surface", "create brush 0000FF", "create brush FFFFFF"}));
-    EXPECT_EQ(rig.state.progressRect.left, 291);
-    EXPECT_EQ(rig.state.progressRect.top, 280);
-    EXPECT_EQ(rig.state.progressRect.right, 291);
-    EXPECT_EQ(rig.state.progressRect.bottom, 290);
-    EXPECT_EQ(rig.state.gameKeyPath, "Software\\Tolvaren\\Tamo King");
+    EXPECT_EQ(rig.kit.progressRect.left, 291);
+    EXPECT_EQ(rig.kit.progressRect.top, 280);
+    EXPECT_EQ(rig.kit.progressRect.right, 291);
+    EXPECT_EQ(rig.kit.progressRect.bottom, 290);
+    EXPECT_EQ(rig.state.found.gameKeyPath, "Software\\Tolvaren\\Tamo King");
 }
 
 TEST(StartSequence, NoGameKeyReadsNothingMoreAndLoadsNoTexts) {
@@ -133,11 +133,11 @@ TEST(StartSequence, NoGameKeyReadsNothingMoreAndLoadsNoTexts) {
     EXPECT_TRUE(rig.Start());
 
     ExpectNotFoundLayout(rig.window);
-    EXPECT_FALSE(rig.state.normalLayout);
+    EXPECT_FALSE(rig.state.run.normalLayout);
     EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, "About");
     EXPECT_TRUE(TextsEmpty(rig.state));
-    EXPECT_FALSE(rig.state.memorySurface || rig.state.redBrush || rig.state.whiteBrush);
-    EXPECT_TRUE(rig.state.picturesFolderFound && rig.state.gameFolderFound && rig.state.exeFound);
+    EXPECT_FALSE(rig.kit.memorySurface || rig.kit.accentBrush || rig.kit.backgroundBrush);
+    EXPECT_TRUE(rig.state.found.picturesFolderFound && rig.state.found.gameFolderFound && rig.state.found.exeFound);
     EXPECT_EQ(std::count(rig.registry.queried.begin(), rig.registry.queried.end(),
                          std::string(kCommonFilesKeyPath) + "|Pictures"), 0);
 }
@@ -147,12 +147,12 @@ TEST(StartSequence, UnreadableExecutableShowsNotFoundInTheChosenLanguage) {
     rig.Start();
 
     ExpectNotFoundLayout(rig.window);
-    EXPECT_FALSE(rig.state.exeFound);
-    EXPECT_EQ(rig.state.languageIndex, 3);
+    EXPECT_FALSE(rig.state.found.exeFound);
+    EXPECT_EQ(rig.state.texts.languageIndex, 3);
     EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, TableText(3, TextId::AboutText));
-    EXPECT_EQ(rig.state.Text(TextId::TitleText), TableText(3, TextId::TitleText));
-    EXPECT_TRUE(HasGameFolderResources(rig.state));
-    EXPECT_EQ(rig.state.spaceText, "11111");  // no figure for a missing executable
+    EXPECT_EQ(rig.state.texts.Text(TextId::TitleText), TableText(3, TextId::TitleText));
+    EXPECT_TRUE(HasGameFolderResources(rig.kit));
+    EXPECT_EQ(rig.state.found.spaceText, "11111");  // no figure for a missing executable
 }
 
 // An empty or blank folder value names no folder: it is missing like an absent one.
@@ -186,13 +186,13 @@ TEST(StartSequence, MissingFolderLeavesEnglishAndCreatesNoSurfaceOrBrush) {
         rig.Start();
 
         ExpectNotFoundLayout(rig.window);
-        EXPECT_EQ(rig.state.picturesFolderFound, c.picturesFound);
-        EXPECT_EQ(rig.state.gameFolderFound, c.gameFolderFound);
-        EXPECT_TRUE(rig.state.exeFound);  // never checked
-        EXPECT_EQ(rig.state.languageIndex, 0);
-        EXPECT_EQ(rig.state.Text(TextId::AboutText), "About");
+        EXPECT_EQ(rig.state.found.picturesFolderFound, c.picturesFound);
+        EXPECT_EQ(rig.state.found.gameFolderFound, c.gameFolderFound);
+        EXPECT_TRUE(rig.state.found.exeFound);  // never checked
+        EXPECT_EQ(rig.state.texts.languageIndex, 0);
+        EXPECT_EQ(rig.state.texts.Text(TextId::AboutText), "About");
         EXPECT_EQ(rig.window.At(IDC_ABOUT_BUTTON).text, "About");
-        EXPECT_FALSE(rig.state.memorySurface || rig.state.redBrush || rig.state.whiteBrush);
+        EXPECT_FALSE(rig.kit.memorySurface || rig.kit.accentBrush || rig.kit.backgroundBrush);
     }
 }
 
@@ -209,9 +209,9 @@ TEST(StartSequence, DeepFoldersWithAnyLettersAreFound) {
     rig.registry.SetString(kCommonFilesKeyPath, "Pictures", pictures);
 
     rig.Start();
-    EXPECT_TRUE(rig.state.exeFound);
-    EXPECT_TRUE(rig.state.normalLayout);
-    EXPECT_EQ(rig.state.pathBuffer, deep + "\\Tamo.exe");
+    EXPECT_TRUE(rig.state.found.exeFound);
+    EXPECT_TRUE(rig.state.run.normalLayout);
+    EXPECT_EQ(rig.state.found.pathBuffer, deep + "\\Tamo.exe");
     EXPECT_EQ(rig.window.At(IDC_FOLDER_VALUE).text, pictures);
 }
 
@@ -229,10 +229,10 @@ TEST(StartSequence, FontsFallBackToHelvThenStayEmpty) {
         DialogRig rig;
         rig.graphics.refusedFaces = c.refused;
         rig.Start();
-        EXPECT_EQ(static_cast<bool>(rig.state.titleFont), c.expectFonts);
-        EXPECT_EQ(static_cast<bool>(rig.state.badgeFont), c.expectFonts);
+        EXPECT_EQ(static_cast<bool>(rig.kit.titleFont), c.expectFonts);
+        EXPECT_EQ(static_cast<bool>(rig.kit.badgeFont), c.expectFonts);
         if (c.titleFont) EXPECT_TRUE(rig.window.log->Has(c.titleFont));
-        EXPECT_TRUE(rig.state.normalLayout);
+        EXPECT_TRUE(rig.state.run.normalLayout);
     }
 }
 
@@ -246,17 +246,12 @@ TEST(StartSequence, AboutEntryOnlyWithAMenuAndAText) {
     noMenu.window.hasSystemMenu = false;
     noMenu.Start();
     EXPECT_TRUE(noMenu.window.menuEntries.empty());
-    EXPECT_TRUE(noMenu.state.normalLayout);
+    EXPECT_TRUE(noMenu.state.run.normalLayout);
 }
 
-// The unattended run probes the same way with no window and no drawing objects.
-TEST(RunStartProbe, AsksForSurfaceAndBrushesOnlyWhenBothFoldersWereFound) {
-    struct CountingResources : StartResources {
-        int surfaces = 0;
-        int brushes = 0;
-        void MakeSurface() override { ++surfaces; }
-        void CreateBrushes() override { ++brushes; }
-    };
+// The unattended run probes the same way with no window and no drawing objects; the dialog makes
+// its surface and brushes only when both folders were found.
+TEST(RunStartProbe, DrawsNothingAndTheDialogMakesSurfaceAndBrushesOnlyWhenBothFoldersWereFound) {
     struct Case {
         GameSetup setup;
         bool complete;
@@ -270,9 +265,12 @@ TEST(RunStartProbe, AsksForSurfaceAndBrushesOnlyWhenBothFoldersWereFound) {
     };
     for (const Case& c : cases) {
         DialogRig rig(c.setup);
-        CountingResources resources;
-        EXPECT_EQ(RunStartProbe(rig.state, rig.services, resources), c.complete);
-        EXPECT_EQ(resources.surfaces, c.created);
-        EXPECT_EQ(resources.brushes, c.created);
+        const std::size_t drawnBefore = rig.window.log->entries.size();
+        EXPECT_EQ(RunStartProbe(rig.state.found, rig.state.texts, rig.services), c.complete);
+        EXPECT_EQ(rig.window.log->entries.size(), drawnBefore);
+
+        DialogRig dialog(c.setup);
+        dialog.Start();
+        EXPECT_EQ(HasGameFolderResources(dialog.kit), c.created == 1);
     }
 }

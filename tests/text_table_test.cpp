@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/Cp1251.h"
+#include "core/PlanSize.h"
+#include "texts/LanguageBlocks.h"
+#include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
+#include "texts/UsageTexts.h"
 
 namespace {
 constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
@@ -75,22 +80,22 @@ TEST(TextTable, SomeLanguagesBorrowAnotherOnesTexts) {
 
 TEST(TextTable, LoadTextsFillsAllSeventeenOfOneLanguage) {
     SetupStateRecord state;
-    LoadTexts(state, kUkrainian);
+    LoadTexts(state.texts, kUkrainian);
     for (std::size_t id = 0; id < kTextCount; ++id) {
-        EXPECT_EQ(state.texts[id], TableText(kUkrainian, static_cast<TextId>(id))) << id;
-        EXPECT_FALSE(state.texts[id].empty()) << id;
+        EXPECT_EQ(state.texts.texts[id], TableText(kUkrainian, static_cast<TextId>(id))) << id;
+        EXPECT_FALSE(state.texts.texts[id].empty()) << id;
     }
-    EXPECT_EQ(state.Text(TextId::TitleText), TableText(kUkrainian, TextId::TitleText));
-    EXPECT_EQ(state.Text(TextId::AboutText), "Про програму");
+    EXPECT_EQ(state.texts.Text(TextId::TitleText), TableText(kUkrainian, TextId::TitleText));
+    EXPECT_EQ(state.texts.Text(TextId::AboutText), "Про програму");
 }
 
 TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
     SetupStateRecord state;
-    LoadTexts(state, kRussian);
-    const auto russian = state.texts;
-    LoadTexts(state, 5);
-    LoadTexts(state, 255);
-    EXPECT_EQ(state.texts, russian);
+    LoadTexts(state.texts, kRussian);
+    const auto russian = state.texts.texts;
+    LoadTexts(state.texts, 5);
+    LoadTexts(state.texts, 255);
+    EXPECT_EQ(state.texts.texts, russian);
     EXPECT_TRUE(TableText(5, TextId::TitleText).empty());
 }
 
@@ -100,7 +105,41 @@ TEST(TextTable, NotFoundTextsAreFixed) {
     EXPECT_EQ(texts.russian, TableText(kRussian, TextId::NoGameText));
     EXPECT_EQ(texts.english, TableText(kEnglish, TextId::NoGameText));
     EXPECT_EQ(texts.title, TableText(kEnglish, TextId::TitleText));
+    EXPECT_EQ(texts.english, "There are no the game Tamo King onto your system!");
+    EXPECT_EQ(texts.title, "The additional pictures Tamo King Setup");
     EXPECT_EQ(texts.button, "OK");
     EXPECT_EQ(texts.downloadSentence, "Download the game Tamo for free right now from web:");
     EXPECT_EQ(texts.webAddress, "http://www.tolvaren.example/");
 }
+
+// The count line and the usage box's first exit code show the bytes they always showed, with the
+// counts from the install plan: the language blocks hold places, no typed count.
+TEST(TextTable, CountLinesAndUsageTakeTheirCountsFromThePlan) {
+    struct Case {
+        LanguageIndex language;
+        const char* countLine;
+        const char* allWritten;
+    };
+    const Case cases[] = {
+        {kEnglish, "84 pictures.", "0  all 88 files written\r\n"},
+        {kRussian, "Тамо Королева. 84 картинки.", "0  записаны все 88 файлов\r\n"},
+        {kEsperanto, "84 aldonbildoj.", "0  ĉiuj 88 dosieroj skribitaj\r\n"},
+        {kUkrainian, "84 додаткових малюнки.", "0  записано всі 88 файлів\r\n"},
+        {kBelarusian, "Тамо Королева. 84 малюначкі.", "0  запісаны ўсе 88 файлаў\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        EXPECT_EQ(TableText(c.language, TextId::CountText), c.countLine);
+        EXPECT_NE(UsageText(c.language).find(c.allWritten), std::string::npos);
+
+        const LanguageBlock& block = LanguageBlocks()[c.language];
+        const std::string countPattern = Cp1251ToUtf8(block.texts[static_cast<std::size_t>(TextId::CountText)]);
+        EXPECT_EQ(countPattern.find("84"), std::string::npos) << countPattern;
+        EXPECT_EQ(FillIn(countPattern, {"", "", "", "", "", "", "", std::to_string(kPictureCount)}), c.countLine);
+        const std::string usage = block.usage;
+        EXPECT_EQ(usage.find("88"), std::string::npos);
+        EXPECT_EQ(FillIn(usage, {"%1", "%2", "%3", "%4", "%5", "%6", std::to_string(kInstalledFileCount)}),
+                  UsageText(c.language));
+    }
+}
+

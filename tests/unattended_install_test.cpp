@@ -66,16 +66,16 @@ TEST(UnattendedInstall, FullRunLogsWhatWasFoundEveryFileAndTheOutcome) {
         "pictures folder: " + pictures,
         "game folder: " + rig.GameFolder(),
         "executable: " + rig.GameFolder() + "\\Tamo.exe",
-        "free space: " + rig.state.spaceText + " Kb",
+        "free space: " + rig.state.found.spaceText + " Kb",
         "language: Belarusian",
     };
     for (const std::string& name : PlanFileNames()) want.push_back("written: " + pictures + "\\" + name);
     want.push_back("outcome: all 88 files written (exit code 0)");
     EXPECT_EQ(log.lines, want);
-    EXPECT_NE(rig.state.spaceText, SetupStateRecord{}.spaceText) << "the figure was computed";
+    EXPECT_NE(rig.state.found.spaceText, ProbeFindings{}.spaceText) << "the figure was computed";
     EXPECT_EQ(FilesIn(pictures), 88u);
     EXPECT_EQ(rig.window.log->entries, drawnBefore) << "nothing is drawn, no window is touched";
-    EXPECT_FALSE(rig.state.memorySurface || rig.state.redBrush || rig.state.whiteBrush);
+    EXPECT_FALSE(rig.kit.memorySurface || rig.kit.accentBrush || rig.kit.backgroundBrush);
 }
 
 // The same run as the dialog's: the same files with the same bytes.
@@ -92,8 +92,8 @@ TEST(UnattendedInstall, WritesWhatTheDialogWrites) {
         EXPECT_FALSE(written.empty()) << name;
         EXPECT_EQ(written, Contents(dialogRig.PicturesFolder(), name)) << name;
     }
-    EXPECT_EQ(silentRig.state.groupNames, dialogRig.state.groupNames);
-    EXPECT_EQ(silentRig.state.picturesDone, 84);
+    EXPECT_EQ(silentRig.state.run.groupNames, dialogRig.state.run.groupNames);
+    EXPECT_EQ(silentRig.state.run.picturesDone, 84);
 }
 
 TEST(UnattendedInstall, NoCompleteGameInstallsNothing) {
@@ -181,8 +181,8 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
         "space on drive " + rig.PicturesFolder() + ", then run the setup again. 3 of 88 files written. (exit code 3)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 3u);
     EXPECT_EQ(FilesIn(rig.PicturesFolder()), 3u) << "the failed file is not left behind";
-    EXPECT_TRUE(rig.state.runStopped);
-    EXPECT_FALSE(rig.state.finished);
+    EXPECT_TRUE(rig.state.run.runStopped);
+    EXPECT_FALSE(rig.state.run.finished);
 }
 
 // Nobody is there to see an error box: any error that stops the run ends in the log and code 3.

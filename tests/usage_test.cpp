@@ -65,18 +65,17 @@ TEST(UsageBox, InTheGamesLanguageCaptionedWithTheTitle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         DialogRig rig(c.setup);
-        const UsageBox box = MakeUsageBox(Parsed({u"/QUIET"}), rig.state, rig.services);
+        const UsageBox box = MakeUsageBox(Parsed({u"/QUIET"}), rig.services);
         EXPECT_EQ(box.caption, TableText(c.language, TextId::TitleText));
         EXPECT_EQ(box.text, c.firstLine + std::string("\r\n\r\n") + UsageText(c.language));
 
         DialogRig again(c.setup);
-        EXPECT_EQ(MakeUsageBox(Parsed({u"/?"}), again.state, again.services).text, UsageText(c.language));
+        EXPECT_EQ(MakeUsageBox(Parsed({u"/?"}), again.services).text, UsageText(c.language));
     }
 }
 
 TEST(UsageBox, PrintedInsteadTheUsageForHelpElseTheOneLine) {
-    const SetupStateRecord state;
-    EXPECT_EQ(RefusalText(Parsed({u"/S", u"/?"}), state), UsageText(0));
-    EXPECT_EQ(RefusalText(Parsed({u"/SUPPRESSMSGBOXES", u"/QUIET"}), state),
+    EXPECT_EQ(RefusalText(Parsed({u"/S", u"/?"})), UsageText(0));
+    EXPECT_EQ(RefusalText(Parsed({u"/SUPPRESSMSGBOXES", u"/QUIET"})),
               "Tamo pictures setup: bad command line: /QUIET (exit code 4)");
 }

@@ -24,24 +24,20 @@ LanguageIndex LanguageOfDigit(const std::string& head) {
 
 }  // namespace
 
-bool ReadLanguageFile(SetupStateRecord& state, Files& files) {
-    if (!ReadFileHead(files, state.fileHead, state.gameFolder + kLanguageFileName, 1)) return false;
-    state.languageIndex = LanguageOfDigit(state.fileHead);
-    return true;
+std::optional<LanguageIndex> ReadLanguageFile(ProbeFindings& found, Files& files) {
+    if (!ReadFileHead(files, found.fileHead, found.gameFolder + kLanguageFileName, 1)) return std::nullopt;
+    return LanguageOfDigit(found.fileHead);
 }
 
-void SelectLanguage(SetupStateRecord& state, Registry& registry, Files& files) {
-    if (ReadLanguageFile(state, files)) return;
+LanguageIndex SelectLanguage(ProbeFindings& found, Registry& registry, Files& files) {
+    if (const std::optional<LanguageIndex> language = ReadLanguageFile(found, files)) return *language;
     // Any data up to 1024 bytes reads; langValue keeps its first three bytes, and only the
     // first one decides.
     std::string data;
-    if (!ReadRegistryString(registry, state.gameKeyPath.c_str(), "Lang", data)) {
-        state.languageIndex = 0;
-        return;
-    }
-    const std::size_t kept = std::min<std::size_t>(data.size(), sizeof state.langValue - 1);
-    std::memcpy(state.langValue, data.data(), kept);
-    state.langValue[kept] = '\0';
-    const auto first = static_cast<unsigned char>(state.langValue[0]);
-    if (first < kLanguageCount) state.languageIndex = first;
+    if (!ReadRegistryString(registry, found.gameKeyPath.c_str(), "Lang", data)) return 0;
+    const std::size_t kept = std::min<std::size_t>(data.size(), sizeof found.langValue - 1);
+    std::memcpy(found.langValue, data.data(), kept);
+    found.langValue[kept] = '\0';
+    const auto first = static_cast<unsigned char>(found.langValue[0]);
+    return first < kLanguageCount ? first : 0;
 }

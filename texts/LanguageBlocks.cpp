@@ -5,7 +5,8 @@ namespace {
 // One block per LanguageIndex. Interface texts are Windows-1251 bytes in TextId order, the
 // Cyrillic ones under their readable form; spaces at the end of a text belong to it. Outcome
 // texts are UTF-8 in OutcomeTextId order, the usage box's too: no line of its usage is longer
-// than 44 characters, and each switch begins its line.
+// than 44 characters, and each switch begins its line. No count is typed into a text: the
+// plan's counts are places, %7 the files a run writes and %8 the pictures.
 constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
     {  // English
         "English",
@@ -27,7 +28,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others",
             "Setup Stops!",
             "There are no the game Tamo King onto your system!",
-            "84 pictures.",
+            "%8 pictures.",
             "About",
         }},
         {{  // the outcomes
@@ -73,7 +74,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "   This help.\r\n"
         "\r\n"
         "Exit codes:\r\n"
-        "0  all 88 files written\r\n"
+        "0  all %7 files written\r\n"
         "1  no complete game installation found\r\n"
         "2  some files could not be opened (skipped)\r\n"
         "3  a write error stopped the install\r\n"
@@ -125,8 +126,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             // Игра Тамо Королева на вашем компьютере не обнаружена!
             "\xC8\xE3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xE5\xEC "
             "\xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5 \xED\xE5 \xEE\xE1\xED\xE0\xF0\xF3\xE6\xE5\xED\xE0!",
-            // Тамо Королева. 84 картинки.
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. 84 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8.",
+            // Тамо Королева. %8 картинки.
+            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8.",
             // О программе
             "\xCE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE5",
         }},
@@ -173,7 +174,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "   Эта справка.\r\n"
         "\r\n"
         "Коды завершения:\r\n"
-        "0  записаны все 88 файлов\r\n"
+        "0  записаны все %7 файлов\r\n"
         "1  полная установка игры не найдена\r\n"
         "2  часть файлов не открылась (пропущены)\r\n"
         "3  установку остановила ошибка записи\r\n"
@@ -201,7 +202,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others",
             "La instalado estas interrompita!",
             "There are no the game Tamo King onto your system!",
-            "84 aldonbildoj.",
+            "%8 aldonbildoj.",
             "Pri la programo",
         }},
         {{  // the outcomes
@@ -249,7 +250,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "   Ĉi tiu helpo.\r\n"
         "\r\n"
         "Elirkodoj:\r\n"
-        "0  ĉiuj 88 dosieroj skribitaj\r\n"
+        "0  ĉiuj %7 dosieroj skribitaj\r\n"
         "1  neniu kompleta instalo de la ludo trovita\r\n"
         "2  ne malfermeblaj dosieroj preterlasitaj\r\n"
         "3  skriberaro haltigis la instaladon\r\n"
@@ -298,8 +299,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             // Гра Тамо Королева на вашому комп'ютері не виявлена!
             "\xC3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xEE\xEC\xF3 "
             "\xEA\xEE\xEC\xEF'\xFE\xF2\xE5\xF0\xB3 \xED\xE5 \xE2\xE8\xFF\xE2\xEB\xE5\xED\xE0!",
-            // 84 додаткових малюнки.
-            "84 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xE8.",
+            // %8 додаткових малюнки.
+            "%8 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xE8.",
             // Про програму
             "\xCF\xF0\xEE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xF3",
         }},
@@ -346,7 +347,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "   Ця довідка.\r\n"
         "\r\n"
         "Коди завершення:\r\n"
-        "0  записано всі 88 файлів\r\n"
+        "0  записано всі %7 файлів\r\n"
         "1  повну установку гри не знайдено\r\n"
         "2  частина файлів не відкрилася (пропущені)\r\n"
         "3  установку зупинила помилка запису\r\n"
@@ -397,8 +398,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             // Гульня Тамо Королева на вашым кампутары не выяўленая!
             "\xC3\xF3\xEB\xFC\xED\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 "
             "\xE2\xE0\xF8\xFB\xEC \xEA\xE0\xEC\xEF\xF3\xF2\xE0\xF0\xFB \xED\xE5 \xE2\xFB\xFF\xA2\xEB\xE5\xED\xE0\xFF!",
-            // Тамо Королева. 84 малюначкі.
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. 84 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3.",
+            // Тамо Королева. %8 малюначкі.
+            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3.",
             // Аб праграме
             "\xC0\xE1 \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE5",
         }},
@@ -445,7 +446,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "   Гэтая даведка.\r\n"
         "\r\n"
         "Коды завяршэння:\r\n"
-        "0  запісаны ўсе 88 файлаў\r\n"
+        "0  запісаны ўсе %7 файлаў\r\n"
         "1  поўная ўсталёўка гульні не знойдзена\r\n"
         "2  частка файлаў не адкрылася (прапушчаны)\r\n"
         "3  усталёўку спыніла памылка запісу\r\n"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/PlanSize.h"
 #include "texts/LanguageBlocks.h"
 
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id) {
@@ -16,6 +17,12 @@ const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id) {
     const auto index = static_cast<std::size_t>(id);
     if (language >= kLanguageCount || index >= kOutcomeTextCount) return none;
     return table[language][index];
+}
+
+std::string WithPlanCounts(const std::string& pattern) {
+    // The first six places are given themselves, so that they stay for whoever fills them.
+    return FillIn(pattern, {"%1", "%2", "%3", "%4", "%5", "%6", std::to_string(kInstalledFileCount),
+                            std::to_string(kPictureCount)});
 }
 
 std::string FillIn(const std::string& pattern, const std::vector<std::string>& values) {

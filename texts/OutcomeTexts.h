@@ -31,3 +31,7 @@ const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id);
 
 // pattern with each %1..%9 replaced by values[0..8]; a place without a value stays as it is.
 std::string FillIn(const std::string& pattern, const std::vector<std::string>& values);
+
+// pattern with the install plan's counts in their places, %7 the files a run writes and %8 the
+// pictures; every other place stays as it is.
+std::string WithPlanCounts(const std::string& pattern);

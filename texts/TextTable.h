@@ -4,8 +4,8 @@
 #include "core/SetupState.h"
 #include "core/TextId.h"
 
-// All 17 texts of language into state.texts; any other number changes nothing.
-void LoadTexts(SetupStateRecord& state, unsigned language);
+// All 17 texts of language into texts.texts; any other number changes nothing.
+void LoadTexts(SetupTexts& texts, unsigned language);
 // One text of the table. The table holds Windows-1251 bytes; every text leaves it as UTF-8.
 const std::string& TableText(LanguageIndex language, TextId id);
 

@@ -1,6 +1,7 @@
 #include "texts/UsageTexts.h"
 
 #include "texts/LanguageBlocks.h"
+#include "texts/OutcomeTexts.h"
 
 namespace {
 
@@ -8,6 +9,6 @@ const LanguageBlock& Block(LanguageIndex language) { return LanguageBlocks()[lan
 
 }  // namespace
 
-std::string UsageText(LanguageIndex language) { return Block(language).usage; }
+std::string UsageText(LanguageIndex language) { return WithPlanCounts(Block(language).usage); }
 
 std::string NotUnderstoodText(LanguageIndex language) { return Block(language).notUnderstood; }

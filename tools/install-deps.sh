@@ -6,7 +6,7 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine64 wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick icoutils
   clang libclang-rt-14-dev e2fsprogs shellcheck
-  osslsigncode openssl
+  osslsigncode openssl python3-jsonschema python3-yaml
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

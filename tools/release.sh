@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # Builds both executables (tools/build.sh) and makes the release in RELEASE_DIR (default
-# build/release): TamoPicturesSetup-x86.exe, TamoPicturesSetup-x64.exe and SHA256SUMS.
+# build/release): TamoPicturesSetup-x86.exe, TamoPicturesSetup-x64.exe, SHA256SUMS and, given
+# RELEASE_URL (the http(s) address of the folder the files will be published in, ending in /),
+# winget/ with the package's version, installer and default-locale manifests.
 #
 # Signing, when a key is given: SIGN_CERT and SIGN_KEY (PEM; SIGN_CERT may hold the chain) or
 # SIGN_PFX; SIGN_PASS is the key's or the PFX's password, SIGN_TIMESTAMP_URL an RFC 3161
-# time-stamp server. Without a key the release is unsigned; half a key is an error.
-# The signature is appended, so taking it off gives back the reproducible build byte for byte
-# (checked here for each file, and by tools/verify-release.sh for a download).
+# time-stamp server, SIGN_CA the root certificates the signature must chain to (default: the
+# system's). Without a key the release is unsigned; half a key is an error.
+# Each signed file must verify (the certificates given, the code-signing purpose, valid now or
+# time-stamped), and without its signature be the reproducible build byte for byte: anything
+# else ends with an error and leaves no release.
+# The version, name and address are core/Version.h's; the version must have an entry in
+# CHANGELOG.md, whose text is the release notes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 release=${RELEASE_DIR:-$build/release}
 
-# The password reaches osslsigncode on its standard input only: never an argument, never
-# printed, and not left in the environment of the build.
+# The password reaches osslsigncode and openssl on their standard input only: never an
+# argument, never printed, and not left in the environment of the build.
 password=${SIGN_PASS-}
 password_given=${SIGN_PASS+yes}
 unset SIGN_PASS
@@ -21,8 +27,14 @@ unset SIGN_PASS
 die() { echo "release: $*" >&2; exit 1; }
 
 # A run that fails leaves no release, not the previous one passing for its result.
-release_files=(TamoPicturesSetup-x86.exe TamoPicturesSetup-x64.exe SHA256SUMS)
-for file in "${release_files[@]}"; do rm -f "$release/$file"; done
+release_files=(TamoPicturesSetup-x86.exe TamoPicturesSetup-x64.exe SHA256SUMS winget)
+for file in "${release_files[@]}"; do rm -rf "${release:?}/$file"; done
+
+release_url=${RELEASE_URL-}
+if [ -n "$release_url" ]; then
+  [[ $release_url =~ ^[Hh][Tt][Tt][Pp][Ss]?://[^[:space:]]+/$ ]] ||
+    die "RELEASE_URL: want the http(s) address of the folder the files go in, ending in /: $release_url"
+fi
 
 key_args=()
 if [ -n "${SIGN_PFX-}" ]; then
@@ -34,25 +46,41 @@ elif [ -n "${SIGN_CERT-}${SIGN_KEY-}" ]; then
   [ -r "$SIGN_CERT" ] || die "SIGN_CERT: cannot read $SIGN_CERT"
   [ -r "$SIGN_KEY" ] || die "SIGN_KEY: cannot read $SIGN_KEY"
   key_args=(-certs "$SIGN_CERT" -key "$SIGN_KEY")
-elif [ -n "$password_given" ] || [ -n "${SIGN_TIMESTAMP_URL-}" ]; then
+elif [ -n "$password_given" ] || [ -n "${SIGN_TIMESTAMP_URL-}${SIGN_CA-}" ]; then
   # A signing set-up missing its key (a CI secret not passed, say) must not pass for a release.
-  die "SIGN_PASS or SIGN_TIMESTAMP_URL without a key (SIGN_CERT and SIGN_KEY, or SIGN_PFX)"
+  die "SIGN_PASS, SIGN_TIMESTAMP_URL or SIGN_CA without a key (SIGN_CERT and SIGN_KEY, or SIGN_PFX)"
 fi
 signing=${key_args[*]:+yes}
 if [ -n "$signing" ]; then
   command -v osslsigncode >/dev/null || die "osslsigncode is missing (tools/install-deps.sh)"
+  [ -z "${SIGN_CA-}" ] || [ -r "$SIGN_CA" ] || die "SIGN_CA: cannot read $SIGN_CA"
 fi
 
-# The name and web address the signature shows are the program's own: the version resource's
-# product name and the maker's address of the texts.
-resource_value() {  # resource_value NAME: a string of the version resource
-  sed -n "s/^ *VALUE \"$1\", \"\\(.*\\)\"\$/\\1/p" "$root/res/setup.rc"
+# fact NAME: a number or string of core/Version.h, where the resources and texts take them.
+fact() {
+  local value
+  value=$(sed -n "s/^#define $1 \\([0-9][0-9]*\\|\"[^\"]*\"\\)\$/\\1/p" "$root/core/Version.h")
+  [ -n "$value" ] || die "core/Version.h has no number or string $1"
+  value=${value#\"}
+  printf '%s' "${value%\"}"
 }
-program_name=$(resource_value ProductName)
-web_address=$(grep -o '"https\?://[^"]*"' "$root/texts/TextTable.cpp" | tr -d '"' || true)
-[ -n "$program_name" ] || die "no ProductName in res/setup.rc"
-[ "$(printf '%s\n' "$web_address" | grep -c .)" -eq 1 ] ||
-  die "want one web address in texts/TextTable.cpp, found: ${web_address:-none}"
+version="$(fact SETUP_VERSION_MAJOR).$(fact SETUP_VERSION_MINOR)"
+program_name=$(fact SETUP_PRODUCT_NAME)
+web_address=$(fact SETUP_WEB_ADDRESS)
+publisher=$(fact SETUP_COMPANY)
+copyright=$(fact SETUP_COPYRIGHT)
+description=$(fact SETUP_DESCRIPTION)
+
+# The changelog's entry for this version: its date and text are the release's.
+changelog=$root/CHANGELOG.md
+heading=$(grep -m1 -E "^## \\[${version//./\\.}\\] - [0-9]{4}-[0-9]{2}-[0-9]{2}\$" "$changelog" 2>/dev/null) ||
+  die "CHANGELOG.md has no entry for $version (a heading '## [$version] - YYYY-MM-DD' over what changed)"
+release_date=${heading##* - }
+release_notes=$(awk -v heading="$heading" '
+  $0 == heading { inside = 1; next }
+  inside && /^## / { exit }
+  inside { print }' "$changelog" | sed -e 's/[[:space:]]*$//' -e '/./,$!d')
+[ -n "$release_notes" ] || die "CHANGELOG.md: the entry for $version says nothing"
 
 "$root/tools/build.sh"
 
@@ -62,22 +90,53 @@ mkdir -p "$release"
 stage=$(mktemp -d "$release/.making.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 
-# sign IN OUT: Authenticode, SHA-256.
+# The certificates a signature is verified against: those given with the key, and the roots.
+if [ -n "$signing" ]; then
+  trust=$stage/trust.pem
+  if [ -n "${SIGN_PFX-}" ]; then
+    pfx_certificates() {  # pfx_certificates [OPENSSL-OPTION]: the PFX's certificates into $trust
+      if [ -n "$password" ]; then
+        printf '%s' "$password" | openssl pkcs12 "$@" -in "$SIGN_PFX" -nokeys -passin stdin -out "$trust"
+      else
+        openssl pkcs12 "$@" -in "$SIGN_PFX" -nokeys -passin pass: -out "$trust" </dev/null
+      fi
+    }
+    # Older PFX files use ciphers OpenSSL 3 keeps in its legacy provider.
+    pfx_certificates 2>/dev/null || pfx_certificates -legacy 2>/dev/null ||
+      die "cannot read the certificates of SIGN_PFX (a wrong SIGN_PASS?)"
+  else
+    cp "$SIGN_CERT" "$trust"
+  fi
+  roots=${SIGN_CA:-/etc/ssl/certs/ca-certificates.crt}
+  [ ! -r "$roots" ] || cat "$roots" >>"$trust"
+fi
+
+# sign IN OUT: Authenticode, SHA-256, then checked as Windows and a user's download check will.
 sign() {
-  local args=(sign "${key_args[@]}" -h sha256 -n "$program_name" -i "$web_address")
+  local name args
+  name=$(basename "$2")
+  args=(sign "${key_args[@]}" -h sha256 -n "$program_name" -i "$web_address")
   [ -z "${SIGN_TIMESTAMP_URL-}" ] || args+=(-ts "$SIGN_TIMESTAMP_URL")
   if [ -n "$password" ]; then
     # A named file, not "-": older osslsigncode reads the password only from a file.
     printf '%s' "$password" | osslsigncode "${args[@]}" -readpass /dev/stdin -in "$1" -out "$2" >"$stage/sign.log" 2>&1
   else
     osslsigncode "${args[@]}" -in "$1" -out "$2" >"$stage/sign.log" 2>&1 </dev/null
-  fi || { cat "$stage/sign.log" >&2; die "signing $(basename "$2") failed"; }
+  fi || { cat "$stage/sign.log" >&2; die "signing $name failed"; }
+  # A signature that does not verify (a certificate for servers only, an expired one without a
+  # time-stamp, a chain that ends nowhere) would be refused on the user's machine.
+  if ! osslsigncode verify -CAfile "$trust" -in "$2" >"$stage/verify.log" 2>&1; then
+    grep -iE 'error|fail' "$stage/verify.log" | sed 's/^[[:space:]]*/  /' | sort -u >&2 || true
+    die "$name: its signature does not verify against the certificates given"
+  fi
   # What the signature wraps must be the reproducible build itself.
-  osslsigncode remove-signature -in "$2" -out "$stage/content.exe" >/dev/null
-  cmp -s "$1" "$stage/content.exe" || die "$(basename "$2") without its signature is not the build"
-  rm -f "$stage/content.exe" "$stage/sign.log"
+  osslsigncode remove-signature -in "$2" -out "$stage/content.exe" >/dev/null 2>&1 ||
+    die "$name: could not take its signature off"
+  cmp -s "$1" "$stage/content.exe" || die "$name without its signature is not the build"
+  rm -f "$stage/content.exe" "$stage/sign.log" "$stage/verify.log"
 }
 
+declare -A sha256
 sums_of_release=""
 sums_of_build=""
 for pair in "x86 win32-x86" "x64 win32"; do
@@ -85,9 +144,11 @@ for pair in "x86 win32-x86" "x64 win32"; do
   exe=$build/$folder/TamoPicturesSetup.exe
   name=TamoPicturesSetup-$arch.exe
   if [ -n "$signing" ]; then sign "$exe" "$stage/$name"; else cp "$exe" "$stage/$name"; fi
-  sums_of_release+="$(sha256sum <"$stage/$name" | cut -d' ' -f1)  $name"$'\n'
+  sha256[$arch]=$(sha256sum <"$stage/$name" | cut -d' ' -f1)
+  sums_of_release+="${sha256[$arch]}  $name"$'\n'
   sums_of_build+="$(sha256sum <"$exe" | cut -d' ' -f1)  $folder/TamoPicturesSetup.exe"$'\n'
 done
+rm -f "$stage/trust.pem"
 # One file sha256sum -c reads both in: the download in the release's folder, the content
 # without the signature in a build folder (as tools/build.sh prints it).
 {
@@ -97,13 +158,109 @@ done
   printf '%s' "$sums_of_build"
 } >"$stage/SHA256SUMS"
 
+# quoted TEXT: TEXT as one single-quoted YAML scalar.
+quoted() { printf "'%s'" "${1//\'/\'\'}"; }
+
+# The winget manifest set (multi-file form, schema 1.10.0) for the files as published.
+write_winget() {
+  local dir=$stage/winget id=Tolvaren.TamoPictures schema=1.10.0 arch
+  mkdir "$dir"
+  cat >"$dir/$id.yaml" <<EOF
+# Made by tools/release.sh: the version manifest.
+PackageIdentifier: $id
+PackageVersion: $(quoted "$version")
+DefaultLocale: en-US
+ManifestType: version
+ManifestVersion: $schema
+EOF
+  # The switches are the launchers' set; the log path winget gives may hold spaces. Every
+  # non-zero exit code of app/ExitCode.h has the response nearest to its meaning.
+  {
+    cat <<EOF
+# Made by tools/release.sh: the installer manifest.
+PackageIdentifier: $id
+PackageVersion: $(quoted "$version")
+Platform:
+  - Windows.Desktop
+MinimumOSVersion: '6.1.7601'
+InstallerType: exe
+Scope: user
+InstallModes:
+  - interactive
+  - silent
+  - silentWithProgress
+InstallerSwitches:
+  Silent: /VERYSILENT /SUPPRESSMSGBOXES /NORESTART
+  SilentWithProgress: /SILENT /SUPPRESSMSGBOXES /NORESTART
+  Log: '/LOG="<LOGPATH>"'
+ExpectedReturnCodes:
+  - InstallerReturnCode: 1    # no complete game installation found
+    ReturnResponse: missingDependency
+  - InstallerReturnCode: 2    # some files could not be opened (in use, read-only) and were skipped
+    ReturnResponse: fileInUse
+  - InstallerReturnCode: 3    # a write error (a full disk, say) stopped the run
+    ReturnResponse: diskFull
+  - InstallerReturnCode: 4    # a bad command line
+    ReturnResponse: invalidParameter
+  - InstallerReturnCode: 5    # the dialog was cancelled
+    ReturnResponse: cancelledByUser
+  - InstallerReturnCode: 6    # the /LOG file could not be created
+    ReturnResponse: invalidParameter
+  - InstallerReturnCode: 7    # no window could be made (no display)
+    ReturnResponse: systemNotSupported
+UpgradeBehavior: install
+ElevationRequirement: elevationProhibited
+ReleaseDate: $(quoted "$release_date")
+Installers:
+EOF
+    for arch in x86 x64; do
+      cat <<EOF
+  - Architecture: $arch
+    InstallerUrl: $(quoted "${release_url}TamoPicturesSetup-$arch.exe")
+    InstallerSha256: ${sha256[$arch]^^}
+EOF
+    done
+    cat <<EOF
+ManifestType: installer
+ManifestVersion: $schema
+EOF
+  } >"$dir/$id.installer.yaml"
+  {
+    cat <<EOF
+# Made by tools/release.sh: the default-locale manifest.
+PackageIdentifier: $id
+PackageVersion: $(quoted "$version")
+PackageLocale: en-US
+Publisher: $(quoted "$publisher")
+PublisherUrl: $(quoted "$web_address")
+PackageName: $(quoted "$program_name")
+PackageUrl: $(quoted "$web_address")
+License: Proprietary
+Copyright: $(quoted "$copyright")
+ShortDescription: $(quoted "$description")
+ReleaseNotes: |-
+EOF
+    sed 's/^./  &/' <<<"$release_notes"
+    cat <<EOF
+ManifestType: defaultLocale
+ManifestVersion: $schema
+EOF
+  } >"$dir/$id.locale.en-US.yaml"
+}
+[ -z "$release_url" ] || write_winget
+
 for file in "${release_files[@]}"; do
-  mv -f "$stage/$file" "$release/$file"
+  [ ! -e "$stage/$file" ] || mv -f "$stage/$file" "$release/$file"
 done
 if [ -n "$signing" ]; then
-  echo "release: both executables signed (SHA-256, \"$program_name\", $web_address${SIGN_TIMESTAMP_URL:+, time-stamped})"
+  echo "release: both executables signed and verified (SHA-256, \"$program_name\", $web_address${SIGN_TIMESTAMP_URL:+, time-stamped})"
 else
   echo "release: UNSIGNED (no SIGN_CERT and SIGN_KEY, or SIGN_PFX, given)"
 fi
-echo "release in $release:"
+if [ -n "$release_url" ]; then
+  echo "release: winget manifests of $version for $release_url in $release/winget"
+else
+  echo "release: no winget manifests (RELEASE_URL, the folder the files will be published in, not given)"
+fi
+echo "release $version in $release:"
 cat "$release/SHA256SUMS"

@@ -1,25 +1,19 @@
 #!/usr/bin/env bash
-# Runs each libFuzzer target of a fuzz build for a bounded time, from a copy of its seed corpus
-# in a throwaway folder. Any crash fails the run; its input is kept under FUZZ_BUILD/crashes/.
-# Each folder tests/fuzz/corpus/NAME seeds the target NAME_fuzz.
+# Runs each libFuzzer target of a fuzz build for a bounded time, from the seed corpus that the
+# build's make_fuzz_seeds writes into a throwaway folder. Any crash fails the run; its input is
+# kept under FUZZ_BUILD/crashes/. Each seed folder NAME seeds the target NAME_fuzz.
 # Usage: tools/run-fuzz.sh FUZZ_BUILD [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_build=$1
 seconds=${2:-60}
-targets=()
-for seeds in "$root"/tests/fuzz/corpus/*/; do targets+=("$(basename "$seeds")"); done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One strip of the real form: an embedded strip is the .bmp file less its 14-byte file header.
-valid_strip() { tail -c +15 "$root/res/strips/strip664.bmp"; }
-
-for target in "${targets[@]}"; do
-  mkdir -p "$work/corpus"
-  cp -r "$root/tests/fuzz/corpus/$target" "$work/corpus/$target"
-done
-valid_strip >"$work/corpus/strip_reader/valid-strip"
+# The valid strip is one the program embeds.
+"$fuzz_build/tests/fuzz/make_fuzz_seeds" "$work/corpus" "$root/res/strips/strip664.bmp"
+targets=()
+for seeds in "$work"/corpus/*/; do targets+=("$(basename "$seeds")"); done
 
 pids=()
 for target in "${targets[@]}"; do

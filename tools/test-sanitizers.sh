@@ -11,7 +11,10 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake -S "$root" -B "$build/asan" -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/asan" -j "$jobs" --target unit_tests
-"$build/asan/tests/unit_tests" --gtest_brief=1
+# From an empty folder of their own, which a test that writes outside its temporary folder changes.
+start=$(mktemp -d)
+(cd "$start" && "$build/asan/tests/unit_tests" --gtest_brief=1)
+rmdir "$start"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -DSETUP_FUZZ=ON -DSETUP_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# verify-release.sh FILE [CA-FILE]: checks a downloaded TamoPicturesSetup-x86.exe or -x64.exe.
-# Its Authenticode signature is verified (against CA-FILE, else the system's certificates), then
-# a copy without the signature is compared with the reproducible build of this tree
-# (BUILD_DIR, default build/; tools/build.sh makes it), printing both sha256.
-# Exit status: 0 signed, verified and the same as the build; 2 not signed but the same as the
-# build; 1 anything else (a bad signature, other content, no build to compare with).
+# verify-release.sh [--signer SUBJECT] FILE [CA-FILE]: checks a downloaded
+# TamoPicturesSetup-x86.exe or -x64.exe. Its Authenticode signatures are verified (against
+# CA-FILE, else the system's certificates) and each signer printed, nested signatures too; with
+# --signer, each signer's subject must be SUBJECT ("CN=Name" or "C=XX, O=Maker, CN=Name", as
+# `openssl x509 -noout -subject -nameopt oneline,-space_eq` prints it, or osslsigncode's
+# "/CN=Name"). Then a copy without the signature is compared with the reproducible build of this
+# tree (BUILD_DIR, default build/; tools/build.sh makes it), printing both sha256.
+# Exit status: 0 signed, verified (by SUBJECT, if given) and the same as the build; 2 not signed
+# but the same as the build, with no --signer; 1 anything else (a bad signature, another signer,
+# other content, no build to compare with).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-[ $# -ge 1 ] && [ $# -le 2 ] || { echo "usage: $0 FILE [CA-FILE]" >&2; exit 1; }
+usage() { echo "usage: $0 [--signer SUBJECT] FILE [CA-FILE]" >&2; exit 1; }
+want_signer=""
+if [ "${1-}" = --signer ]; then
+  [ $# -ge 2 ] && [ -n "$2" ] || usage
+  want_signer=$2
+  shift 2
+fi
+[ $# -ge 1 ] && [ $# -le 2 ] || usage
 file=$1
 ca=${2-}
 die() { echo "verify: $*" >&2; exit 1; }
@@ -49,18 +60,37 @@ if [ "$signature_size" -eq 0 ]; then
   echo "signature: none"
   cp "$file" "$work/content.exe"
   status=2
+  [ -z "$want_signer" ] || { echo "signer: none, NOT $want_signer"; status=1; }
 else
   ca_args=()
   [ -z "$ca" ] || ca_args=(-CAfile "$ca")
-  if osslsigncode verify "${ca_args[@]}" -in "$file" >"$work/verify.txt" 2>&1; then
-    signer=$(grep -m1 'Subject:' "$work/verify.txt" | sed 's/^[[:space:]]*Subject:[[:space:]]*//')
-    echo "signature: verified, signed by $signer"
+  verified=yes
+  osslsigncode verify "${ca_args[@]}" -in "$file" >"$work/verify.txt" 2>&1 || verified=""
+  # Each signature's signer: the first subject after its "Signer's certificate" line.
+  mapfile -t signers < <(awk '
+    /^Signature Index:/ { nested = ($3 != "0") }
+    /^Signer.s certificate:/ { want = 1; next }
+    want && /Subject:/ { sub(/^[[:space:]]*Subject:[[:space:]]*/, ""); print (nested ? "nested " : "") $0; want = 0 }' "$work/verify.txt")
+  if [ -n "$verified" ] && [ "${#signers[@]}" -gt 0 ]; then
+    echo "signature: verified"
   else
     echo "signature: NOT VALID"
     # osslsigncode's reasons, without its long listing of the certificates.
     grep -iE 'error|fail|mismatch|no signature' "$work/verify.txt" | sed 's/^[[:space:]]*/  /' >&2 || true
     status=1
   fi
+  for signer in "${signers[@]}"; do
+    kind="signed by"
+    [[ $signer != nested\ * ]] || { kind="nested signature by"; signer=${signer#nested }; }
+    # osslsigncode prints "/C=XX/O=Maker/CN=Name"; openssl's one line is "C=XX, O=Maker, CN=Name".
+    subject=${signer#/}
+    subject=${subject//\//, }
+    echo "$kind: $subject"
+    if [ -n "$want_signer" ] && [ "$want_signer" != "$subject" ] && [ "$want_signer" != "$signer" ]; then
+      echo "signer: $subject is NOT $want_signer"
+      status=1
+    fi
+  done
   osslsigncode remove-signature -in "$file" -out "$work/content.exe" >"$work/remove.txt" 2>&1 ||
     { cat "$work/remove.txt" >&2; die "could not take the signature off $file"; }
 fi

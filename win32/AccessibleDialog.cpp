@@ -133,8 +133,8 @@ bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // The dialog's client area: the controls through their own objects, the painted items here.
 class DialogAccessible : public DelegatingAccessible {
 public:
-    DialogAccessible(HWND dialog, const SetupStateRecord& state)
-        : DelegatingAccessible(dialog, OBJID_CLIENT), dialog_(dialog), state_(state) {}
+    DialogAccessible(HWND dialog, const SetupStateRecord& state, const DrawingKit& kit)
+        : DelegatingAccessible(dialog, OBJID_CLIENT), dialog_(dialog), state_(state), kit_(kit) {}
 
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
         if (!count) return E_POINTER;
@@ -191,7 +191,7 @@ public:
         }
         IntRect area;
         const HRESULT described = Guarded([&] {
-            area = DescribePainted(state_, found->painted).location;
+            area = DescribePainted(state_, kit_.dpi, found->painted).location;
             return S_OK;
         });
         if (FAILED(described)) return described;
@@ -274,7 +274,7 @@ private:
         const std::vector<AccessibleChild>& children = AccessibleChildren();
         for (std::size_t index = 0; index < children.size(); ++index) {
             if (children[index].controlId != 0) continue;
-            const AccessibleElement element = DescribePainted(state_, children[index].painted);
+            const AccessibleElement element = DescribePainted(state_, kit_.dpi, children[index].painted);
             const IntRect& area = element.location;
             if (element.visible && point.x >= area.left && point.x < area.right && point.y >= area.top &&
                 point.y < area.bottom) {
@@ -301,7 +301,7 @@ private:
         if (!out) return E_POINTER;
         const AccessibleChild* found = Find(child);
         if (!found) return E_INVALIDARG;
-        if (found->controlId == 0) return Guarded([&] { return fromElement(DescribePainted(state_, found->painted), out); });
+        if (found->controlId == 0) return Guarded([&] { return fromElement(DescribePainted(state_, kit_.dpi, found->painted), out); });
         ComRef<IAccessible> control = ControlObject(found->controlId);
         return control ? fromControl(*control.Get(), Self(), out) : E_FAIL;
     }
@@ -313,6 +313,7 @@ private:
 
     HWND dialog_;
     const SetupStateRecord& state_;
+    const DrawingKit& kit_;
 };
 
 // A control the model changes: the system's object, with the model's description and, for a
@@ -393,7 +394,7 @@ WNDPROC AccessibleDialog::OwnProcedure(HWND control) const {
 
 bool AccessibleDialog::AnswerObject(WPARAM flags, LPARAM objectId, LRESULT& result) {
     if (static_cast<LONG>(objectId) != OBJID_CLIENT || !dialog_ || !EnterApartment()) return false;
-    result = Give(new (std::nothrow) DialogAccessible(dialog_, state_), flags);
+    result = Give(new (std::nothrow) DialogAccessible(dialog_, state_, kit_), flags);
     return result != 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/DrawingKit.h"
 #include "core/SetupState.h"
 
 // IAccessible's interface id, written here: the toolchain's static library gives wrong bytes.
@@ -10,11 +11,11 @@ extern const IID kAccessibleInterfaceId;
 
 // What screen readers get of the main dialog: its client area as the portable model describes it
 // (app/AccessibleItems.h), and for the controls the model names the system's objects with its
-// changes (Exit's outcome as its description). The objects read the record when asked, so they
-// follow the run; the record outlives every window.
+// changes (Exit's outcome as its description). The objects read the record and the kit's scale
+// when asked, so they follow the run; both outlive every window.
 class AccessibleDialog {
 public:
-    explicit AccessibleDialog(const SetupStateRecord& state) : state_(state) {}
+    AccessibleDialog(const SetupStateRecord& state, const DrawingKit& kit) : state_(state), kit_(kit) {}
     ~AccessibleDialog();  // leaves the COM apartment it entered
     AccessibleDialog(const AccessibleDialog&) = delete;
     AccessibleDialog& operator=(const AccessibleDialog&) = delete;
@@ -34,6 +35,7 @@ private:
     bool EnterApartment();
 
     const SetupStateRecord& state_;
+    const DrawingKit& kit_;
     HWND dialog_ = nullptr;
     std::vector<Subclassed> subclassed_;
     bool apartmentEntered_ = false;

@@ -16,7 +16,7 @@ SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       selfDriven_(selfDriven),
       boxes_(boxes),
-      accessible_(dialog.State()) {}
+      accessible_(dialog.State(), dialog.Kit()) {}
 
 namespace {
 

@@ -33,22 +33,22 @@ bool IsInstalledFile(const std::u16string& path, Registry& registry) {
     return false;
 }
 
-int Finish(ExitCode code, const SetupStateRecord& state, const std::string& detail = {}) {
-    PrintToConsole(ConsoleLine(code, state, detail));
+int Finish(ExitCode code, const RunTally& tally, const std::string& detail = {}) {
+    PrintToConsole(ConsoleLine(code, tally, detail));
     return static_cast<int>(code);
 }
 
 }  // namespace
 
-int RefuseCommandLine(const CommandLine& line, const SetupStateRecord& state) {
-    PrintToConsole(RefusalText(line, state));
+int RefuseCommandLine(const CommandLine& line) {
+    PrintToConsole(RefusalText(line));
     return static_cast<int>(ExitCode::BadCommandLine);
 }
 
-bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupStateRecord& state, Services& services) {
+bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, Services& services) {
     const std::u16string path = line.logInTemp ? LogFileWin::TempFolderPath() : line.logPath;
     if (IsInstalledFile(path, services.registry)) {
-        Finish(ExitCode::LogNotCreated, state, Utf16ToUtf8(path) + " (it is one of the files the setup writes; left as it is)");
+        Finish(ExitCode::LogNotCreated, RunTally{}, Utf16ToUtf8(path) + " (it is one of the files the setup writes; left as it is)");
         return false;
     }
     Files& files = services.files;
@@ -57,19 +57,19 @@ bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupState
     const std::string reason = error == LogFileWin::kNotInstallLog
                                    ? " (it exists and is not a log of this program; left as it is)"
                                    : ErrorNote(error, files.DescribeError(error));
-    Finish(ExitCode::LogNotCreated, state, Utf16ToUtf8(path) + reason);
+    Finish(ExitCode::LogNotCreated, RunTally{}, Utf16ToUtf8(path) + reason);
     return false;
 }
 
 int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log) {
-    return Finish(RunUnattendedInstall(state, services, log), state);
+    return Finish(RunUnattendedInstall(state, services, log), state.run);
 }
 
-int RefuseWithoutWindow(unsigned long error, const SetupStateRecord& state, LogSink& log, Files& files) {
+int RefuseWithoutWindow(unsigned long error, const RunTally& tally, LogSink& log, Files& files) {
     log.WriteLine(DialogLogHeaderLine());
-    log.WriteLine(OutcomeLine(ExitCode::NoWindow, state));
+    log.WriteLine(OutcomeLine(ExitCode::NoWindow, tally));
     const std::uint32_t code = static_cast<std::uint32_t>(error);
-    return Finish(ExitCode::NoWindow, state, "error " + std::to_string(code) + ": " + files.DescribeError(code));
+    return Finish(ExitCode::NoWindow, tally, "error " + std::to_string(code) + ": " + files.DescribeError(code));
 }
 
-void PrintOutcome(ExitCode code, const SetupStateRecord& state) { Finish(code, state); }
+void PrintOutcome(ExitCode code, const RunTally& tally) { Finish(code, tally); }

@@ -7,12 +7,12 @@
 
 // A command line not run where no box may wait for a click: its line, or the usage for /?,
 // printed to a console if there is one; returns the exit code.
-int RefuseCommandLine(const CommandLine& line, const SetupStateRecord& state);
+int RefuseCommandLine(const CommandLine& line);
 
 // Opens the log the line asks for, before anything is installed (only the pictures folder is
 // read, to refuse a log at one of its files' places). False, with the reason printed, when it
 // cannot be created or would take a file's place.
-bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, const SetupStateRecord& state, Services& services);
+bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, Services& services);
 
 // The /S run: no window at all. Installs, logs to log, prints the outcome's line to a console
 // if there is one, and returns the exit code.
@@ -20,7 +20,7 @@ int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log);
 
 // A start whose dialog window could not be made (no display): the reason logged and printed;
 // returns the exit code.
-int RefuseWithoutWindow(unsigned long error, const SetupStateRecord& state, LogSink& log, Files& files);
+int RefuseWithoutWindow(unsigned long error, const RunTally& tally, LogSink& log, Files& files);
 
 // The outcome's line printed after the dialog's run (a console may have started it).
-void PrintOutcome(ExitCode code, const SetupStateRecord& state);
+void PrintOutcome(ExitCode code, const RunTally& tally);

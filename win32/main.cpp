@@ -16,26 +16,34 @@
 #include "win32/Unattended.h"
 #include "win32/UsageBox.h"
 
+namespace {
+
+// The program-wide record: what the start found, its texts and the run's tally. Only this entry
+// point names it; everything else is handed the parts it reads.
+SetupStateRecord SetupState;
+
+}  // namespace
+
 // No arguments: the dialog. /S: the install without a window; /SILENT: the dialog installs by
 // itself, or as /S where no window can be made. Either way the exit code tells the outcome
 // (app/ExitCode.h).
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const CommandLine commandLine = ParseCommandLine(ProgramArguments());
-    if (!commandLine.wellFormed && commandLine.NoBoxes()) return RefuseCommandLine(commandLine, SetupState);
+    if (!commandLine.wellFormed && commandLine.NoBoxes()) return RefuseCommandLine(commandLine);
     RegistryWin registry;
     FilesWin files;
     DiskWin disk;
     ResourcesWin resources(instance);
     Services services{registry, files, disk, resources};
     if (!commandLine.wellFormed) {
-        ShowUsageBox(MakeUsageBox(commandLine, SetupState, services), commandLine.HelpAsked());
+        ShowUsageBox(MakeUsageBox(commandLine, services), commandLine.HelpAsked());
         return static_cast<int>(ExitCode::BadCommandLine);
     }
     NoLog noLog;
     LogFileWin logFile;
     LogSink* log = &noLog;
     if (commandLine.WantsLog()) {
-        if (!OpenRequestedLog(commandLine, logFile, SetupState, services)) {
+        if (!OpenRequestedLog(commandLine, logFile, services)) {
             return static_cast<int>(ExitCode::LogNotCreated);
         }
         log = &logFile;
@@ -49,10 +57,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     app.InitInstance();
     if (!app.WindowMade()) {
         if (commandLine.selfDriven) return RunUnattended(SetupState, services, *log);
-        return RefuseWithoutWindow(host.WindowError(), SetupState, *log, files);
+        return RefuseWithoutWindow(host.WindowError(), SetupState.run, *log, files);
     }
-    const ExitCode code = ExitCodeOf(SetupState);
-    log->WriteLine(OutcomeLine(code, SetupState));
-    if (commandLine.selfDriven) PrintOutcome(code, SetupState);
+    const ExitCode code = ExitCodeOf(SetupState.run);
+    log->WriteLine(OutcomeLine(code, SetupState.run));
+    if (commandLine.selfDriven) PrintOutcome(code, SetupState.run);
     return static_cast<int>(code);
 }

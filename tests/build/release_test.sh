@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# tools/release.sh and tools/verify-release.sh with a throwaway code-signing certificate made
-# here: releases signed with a PEM pair and with a PFX and its password, and an unsigned one.
-# Each signed file verifies and without its signature is the build byte for byte; SHA256SUMS
-# checks; a wrong signer, a changed byte and half a key are refused; the password shows in no
-# output, argument or environment of the signer; the signed 32-bit program runs under Wine.
+# tools/release.sh and tools/verify-release.sh with throwaway certificates made here: releases
+# signed with a PEM pair and with a PFX and its password, and an unsigned one. Each signed file
+# verifies, by its signer, and without its signature is the build byte for byte; SHA256SUMS
+# checks; the winget manifests hold the manifest rules and the release's hashes, and their silent
+# line installs under Wine's cmd with a log path holding spaces. The release refuses a
+# certificate for servers only, an expired one, a key that is not the certificate's, a signing
+# tool that changes the file, half a key, a version without a changelog entry; verify-release
+# refuses another signer (nested too), other content signed or not, a changed byte. The password
+# shows in no output, argument or environment of the signer; the signed 32-bit program runs
+# under Wine.
 set -euo pipefail
 : "${WIN_BUILD_DIR:?}" "${WIN_X86_BUILD_DIR:?}" "${SOURCE_ROOT:?}"
 # shellcheck source=tests/wine/lib/wine-lib.sh
 source "$SOURCE_ROOT/tests/wine/lib/wine-lib.sh"
 # shellcheck source=tests/wine/lib/checks.sh
 source "$SOURCE_ROOT/tests/wine/lib/checks.sh"
+# shellcheck source=tests/wine/lib/demo-game.sh
+source "$SOURCE_ROOT/tests/wine/lib/demo-game.sh"
 # tools/build.sh's layout: one folder holding win32 and win32-x86.
 build=$(dirname "$WIN_BUILD_DIR")
 [ "$build/win32-x86" -ef "$WIN_X86_BUILD_DIR" ] || { echo "want $build/win32-x86 as the 32-bit build" >&2; exit 1; }
@@ -25,25 +32,58 @@ trap finish EXIT
 cd "$work"
 
 # The signer and a stranger, each a self-signed code-signing certificate; the signer's key also
-# as a PFX under a password unlikely to appear anywhere by chance.
-certificate() {  # certificate NAME COMMON-NAME
+# as a PFX under a password unlikely to appear anywhere by chance. A certificate for servers
+# only and an expired one, which sign but do not verify.
+certificate() {  # certificate NAME COMMON-NAME [EXTENDED-KEY-USAGE]
   openssl req -x509 -newkey rsa:2048 -nodes -keyout "$1.key" -out "$1.pem" -days 2 -subj "/CN=$2" \
-    -addext extendedKeyUsage=codeSigning -addext keyUsage=digitalSignature 2>/dev/null
+    -addext "extendedKeyUsage=${3:-codeSigning}" -addext keyUsage=digitalSignature 2>/dev/null
 }
 certificate signer "Tamo release test signer"
 certificate stranger "Someone else"
+certificate server "Tamo release test server" serverAuth
+# Expired: a month of 2020, a date openssl req cannot give and openssl ca can.
+mkdir ca && touch ca/index.txt
+cat >ca.cnf <<'CONFIG'
+[ca]
+default_ca = throwaway
+[throwaway]
+database = ca/index.txt
+new_certs_dir = ca
+rand_serial = yes
+default_md = sha256
+policy = names
+copy_extensions = copy
+[names]
+commonName = supplied
+CONFIG
+openssl req -new -newkey rsa:2048 -nodes -keyout expired.key -out expired.csr -subj "/CN=Tamo release test expired" \
+  -addext extendedKeyUsage=codeSigning -addext keyUsage=digitalSignature 2>/dev/null
+openssl ca -batch -config ca.cnf -selfsign -keyfile expired.key -in expired.csr -out expired.pem -notext \
+  -startdate 20200101000000Z -enddate 20200201000000Z >/dev/null 2>&1
 password="pfx-pass-$RANDOM$RANDOM-$$"
 RELEASE_TEST_PASS=$password openssl pkcs12 -export -inkey signer.key -in signer.pem -out signer.pfx \
   -passout env:RELEASE_TEST_PASS
 
-# osslsigncode through a recorder of its arguments and of whether SIGN_PASS reached it.
+# osslsigncode through a recorder of its arguments and of whether SIGN_PASS reached it. With
+# STANDIN_ALTERS set it signs a copy of its input with one byte changed: a signature that
+# verifies, over what is not the build.
 real_signer=$(command -v osslsigncode)
 mkdir bin
 cat >bin/osslsigncode <<EOF
-#!/bin/sh
+#!/usr/bin/env bash
 printf '%s\n' "\$*" >>"$work/signer-args"
 [ -z "\${SIGN_PASS+set}" ] || echo "SIGN_PASS in the environment" >>"$work/signer-args"
-exec "$real_signer" "\$@"
+args=("\$@")
+if [ -n "\${STANDIN_ALTERS-}" ] && [ "\$1" = sign ]; then
+  for i in "\${!args[@]}"; do
+    if [ "\${args[i]}" = -in ]; then
+      cp "\${args[i + 1]}" "$work/altered.exe"
+      printf 'X' | dd of="$work/altered.exe" bs=1 seek=4096 conv=notrunc 2>/dev/null
+      args[i + 1]="$work/altered.exe"
+    fi
+  done
+fi
+exec "$real_signer" "\${args[@]}"
 EOF
 chmod +x bin/osslsigncode
 
@@ -59,11 +99,24 @@ release() {
     exec "$SOURCE_ROOT/tools/release.sh"
   ) >"$name.log" 2>&1 || status=$?
 }
-# verify FILE [CA]: tools/verify-release.sh; its output in $verified, its exit status in $status.
+# verify ARGUMENTS...: tools/verify-release.sh; its output in $verified, its exit status in $status.
 verify() {
   status=0
   verified=$(BUILD_DIR="$build" "$SOURCE_ROOT/tools/verify-release.sh" "$@" 2>&1) || status=$?
 }
+
+# version_string NAME: a string of the version resource, as the program itself holds it. The
+# signature must show its name, the manifests its name, maker and version.
+version_string() {
+  wrestool -x -t 16 --raw "${built[x86]}" | iconv -f UTF-16LE -t UTF-8 | tr '\0' '\n' |
+    grep -a -m1 -A2 "$1\$" | tail -n1 || true
+}
+product_name=$(version_string ProductName)
+company=$(version_string CompanyName)
+version=$(version_string FileVersion | tr -d ' ' | tr , .)
+[ -n "$product_name" ] && [ -n "$company" ] && [ -n "$version" ] ||
+  { echo "no ProductName, CompanyName or FileVersion in the version resource of ${built[x86]}" >&2; exit 1; }
+signer="CN=Tamo release test signer"
 
 # signed_release NAME VARIABLES...: a signed release and every check of it.
 signed_release() {
@@ -76,17 +129,17 @@ signed_release() {
   local arch file
   for arch in x86 x64; do
     file=$work/$1/TamoPicturesSetup-$arch.exe
-    verify "$file" signer.pem
-    [ "$status" -eq 0 ] && grep -qx 'content: the same as the reproducible build' <<<"$verified" ||
-      fail "$arch: verify-release gave $status: $verified"
+    verify --signer "$signer" "$file" signer.pem
+    [ "$status" -eq 0 ] && grep -qx 'content: the same as the reproducible build' <<<"$verified" &&
+      grep -qxF "signed by: $signer" <<<"$verified" || fail "$arch: verify-release gave $status: $verified"
     osslsigncode remove-signature -in "$file" -out "$1-$arch.exe" >/dev/null 2>&1 &&
       cmp -s "$1-$arch.exe" "${built[$arch]}" || fail "$arch: without the signature it is not the build"
     osslsigncode verify -CAfile signer.pem -in "$file" >"$1-$arch.verify" 2>&1 || true
     grep -qF "Text description: $product_name" "$1-$arch.verify" ||
       fail "$arch: the signature does not name '$product_name'"
     url=$(grep -m1 -o 'URL description: .*' "$1-$arch.verify" | cut -d' ' -f3 || true)
-    [ -n "$url" ] && grep -qF "\"$url\"" "$SOURCE_ROOT/texts/TextTable.cpp" ||
-      fail "$arch: the signature's web address '$url' is not one of the program's texts"
+    [ -n "$url" ] && grep -qxF "#define SETUP_WEB_ADDRESS \"$url\"" "$SOURCE_ROOT/core/Version.h" ||
+      fail "$arch: the signature's web address '$url' is not the program's"
     grep -q 'Message digest algorithm *: SHA256' "$1-$arch.verify" || fail "$arch: not a SHA-256 signature"
   done
   # The downloads check in the release's folder, their content in the build's.
@@ -98,13 +151,12 @@ signed_release() {
     fail "SHA256SUMS checks not all four files: $(cat "$1.sums" "$1.built-sums")"
 }
 
-# The program's name as its own version resource holds it: the signature must show it, and a
-# web address of the program's texts.
-product_name=$(wrestool -x -t 16 --raw "${built[x86]}" | iconv -f UTF-16LE -t UTF-8 | tr '\0' '\n' |
-  grep -a -A2 'ProductName$' | tail -n1 || true)
-[ -n "$product_name" ] || { echo "no ProductName in the version resource of ${built[x86]}" >&2; exit 1; }
-
-signed_release pem SIGN_CERT=signer.pem SIGN_KEY=signer.key
+published=https://example.invalid/tamo/pictures/
+signed_release pem SIGN_CERT=signer.pem SIGN_KEY=signer.key RELEASE_URL=$published
+CHECK_CASE=winget
+grep -qF "winget manifests of $version for $published" pem.log || fail "the release does not name its manifests: $(tail -n 8 pem.log)"
+python3 "$SOURCE_ROOT/tests/build/winget_manifests.py" pem/winget pem "$published" "$SOURCE_ROOT" "$version" \
+  "$product_name" "$company" >&2 || fail "the winget manifests break the rules (above)"
 signed_release pfx SIGN_PFX=signer.pfx SIGN_PASS="$password"
 CHECK_CASE=pfx
 if grep -rqF -- "$password" pfx.log signer-args pfx/; then
@@ -118,6 +170,8 @@ if [ "$status" -ne 0 ]; then
   fail "release ended with $status: $(tail -n 5 unsigned.log)"
 else
   grep -q UNSIGNED unsigned.log || fail "the release does not say it is unsigned"
+  grep -q 'no winget manifests (RELEASE_URL' unsigned.log && [ ! -e unsigned/winget ] ||
+    fail "without RELEASE_URL: $(ls unsigned | tr '\n' ' '); $(tail -n 8 unsigned.log)"
   for arch in x86 x64; do
     cmp -s "unsigned/TamoPicturesSetup-$arch.exe" "${built[$arch]}" || fail "$arch: not the build"
   done
@@ -128,29 +182,90 @@ else
     fail "verify-release on the unsigned file gave $status: $verified"
 fi
 
-# What must not pass: another signer, a changed byte, a failed signing, half a key.
-CHECK_CASE=refused
-verify pem/TamoPicturesSetup-x86.exe stranger.pem
-[ "$status" -eq 1 ] && grep -qx 'signature: NOT VALID' <<<"$verified" || fail "another signer's CA accepted: $verified"
+# What verify-release must not pass: another CA, another signer (a nested one too), other
+# content whether signed or not, a byte changed after signing.
+cat signer.pem stranger.pem >both.pem
+osslsigncode sign -nest -certs stranger.pem -key stranger.key -h sha256 -in pem/TamoPicturesSetup-x86.exe \
+  -out nested.exe >/dev/null 2>&1 || fail "no nested signature made"
+cp "${built[x86]}" changed-unsigned.exe
+printf 'X' | dd of=changed-unsigned.exe bs=1 seek=4096 conv=notrunc 2>/dev/null
+osslsigncode sign -certs signer.pem -key signer.key -h sha256 -in changed-unsigned.exe \
+  -out changed-then-signed.exe >/dev/null 2>&1 || fail "no signed changed file made"
 cp pem/TamoPicturesSetup-x86.exe changed.exe
 printf 'X' | dd of=changed.exe bs=1 seek=4096 conv=notrunc 2>/dev/null
-verify changed.exe signer.pem
-[ "$status" -eq 1 ] && grep -q 'DIFFERS' <<<"$verified" || fail "a changed file accepted: $verified"
+# case|status|lines it must print (;-separated)|arguments
+verifications=(
+  "signer named|0|signed by: $signer|--signer|$signer|pem/TamoPicturesSetup-x64.exe|signer.pem"
+  "another signer named|1|signer: $signer is NOT CN=Someone else|--signer|CN=Someone else|pem/TamoPicturesSetup-x64.exe|signer.pem"
+  "another CA|1|signature: NOT VALID|pem/TamoPicturesSetup-x86.exe|stranger.pem"
+  "both signers printed|0|signed by: $signer;nested signature by: CN=Someone else|nested.exe|both.pem"
+  "a nested signer not the one named|1|signer: CN=Someone else is NOT $signer|--signer|$signer|nested.exe|both.pem"
+  "unsigned, a signer named|1|signer: none, NOT $signer|--signer|$signer|unsigned/TamoPicturesSetup-x86.exe"
+  "changed, unsigned|1|content: DIFFERS from the reproducible build|changed-unsigned.exe"
+  "changed, then signed|1|signature: verified;content: DIFFERS from the reproducible build|changed-then-signed.exe|signer.pem"
+  "changed after signing|1|signature: NOT VALID|changed.exe|signer.pem"
+)
+for row in "${verifications[@]}"; do
+  IFS='|' read -r -a fields <<<"$row"
+  CHECK_CASE="verify: ${fields[0]}"
+  verify "${fields[@]:3}"
+  [ "$status" -eq "${fields[1]}" ] || fail "gave $status, want ${fields[1]}: $verified"
+  IFS=';' read -r -a lines <<<"${fields[2]}"
+  for line in "${lines[@]}"; do
+    grep -qxF "$line" <<<"$verified" || fail "no line '$line': $verified"
+  done
+done
+
+# What the release must not pass, each leaving no release (not even the previous one) and
+# saying why: certificates that sign but do not verify, a key that is not the certificate's, a
+# signing tool that changes the file, half a key, an address that is no folder.
+# case|what it must say|variables
 refusals=(
-  "wrong-password SIGN_PFX=signer.pfx SIGN_PASS=not-the-password"
-  "cert-only SIGN_CERT=signer.pem"
-  "key-only SIGN_KEY=signer.key"
-  "both-keys SIGN_PFX=signer.pfx SIGN_CERT=signer.pem SIGN_KEY=signer.key"
-  "no-such-key SIGN_CERT=signer.pem SIGN_KEY=missing.key"
-  "password-alone SIGN_PASS=$password"
+  "server-only|its signature does not verify|SIGN_CERT=server.pem SIGN_KEY=server.key"
+  "expired|its signature does not verify|SIGN_CERT=expired.pem SIGN_KEY=expired.key"
+  "other-key|signing TamoPicturesSetup-x86.exe failed|SIGN_CERT=signer.pem SIGN_KEY=stranger.key"
+  "altering-signer|without its signature is not the build|SIGN_CERT=signer.pem SIGN_KEY=signer.key STANDIN_ALTERS=yes"
+  "wrong-password|SIGN_PFX|SIGN_PFX=signer.pfx SIGN_PASS=not-the-password"
+  "cert-only|go together|SIGN_CERT=signer.pem"
+  "key-only|go together|SIGN_KEY=signer.key"
+  "both-keys|not both|SIGN_PFX=signer.pfx SIGN_CERT=signer.pem SIGN_KEY=signer.key"
+  "no-such-key|cannot read|SIGN_CERT=signer.pem SIGN_KEY=missing.key"
+  "password-alone|without a key|SIGN_PASS=$password"
+  "url-not-a-folder|ending in /|RELEASE_URL=https://example.invalid/tamo"
 )
 for refusal in "${refusals[@]}"; do
-  read -r -a words <<<"$refusal"
-  cp -r unsigned "${words[0]}"  # a previous release, which must not pass for this run's
-  release "${words[@]}"
-  [ "$status" -ne 0 ] || fail "${words[0]}: the release passed"
-  [ -z "$(ls -A "${words[0]}" 2>/dev/null)" ] || fail "${words[0]}: files left: $(ls -A "${words[0]}" | tr "\n" " ")"
-  if grep -qF -- "$password" "${words[0]}.log"; then fail "${words[0]}: the password appears in the output"; fi
+  IFS='|' read -r name reason variables <<<"$refusal"
+  read -r -a words <<<"$variables"
+  CHECK_CASE=$name
+  cp -r pem "$name"
+  release "$name" "${words[@]}"
+  [ "$status" -ne 0 ] || fail "the release passed"
+  grep -qF -- "$reason" "$name.log" || fail "the release does not say '$reason': $(tail -n 5 "$name.log")"
+  [ -z "$(ls -A "$name" 2>/dev/null)" ] || fail "files left: $(ls -A "$name" | tr "\n" " ")"
+  if grep -qF -- "$password" "$name.log"; then fail "the password appears in the output"; fi
+done
+
+# A version without a dated changelog entry is refused before anything is built: the release
+# script run in a copy of the tree's facts with another changelog.
+# case|the changelog's heading, none for no changelog
+changelogs=(
+  "no entry|## [Unreleased]"
+  "an entry without its date|## [$version]"
+  "no changelog|"
+)
+for row in "${changelogs[@]}"; do
+  IFS='|' read -r name heading <<<"$row"
+  CHECK_CASE="changelog: $name"
+  tree=$work/tree-${name// /-}
+  mkdir -p "$tree/tools" "$tree/core" "$tree/out"
+  cp "$SOURCE_ROOT/tools/release.sh" "$tree/tools/"
+  cp "$SOURCE_ROOT/core/Version.h" "$tree/core/"
+  [ -z "$heading" ] || printf '# Changelog\n\n%s\n\n### Added\n- Something.\n' "$heading" >"$tree/CHANGELOG.md"
+  status=0
+  BUILD_DIR="$tree/build" RELEASE_DIR="$tree/out" "$tree/tools/release.sh" >"$tree.log" 2>&1 || status=$?
+  [ "$status" -ne 0 ] && grep -qF "CHANGELOG.md has no entry for $version" "$tree.log" ||
+    fail "gave $status: $(cat "$tree.log")"
+  [ -z "$(ls -A "$tree/out")" ] || fail "files left: $(ls -A "$tree/out" | tr "\n" " ")"
 done
 
 # The signed 32-bit program starts and runs under Wine: unattended, without a game, it ends 1.
@@ -163,6 +278,25 @@ wine_run 60 "$work/pem/TamoPicturesSetup-x86.exe" /S >wine.out 2>wine.err || cod
 printed=$(tr -d '\r' <wine.out)
 [ "$code" -eq 1 ] && [ "$printed" = "Tamo pictures setup: no complete game installation found (exit code 1)" ] ||
   fail "the signed program gave $code and printed '$printed' ($(tail -n 3 wine.err))"
+
+# The manifest's silent line as winget runs it, the installer's path quoted, through cmd, with
+# a log path holding spaces: with a game installed for the user it writes every file.
+CHECK_CASE=winget-silent-line
+demo_game_install "$WINEPREFIX"
+cp pem/TamoPicturesSetup-x86.exe "$WINEPREFIX/drive_c/"
+mkdir -p "$WINEPREFIX/drive_c/release logs"
+line=$(python3 -c 'import sys, yaml
+switches = yaml.safe_load(open(sys.argv[1]))["InstallerSwitches"]
+print(switches["Silent"], switches["Log"].replace("<LOGPATH>", sys.argv[2]))' \
+  pem/winget/Tolvaren.TamoPictures.installer.yaml 'C:\release logs\setup log.txt')
+printf '"C:\\TamoPicturesSetup-x86.exe" %s\r\nexit /b %%errorlevel%%\r\n' "$line" >"$WINEPREFIX/drive_c/install.cmd"
+code=0
+wine_run 60 cmd /c 'C:\install.cmd' >winget.out 2>winget.err || code=$?
+log="$WINEPREFIX/drive_c/release logs/setup log.txt"
+outcome=$(tr -d '\r' <"$log" 2>/dev/null | grep '^outcome: ' || true)
+written=$(find "$DEMO_GAME_PICTURES_DIR" -maxdepth 1 -type f | wc -l)
+[ "$code" -eq 0 ] && [[ $outcome == *"(exit code 0)" ]] && [ "$written" -eq 88 ] ||
+  fail "'$line' gave $code, wrote $written files, logged '${outcome:-nothing}' ($(tail -n 3 winget.err))"
 
 CHECK_CASE=""
 check_summary release_test

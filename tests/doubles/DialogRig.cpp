@@ -20,8 +20,8 @@ DialogRig::DialogRig(const GameSetup& setup, Files* runFiles)
         registry.SetString(key, "CommandLine", folder.path() + "\\Tamo.exe");
         if (setup.directoryValue) registry.SetString(key, "Directory", GameFolder());
     }
-    state.framePen = graphics.MakePen(2, 0x000000);
-    state.badgePen = graphics.MakePen(3, 0x0000FF);
+    kit.framePen = graphics.MakePen(2, 0x000000);
+    kit.badgePen = graphics.MakePen(3, 0x0000FF);
 }
 
 bool DialogRig::Start() {

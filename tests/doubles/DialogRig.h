@@ -38,8 +38,9 @@ public:
     StripResources resources;
     Services services;
     SetupStateRecord state;
+    DrawingKit kit;
     RecordingGraphics graphics;
     RecordingWindow window;
     RecordingLog log;  // what a /LOG file would hold
-    CSetupDlg dialog{state, services, &log};
+    CSetupDlg dialog{state, kit, services, &log};
 };

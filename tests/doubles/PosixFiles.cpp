@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <string>
+
+#include "doubles/TempFolder.h"
 
 namespace {
 
@@ -61,9 +64,16 @@ std::string NativePath(const char* path) {
     return native;
 }
 
+// A path the double may change: one inside a test's own temporary folder.
+std::string WritablePath(const char* path) {
+    std::string native = NativePath(path);
+    if (!TempFolder::Holds(native)) throw std::logic_error(std::string("a test's file outside its temporary folder: ") + path);
+    return native;
+}
+
 OpenedFile Open(const char* path, int flags) {
     OpenedFile opened;
-    const int fd = ::open(NativePath(path).c_str(), flags | O_CLOEXEC, 0644);
+    const int fd = ::open(WritablePath(path).c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0) {
         opened.error = WindowsCode(errno);
         return opened;
@@ -75,6 +85,8 @@ OpenedFile Open(const char* path, int flags) {
 }  // namespace
 
 bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+    // Elsewhere is missing, whatever the machine holds there.
+    if (!TempFolder::Holds(NativePath(path))) return false;
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
@@ -101,11 +113,12 @@ OpenedFile PosixFiles::CreateNewForWrite(const char* path) { return Open(path, O
 // rename() replaces the name itself, as the system's move does.
 std::uint32_t PosixFiles::PutInPlace(const char* from, const char* to) {
     struct stat info {};
-    if (::stat(NativePath(to).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kFolderInPlaceError;
-    return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0 ? 0 : WindowsCode(errno);
+    const std::string target = WritablePath(to);
+    if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kFolderInPlaceError;
+    return ::rename(WritablePath(from).c_str(), target.c_str()) == 0 ? 0 : WindowsCode(errno);
 }
 
-bool PosixFiles::Remove(const char* path) { return ::unlink(NativePath(path).c_str()) == 0; }
+bool PosixFiles::Remove(const char* path) { return ::unlink(WritablePath(path).c_str()) == 0; }
 
 std::string PosixFiles::DescribeError(std::uint32_t error) {
     switch (error) {

@@ -3,6 +3,9 @@
 
 // The files seam over plain POSIX calls, for tests and benchmarks on real temporary folders.
 // Backslashes in paths are taken as folder separators. Error codes are the Windows ones the program would see (2, 3, 5, 32, 112).
+// It touches files only inside a TempFolder: writing, creating or removing any other path, such
+// as a relative one that would land in the folder the tests were started from, throws
+// std::logic_error; any other file reads as missing.
 class PosixFiles : public Files {
 public:
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;

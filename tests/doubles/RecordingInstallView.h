@@ -10,7 +10,7 @@
 // Keeps what the run showed, in order, with the run figures as they stood at each thumbnail.
 class RecordingInstallView : public InstallView {
 public:
-    explicit RecordingInstallView(const SetupStateRecord& state) : state_(state) {}
+    explicit RecordingInstallView(const RunTally& tally) : tally_(tally) {}
 
     struct Thumbnail {
         int index;
@@ -34,7 +34,7 @@ public:
         events.push_back("strip " + std::to_string(stripNumber));
     }
     void PaintThumbnail(int index) override {
-        thumbnails.push_back({index, state_.picturesDone, state_.progressFraction});
+        thumbnails.push_back({index, tally_.picturesDone, tally_.progressFraction});
         events.push_back("thumbnail " + std::to_string(index));
         if (onThumbnail) onThumbnail(index);
     }
@@ -44,5 +44,5 @@ public:
     }
 
 private:
-    const SetupStateRecord& state_;
+    const RunTally& tally_;
 };

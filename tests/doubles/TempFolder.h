@@ -15,6 +15,12 @@ public:
     std::string Write(const std::string& name, const std::string& bytes) const;
     std::string MakeFolder(const std::string& name) const;  // returns its full path
 
+    // Whether a POSIX path lies inside a folder that a TempFolder makes: the only place where a
+    // test's files are written.
+    static bool Holds(const std::string& path);
+
 private:
+    std::string Inside(const std::string& name) const;
+
     std::string path_;
 };

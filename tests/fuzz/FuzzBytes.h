@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 // Reads a fuzz input front to back. Past its end every read gives zeros or nothing, so any
@@ -40,4 +41,50 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
+};
+
+// Writes what FuzzBytes reads, call for call: the seeds of a corpus are made with it.
+class FuzzBytesWriter {
+public:
+    void Byte(std::uint8_t value) { bytes_ += static_cast<char>(value); }
+
+    // A number that Below(limit) reads back as value (value < limit).
+    void Below(std::uint32_t value, std::uint32_t limit) {
+        Require(value < limit);
+        Byte(static_cast<std::uint8_t>(value));
+        Byte(static_cast<std::uint8_t>(value >> 8));
+    }
+
+    void Word32(std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(value >> shift));
+    }
+
+    void Word64(std::uint64_t value) {
+        Word32(static_cast<std::uint32_t>(value));
+        Word32(static_cast<std::uint32_t>(value >> 32));
+    }
+
+    // A byte that the reader takes modulo limit (limit at most 256) as value.
+    void Modulo(std::size_t value, std::size_t limit) {
+        Require(value < limit);
+        Byte(static_cast<std::uint8_t>(value));
+    }
+
+    // What Take reads after a length byte taken modulo limit.
+    void Literal(const std::string& bytes, std::size_t limit) {
+        Modulo(bytes.size(), limit);
+        bytes_ += bytes;
+    }
+
+    void Put(const std::string& bytes) { bytes_ += bytes; }
+
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    // A value the reader would take as another one would make a seed of some other world.
+    static void Require(bool fits) {
+        if (!fits) throw std::length_error("a seed value out of the reader's range");
+    }
+
+    std::string bytes_;
 };

@@ -26,16 +26,16 @@ bool Terminated(const char (&text)[N]) {
 
 
 void CheckBuffers(const SetupStateRecord& state) {
-    Require(Utf16Length(state.gameKeyName.str()) < kShortNameSize, "gameKeyName has fewer than 48 characters");
-    Require(Utf16Length(state.exeName.str()) < kShortNameSize, "exeName has fewer than 48 characters");
-    Require(Terminated(state.langValue), "langValue is NUL-terminated");
-    for (const auto& names : state.groupNames) {
+    Require(Utf16Length(state.found.gameKeyName.str()) < kShortNameSize, "gameKeyName has fewer than 48 characters");
+    Require(Utf16Length(state.found.exeName.str()) < kShortNameSize, "exeName has fewer than 48 characters");
+    Require(Terminated(state.found.langValue), "langValue is NUL-terminated");
+    for (const auto& names : state.run.groupNames) {
         Require(std::memchr(names.data(), '\0', names.size()) != nullptr, "groupNames are NUL-terminated");
     }
 }
 
 bool TextsEmpty(const SetupStateRecord& state) {
-    for (const std::string& text : state.texts) {
+    for (const std::string& text : state.texts.texts) {
         if (!text.empty()) return false;
     }
     return true;
@@ -43,7 +43,7 @@ bool TextsEmpty(const SetupStateRecord& state) {
 
 bool TextsAreTable(const SetupStateRecord& state, LanguageIndex language) {
     for (std::size_t id = 0; id < kTextCount; ++id) {
-        if (state.texts[id] != TableText(language, static_cast<TextId>(id))) return false;
+        if (state.texts.texts[id] != TableText(language, static_cast<TextId>(id))) return false;
     }
     return true;
 }
@@ -61,33 +61,31 @@ bool IsGameName(const std::string& name) {
     return name.compare(0, 5, "Tamo ") == 0 && name.compare(5, 3, "1.1") != 0;
 }
 
-void CheckNoGame(const SetupStateRecord& state, const ResourceCalls& calls) {
-    Require(state.picturesFolderFound && state.gameFolderFound && state.exeFound,
+void CheckNoGame(const SetupStateRecord& state, bool gameFoldersFound) {
+    Require(state.found.picturesFolderFound && state.found.gameFolderFound && state.found.exeFound,
             "without a game the outcome flags keep their initial value");
     Require(TextsEmpty(state), "without a game no texts are loaded");
-    Require(state.languageIndex == 0, "without a game the language stays English");
-    Require(state.spaceText == "11111", "without a game no space figure is computed");
-    Require(calls.memorySurfaces == 0 && calls.brushes == 0, "without a game no resources are made");
+    Require(state.texts.languageIndex == 0, "without a game the language stays English");
+    Require(state.found.spaceText == kUnmeasuredSpaceText, "without a game no space figure is computed");
+    Require(!gameFoldersFound, "without a game no resources are made");
 }
 
-void CheckGame(const SetupStateRecord& state, const ResourceCalls& calls) {
-    Require(IsGameName(state.gameKeyName.str()), "the chosen key has a game's name");
-    Require(state.gameKeyPath == std::string(kMakerKeyPath) + "\\" + state.gameKeyName.str(),
+void CheckGame(const SetupStateRecord& state, bool gameFoldersFound) {
+    Require(IsGameName(state.found.gameKeyName.str()), "the chosen key has a game's name");
+    Require(state.found.gameKeyPath == std::string(kMakerKeyPath) + "\\" + state.found.gameKeyName.str(),
             "gameKeyPath is the maker key and the chosen name");
-    Require(state.exeName.c_str()[0] == '\\', "exeName begins with a backslash");
-    Require(!state.picturesFolderFound || IsFullPath(state.picturesFolder), "a found pictures folder is a full path");
-    Require(!state.gameFolderFound || IsFullPath(state.gameFolder), "a found game folder is a full path");
-    Require(TextsAreTable(state, state.languageIndex), "the texts are the table of the chosen language");
-    const bool bothFolders = state.picturesFolderFound && state.gameFolderFound;
-    const int expectedCalls = bothFolders ? 1 : 0;
-    Require(calls.memorySurfaces == expectedCalls && calls.brushes == expectedCalls,
-            "the memory surface and brushes are made once, exactly when both folders were found");
+    Require(state.found.exeName.c_str()[0] == '\\', "exeName begins with a backslash");
+    Require(!state.found.picturesFolderFound || IsFullPath(state.found.picturesFolder), "a found pictures folder is a full path");
+    Require(!state.found.gameFolderFound || IsFullPath(state.found.gameFolder), "a found game folder is a full path");
+    Require(TextsAreTable(state, state.texts.languageIndex), "the texts are the table of the chosen language");
+    const bool bothFolders = state.found.picturesFolderFound && state.found.gameFolderFound;
+    Require(gameFoldersFound == bothFolders, "the memory surface and brushes are made exactly when both folders were found");
     if (!bothFolders) {
-        Require(state.exeFound, "the executable is not checked without both folders");
-        Require(state.languageIndex == 0, "without both folders the language stays English");
+        Require(state.found.exeFound, "the executable is not checked without both folders");
+        Require(state.texts.languageIndex == 0, "without both folders the language stays English");
     }
-    if (!bothFolders || !state.exeFound) {
-        Require(state.spaceText == "11111", "no space figure without a checked executable");
+    if (!bothFolders || !state.found.exeFound) {
+        Require(state.found.spaceText == kUnmeasuredSpaceText, "no space figure without a checked executable");
     }
 }
 
@@ -112,22 +110,22 @@ std::vector<std::string> ListedNames(Registry& registry) {
 }  // namespace
 
 void CheckListing(const SetupStateRecord& state, Registry& registry) {
-    const std::vector<std::string> stored(state.gameKeyNames.begin(), state.gameKeyNames.begin() + state.gameKeyCount);
+    const std::vector<std::string> stored(state.found.gameKeyNames.begin(), state.found.gameKeyNames.begin() + state.found.gameKeyCount);
     Require(stored == ListedNames(registry), "the stored names are the listing's usable names, in order");
 }
 
-void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, const ResourceCalls& calls) {
+void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, bool gameFoldersFound) {
     CheckBuffers(state);
-    Require(state.gameKeyCount <= kGameKeyNameCount, "at most 48 names are stored");
-    Require(state.languageIndex < kLanguageCount, "languageIndex is 0 to 4");
-    Require(DigitsOnly(state.spaceText), "spaceText is digits only");
+    Require(state.found.gameKeyCount <= kGameKeyNameCount, "at most 48 names are stored");
+    Require(state.texts.languageIndex < kLanguageCount, "languageIndex is 0 to 4");
+    Require(DigitsOnly(state.found.spaceText), "spaceText is digits only");
     // A fresh record has no name; only a successful choice gives it one.
-    const bool gameFound = !state.gameKeyName.empty();
-    Require(normalLayout == (gameFound && state.picturesFolderFound && state.gameFolderFound && state.exeFound),
+    const bool gameFound = !state.found.gameKeyName.empty();
+    Require(normalLayout == (gameFound && state.found.picturesFolderFound && state.found.gameFolderFound && state.found.exeFound),
             "the result is true exactly when a game and all three of its parts were found");
     if (gameFound) {
-        CheckGame(state, calls);
+        CheckGame(state, gameFoldersFound);
     } else {
-        CheckNoGame(state, calls);
+        CheckNoGame(state, gameFoldersFound);
     }
 }

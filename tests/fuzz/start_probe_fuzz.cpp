@@ -10,14 +10,6 @@
 
 namespace {
 
-// Draws nothing; counts what the probe asked for.
-class CountingResources : public StartResources {
-public:
-    ResourceCalls calls;
-    void MakeSurface() override { ++calls.memorySurfaces; }
-    void CreateBrushes() override { ++calls.brushes; }
-};
-
 // The probe never asks for resources of the program itself.
 class NoResources : public Resources {
 public:
@@ -33,10 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DecodeProbeWorld(in, world);
     NoResources programResources;
     Services services{world.registry, world.files, world.disk, programResources};
-    CountingResources startResources;
     SetupStateRecord state;
-    const bool normalLayout = RunStartProbe(state, services, startResources);
-    CheckProbeInvariants(state, normalLayout, startResources.calls);
+    const bool normalLayout = RunStartProbe(state.found, state.texts, services);
+    CheckProbeInvariants(state, normalLayout, GameFoldersFound(state.found));
     CheckListing(state, world.registry);
     return 0;
 }

@@ -90,12 +90,12 @@ void CheckReadStrip(const std::uint8_t* data, std::size_t size, bool form) {
 
 void CheckConvertPicture(const std::uint8_t* data, std::size_t size, bool form) {
     SetupStateRecord state;
-    state.picturesFolder = kPicturesFolder;
+    state.found.picturesFolder = kPicturesFolder;
     MemoryFiles files;
     NoResources resources;
     RecordingView view;
     InstallContext context{files, resources, view};
-    const bool written = ConvertPicture(state, context, "0849", ByteView{data, size});
+    const bool written = ConvertPicture(state.found, state.run, context, "0849", ByteView{data, size});
     Require(written == form, "ConvertPicture writes exactly the strips of the strip form");
     if (form) {
         Require(view.written == 1 && view.skipped == 0, "the view hears of the one file written");

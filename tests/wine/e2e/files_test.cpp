@@ -186,7 +186,7 @@ TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
         {"pi0854tamo", "ln -s '" + away + "/dir' '" + folder + "/pi0854tamo'", kFolderInPlaceError},
     };
     SetupStateRecord state;
-    state.picturesFolder = kFolder;
+    state.found.picturesFolder = kFolder;
     struct Seen : InstallView {
         void SelectStrip(int) override {}
         void PaintThumbnail(int) override {}
@@ -203,11 +203,11 @@ TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
         }
         Seen seen;
         const std::string picture(131328, 'p');
-        WritePicturesFolderFile(state, filesWin, c.name, picture.data(), picture.size(), seen);
+        WritePicturesFolderFile(state.found, state.run, filesWin, c.name, picture.data(), picture.size(), seen);
         ASSERT_EQ(seen.codes.size(), 1u);
         EXPECT_EQ(seen.codes[0], c.skipped);
         if (c.skipped == 0) EXPECT_EQ(files::Read(std::string(kFolder) + "\\" + c.name), picture);
-        EXPECT_FALSE(files::Exists(NewFilePath(state, c.name))) << "the new file stayed";
+        EXPECT_FALSE(files::Exists(NewFilePath(state.found, c.name))) << "the new file stayed";
     }
     EXPECT_EQ(files::Read(outside + "\\target"), std::string(300000, 't'));
     EXPECT_EQ(files::Read(outside + "\\other"), "a hard link's bytes");
@@ -252,8 +252,8 @@ TEST_F(FilesAndDisk, SmallAndMissingDrives) {
         const std::string root = SmallDrive() + "\\";
         EXPECT_EQ(disk.DriveType(root.c_str()), 3u);
         EXPECT_EQ(disk.FreeBytes(root.c_str()).value_or(0), 1048576u);
-        ComputeSpaceText(state, disk, root + "Games\\Tamo.exe");
-        EXPECT_EQ(state.spaceText, "1048");
+        ComputeSpaceText(state.found, disk, root + "Games\\Tamo.exe");
+        EXPECT_EQ(state.found.spaceText, "1048");
         EXPECT_NE(disk.LogicalDrives() & (1u << (SmallDrive()[0] - 'A')), 0u) << "the drive mask lacks " << SmallDrive();
         const Written w = Create(root + "big.bin", 2000000);
         EXPECT_EQ(w.open, 0u);
@@ -262,8 +262,8 @@ TEST_F(FilesAndDisk, SmallAndMissingDrives) {
     }
     EXPECT_EQ(disk.DriveType("Q:\\"), 1u);
     state = SetupStateRecord();
-    ComputeSpaceText(state, disk, "Q:\\Games\\Tamo.exe");
-    EXPECT_EQ(state.spaceText, "0");
+    ComputeSpaceText(state.found, disk, "Q:\\Games\\Tamo.exe");
+    EXPECT_EQ(state.found.spaceText, "0");
     if (SmallDrive().empty()) GTEST_SKIP() << "no small drive here (tmpfs as root)";
 }
 

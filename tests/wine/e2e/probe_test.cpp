@@ -25,12 +25,6 @@ public:
     std::string String(int) override { return {}; }
 };
 
-class NoStartResources : public StartResources {
-public:
-    void MakeSurface() override {}
-    void CreateBrushes() override {}
-};
-
 // One key under the maker's with its text values and an optional "Lang" number.
 struct KeyRow {
     std::string name;
@@ -43,12 +37,12 @@ struct Probed {
     SetupStateRecord state;
     std::string KeyNames() const {
         std::string names;
-        for (std::size_t i = 0; i < state.gameKeyCount; ++i) names += (i ? "|" : "") + state.gameKeyNames[i];
+        for (std::size_t i = 0; i < state.found.gameKeyCount; ++i) names += (i ? "|" : "") + state.found.gameKeyNames[i];
         return names;
     }
     int TextsLoaded() const {
         int loaded = 0;
-        for (const std::string& text : state.texts) loaded += text.empty() ? 0 : 1;
+        for (const std::string& text : state.texts.texts) loaded += text.empty() ? 0 : 1;
         return loaded;
     }
 };
@@ -95,16 +89,15 @@ protected:
         DiskWin disk;
         NoResources resources;
         Services services{registry, filesWin, disk, resources};
-        NoStartResources startResources;
         Probed probed;
-        probed.normal = RunStartProbe(probed.state, services, startResources);
+        probed.normal = RunStartProbe(probed.state.found, probed.state.texts, services);
         return probed;
     }
     // Pictures folder, game folder, executable found; normal layout.
     static void ExpectFlags(const Probed& p, bool pictures, bool game, bool exe, bool normal) {
-        EXPECT_EQ(p.state.picturesFolderFound, pictures);
-        EXPECT_EQ(p.state.gameFolderFound, game);
-        EXPECT_EQ(p.state.exeFound, exe);
+        EXPECT_EQ(p.state.found.picturesFolderFound, pictures);
+        EXPECT_EQ(p.state.found.gameFolderFound, game);
+        EXPECT_EQ(p.state.found.exeFound, exe);
         EXPECT_EQ(p.normal, normal);
     }
 };
@@ -124,24 +117,24 @@ TEST_F(Probe, FirstCompleteKeyWhileItsExecutableIsHeld) {
     ASSERT_TRUE(held.Held());
     const Probed p = Run();
     EXPECT_EQ(p.KeyNames(), "CommonFiles|Tamo 1.1|Tamo 1.10|Tamo Args|Tamo Figures|Tamo King|Tamo Puzzles|Tamo ü|Tamo Я");
-    EXPECT_EQ(p.state.gameKeyCount, 9);
-    EXPECT_EQ(p.state.gameKeyName.str(), "Tamo King");
-    EXPECT_EQ(p.state.gameKeyPath, "Software\\Tolvaren\\Tamo King");
-    EXPECT_EQ(p.state.exeName.str(), "\\King.exe");
-    EXPECT_EQ(p.state.picturesFolder, "C:\\Tamo\\Pictures");
-    EXPECT_EQ(p.state.gameFolder, "C:\\Games\\King");
-    EXPECT_EQ(p.state.pathBuffer, "C:\\Games\\King\\King.exe");
+    EXPECT_EQ(p.state.found.gameKeyCount, 9);
+    EXPECT_EQ(p.state.found.gameKeyName.str(), "Tamo King");
+    EXPECT_EQ(p.state.found.gameKeyPath, "Software\\Tolvaren\\Tamo King");
+    EXPECT_EQ(p.state.found.exeName.str(), "\\King.exe");
+    EXPECT_EQ(p.state.found.picturesFolder, "C:\\Tamo\\Pictures");
+    EXPECT_EQ(p.state.found.gameFolder, "C:\\Games\\King");
+    EXPECT_EQ(p.state.found.pathBuffer, "C:\\Games\\King\\King.exe");
     ExpectFlags(p, true, true, true, true);
-    EXPECT_EQ(Hex(p.state.fileHead), "35");
-    EXPECT_EQ(p.state.languageIndex, 3);
+    EXPECT_EQ(Hex(p.state.found.fileHead), "35");
+    EXPECT_EQ(p.state.texts.languageIndex, 3);
     EXPECT_EQ(p.TextsLoaded(), 17);
-    EXPECT_EQ(p.state.Text(TextId::TitleText), "Установка додаткових картинок Тамо Королева");
-    EXPECT_EQ(RequiredSpaceLine(p.state), "Необхідно:   11040 Kb");
+    EXPECT_EQ(p.state.texts.Text(TextId::TitleText), "Установка додаткових картинок Тамо Королева");
+    EXPECT_EQ(RequiredSpaceLine(p.state.texts), "Необхідно:   11040 Kb");
     // Drive C: is the prefix's folder; others write to that disk meanwhile, so allow some drift.
     const long long free = static_cast<long long>(files::FreeBytes("C:\\") / 1000);
-    const long long space = std::atoll(p.state.spaceText.c_str());
-    EXPECT_LE(std::llabs(space - free), free / 50 + 100000) << "spaceText " << p.state.spaceText << ", " << free << " Kb free";
-    EXPECT_EQ(AvailableSpaceLine(p.state), "Вільно:   " + p.state.spaceText + " Kb");
+    const long long space = std::atoll(p.state.found.spaceText.c_str());
+    EXPECT_LE(std::llabs(space - free), free / 50 + 100000) << "spaceText " << p.state.found.spaceText << ", " << free << " Kb free";
+    EXPECT_EQ(AvailableSpaceLine(p.state.texts, p.state.found), "Вільно:   " + p.state.found.spaceText + " Kb");
 }
 
 // No language file: the number in "Lang" decides by its lowest byte (260 = 0x104).
@@ -149,9 +142,9 @@ TEST_F(Probe, RegistryLanguageByItsLowestByte) {
     Load({kPictures, Game("Tamo King", "C:\\Games\\Belarus\\King.exe", "C:\\Games\\Belarus", 260)});
     const Probed p = Run();
     ExpectFlags(p, true, true, true, true);
-    EXPECT_EQ(Hex(p.state.langValue), "0401");
-    EXPECT_EQ(p.state.languageIndex, 4);
-    EXPECT_EQ(p.state.Text(TextId::TitleText), "Усталёўка дадатковых малюначкаў для гульні");
+    EXPECT_EQ(Hex(p.state.found.langValue), "0401");
+    EXPECT_EQ(p.state.texts.languageIndex, 4);
+    EXPECT_EQ(p.state.texts.Text(TextId::TitleText), "Усталёўка дадатковых малюначкаў для гульні");
 }
 
 // A 49-character name is listed; one of 50 is passed over, and the game after it is found.
@@ -161,7 +154,7 @@ TEST_F(Probe, LongNamesArePassedOver) {
           Game("Tamo King", "C:\\Games\\King\\King.exe", "C:\\Games\\King")});
     const Probed p = Run();
     EXPECT_EQ(p.KeyNames(), "CommonFiles|" + name49 + "|Tamo King");
-    EXPECT_EQ(p.state.gameKeyName.str(), "Tamo King");
+    EXPECT_EQ(p.state.found.gameKeyName.str(), "Tamo King");
     ExpectFlags(p, true, true, true, true);
 }
 
@@ -174,8 +167,8 @@ TEST_F(Probe, LongChineseNames) {
     Load({kPictures, Game(zh48, "C:\\Games\\King\\King.exe", "C:\\Games\\King"),
           Game(zh47, "C:\\Games\\King\\King.exe", "C:\\Games\\King")});
     const Probed p = Run();
-    EXPECT_EQ(p.state.gameKeyCount, 3);
-    EXPECT_EQ(p.state.gameKeyName.str(), zh47);
+    EXPECT_EQ(p.state.found.gameKeyCount, 3);
+    EXPECT_EQ(p.state.found.gameKeyName.str(), zh47);
     ExpectFlags(p, true, true, true, true);
 }
 
@@ -183,7 +176,7 @@ TEST_F(Probe, LongChineseNames) {
 TEST_F(Probe, BlankPictures) {
     Load({{"CommonFiles", {{"Pictures", "   "}}}, Game("Tamo King", "C:\\Games\\King\\King.exe", "C:\\Games\\King")});
     const Probed p = Run();
-    EXPECT_EQ(p.state.picturesFolder, "");
+    EXPECT_EQ(p.state.found.picturesFolder, "");
     ExpectFlags(p, false, true, true, false);
 }
 
@@ -191,30 +184,30 @@ TEST_F(Probe, BlankPictures) {
 TEST_F(Probe, RootExecutable) {
     Load({kPictures, Game("Tamo King", "C:\\King.exe", "C:\\Games\\Belarus", 1)});
     const Probed p = Run();
-    EXPECT_EQ(p.state.gameKeyName.str(), "Tamo King");
-    EXPECT_EQ(p.state.exeName.str(), "\\");
-    EXPECT_EQ(p.state.pathBuffer, "C:\\Games\\Belarus\\");
+    EXPECT_EQ(p.state.found.gameKeyName.str(), "Tamo King");
+    EXPECT_EQ(p.state.found.exeName.str(), "\\");
+    EXPECT_EQ(p.state.found.pathBuffer, "C:\\Games\\Belarus\\");
     ExpectFlags(p, true, true, false, false);
-    EXPECT_EQ(p.state.languageIndex, 1);
+    EXPECT_EQ(p.state.texts.languageIndex, 1);
     EXPECT_EQ(p.TextsLoaded(), 17);
-    EXPECT_EQ(p.state.spaceText, "11111");
+    EXPECT_EQ(p.state.found.spaceText, "11111");
 }
 
 // No "Pictures": the game folder is still read, nothing else is, and the texts are English.
 TEST_F(Probe, NoPictures) {
     Load({{"CommonFiles", {}}, Game("Tamo King", "C:\\Games\\King\\King.exe", "C:\\Games\\King")});
     const Probed p = Run();
-    EXPECT_EQ(p.state.gameFolder, "C:\\Games\\King");
+    EXPECT_EQ(p.state.found.gameFolder, "C:\\Games\\King");
     ExpectFlags(p, false, true, true, false);
-    EXPECT_EQ(p.state.languageIndex, 0);
-    EXPECT_EQ(p.state.Text(TextId::TitleText), "The additional pictures Tamo King Setup");
-    EXPECT_EQ(p.state.spaceText, "11111");
+    EXPECT_EQ(p.state.texts.languageIndex, 0);
+    EXPECT_EQ(p.state.texts.Text(TextId::TitleText), "The additional pictures Tamo King Setup");
+    EXPECT_EQ(p.state.found.spaceText, "11111");
 }
 
 TEST_F(Probe, NoMakerKey) {
     ASSERT_TRUE(reg::DeleteTree(kMakerKey));
     const Probed p = Run();
-    EXPECT_EQ(p.state.gameKeyCount, 0);
+    EXPECT_EQ(p.state.found.gameKeyCount, 0);
     ExpectFlags(p, true, true, true, false);
     EXPECT_EQ(p.TextsLoaded(), 0);
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -87,8 +89,29 @@ TEST_F(Resources, VersionAndManifest) {
         EXPECT_NE(version.find(text), std::string::npos) << "the version information lacks \"" << text << "\"";
     }
     const std::string manifest = Bytes(RT_MANIFEST, 1);
-    EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos) << "no common controls asked for";
-    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << "the manifest does not run as invoker";
+    const std::pair<const char*, const char*> rows[] = {
+        {"Microsoft.Windows.Common-Controls", "no common controls asked for"},
+        {"level=\"asInvoker\"", "the manifest does not run as invoker"},
+        // Without these Windows stretches the dialog, blurred, instead of laying it out at the scale.
+        {"<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>",
+         "Windows 10 is not told the dialog knows each monitor's scale"},
+        {"<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
+         "older systems are not told the dialog knows each monitor's scale"},
+    };
+    for (const auto& [text, fault] : rows) EXPECT_NE(manifest.find(text), std::string::npos) << fault;
+
+    // The build makes the manifest from the version the resource script reads: the two agree.
+    const std::string fixed = Bytes(RT_VERSION, 1);
+    const std::string signature("\xBD\x04\xEF\xFE", 4);
+    const std::size_t at = fixed.find(signature);
+    ASSERT_NE(at, std::string::npos) << "no fixed file information";
+    DWORD parts[2] = {};  // the file version's high and low words, after the signature and struct version
+    ASSERT_LE(at + 16, fixed.size());
+    std::memcpy(parts, fixed.data() + at + 8, sizeof parts);
+    const std::string fileVersion = std::to_string(HIWORD(parts[0])) + "." + std::to_string(LOWORD(parts[0])) + "." +
+                                std::to_string(HIWORD(parts[1])) + "." + std::to_string(LOWORD(parts[1]));
+    EXPECT_NE(manifest.find("version=\"" + fileVersion + "\""), std::string::npos)
+        << "the manifest's version is not the file version " << fileVersion;
 }
 
 }  // namespace

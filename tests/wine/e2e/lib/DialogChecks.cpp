@@ -307,7 +307,7 @@ void ExpectGlyphs(const Look& look, const Area& area, const std::string& what) {
 
 void ExpectTextsDrawn(const Look& look, int dpi) {
     ExpectGlyphs(look, ControlArea(IDC_MESSAGE_LABEL, dpi), "introduction");
-    ExpectGlyphs(look, ScaledArea(290, 44, 147, 65, dpi), "games list");
+    ExpectGlyphs(look, ControlArea(IDC_GAMES_LABEL, dpi), "games list");
     ExpectGlyphs(look, ScaledArea(268, 114, 352, 16, dpi), "painted title");
 }
 

@@ -1,3 +1,0 @@
-#include "core/SetupState.h"
-
-SetupStateRecord SetupState;
