@@ -61,6 +61,8 @@ std::uint32_t RefusalCode(const std::wstring& to, std::uint32_t refused) {
     // Nothing more to learn from a name without attributes: under Wine a pipe or device, which
     // must not be opened (a pipe's open waits for its other end).
     if (attributes == INVALID_FILE_ATTRIBUTES) return refused;
+    // A link to a folder counts as one: it is not removed to make room, since Wine's
+    // RemoveDirectoryW on such a link removes the folder it points at (measured).
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolderInPlaceError;
     const FileHandle probe(CreateFileW(to.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
@@ -104,7 +106,13 @@ std::wstring ComparablePath(const std::u16string& path) {
     }
     if (out.rfind(L"\\\\?\\UNC\\", 0) == 0) out = L"\\\\" + out.substr(8);
     else if (out.rfind(L"\\\\?\\", 0) == 0) out = out.substr(4);
-    if (!out.empty()) CharUpperBuffW(out.data(), static_cast<DWORD>(out.size()));
+    // The system's own upper case, as file names compare (kernel32's, not user32's: /S loads no
+    // window library).
+    std::wstring upper(out.size(), L'\0');
+    if (!out.empty() && LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, out.c_str(), static_cast<int>(out.size()),
+                                     upper.data(), static_cast<int>(upper.size())) == static_cast<int>(out.size())) {
+        return upper;
+    }
     return out;
 }
 

@@ -197,22 +197,21 @@ TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!unix::Run(c.make)) {
+        if (!shell::Run(c.make)) {
             ADD_FAILURE() << "could not make it: " << c.make;
             continue;
         }
         Seen seen;
         const std::string picture(131328, 'p');
         WritePicturesFolderFile(state.found, state.run, filesWin, c.name, picture.data(), picture.size(), seen);
-        ASSERT_EQ(seen.codes.size(), 1u);
-        EXPECT_EQ(seen.codes[0], c.skipped);
+        EXPECT_EQ(seen.codes, std::vector<std::uint32_t>{c.skipped});
         if (c.skipped == 0) EXPECT_EQ(files::Read(std::string(kFolder) + "\\" + c.name), picture);
         EXPECT_FALSE(files::Exists(NewFilePath(state.found, c.name))) << "the new file stayed";
     }
     EXPECT_EQ(files::Read(outside + "\\target"), std::string(300000, 't'));
     EXPECT_EQ(files::Read(outside + "\\other"), "a hard link's bytes");
     EXPECT_TRUE(files::Exists(outside + "\\dir"));
-    unix::Run("rm -f '" + folder + "/pi0851tamo' '" + folder + "/pi0852tamo' '" + folder + "/pi0854tamo'");
+    shell::Run("rm -f '" + folder + "/pi0851tamo' '" + folder + "/pi0852tamo' '" + folder + "/pi0854tamo'");
     files::RemoveTree(outside);
 }
 

@@ -418,7 +418,7 @@ TEST_F(Silent, KilledRunsLeaveEachFileOldOrNew) {
         // When the file before it is new, the program is in the write of run[target].
         const std::size_t target = 1 + std::size_t(kill) * 7;
         // Started from the Unix side: a Wine process takes its Unix environment from its parent.
-        ASSERT_TRUE(unix::Run("LD_PRELOAD='" + std::string(preload) + "' /usr/lib/wine/wine64 '" +
+        ASSERT_TRUE(shell::Run("LD_PRELOAD='" + std::string(preload) + "' /usr/lib/wine/wine64 '" +
                                   files::UnixPath(Utf8(SetupExe())) + "' /S >/dev/null 2>&1",
                               false));
         const FileHandle program = WaitForProcess(L"TamoPicturesSetup.exe");

@@ -198,7 +198,7 @@ std::uint64_t FreeBytes(const std::string& path) {
 
 }  // namespace files
 
-namespace unix {
+namespace shell {
 
 bool Run(const std::string& command, bool wait) {
     const std::string done = "C:\\unix-command-done";
@@ -221,7 +221,7 @@ bool Run(const std::string& command, bool wait) {
     return false;
 }
 
-}  // namespace unix
+}  // namespace shell
 
 HeldFile::HeldFile(const std::string& path)
     : file_(CreateFileW(W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
