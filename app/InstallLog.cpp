@@ -2,6 +2,7 @@
 
 #include "app/RunOutcome.h"
 #include "install/FileError.h"
+#include "probe/Discovery.h"
 #include "texts/LanguageBlocks.h"
 
 namespace {
@@ -11,22 +12,50 @@ std::string LanguageName(LanguageIndex index) {
     return "number " + std::to_string(index);
 }
 
-std::string FolderLine(const char* name, bool found, const std::string& folder) {
-    return std::string(name) + ": " + (found ? folder : std::string("not found"));
+// A folder not found says which value to look at: missing, not text, or not a full path.
+std::string FolderLine(const char* name, bool found, const std::string& folder, const char* value,
+                       const std::string& keyPath) {
+    if (found) return std::string(name) + ": " + ShownPath(folder);
+    return std::string(name) + ": not found (no \"" + value + "\" value under " + keyPath +
+           " that is text holding a full path)";
 }
 
 std::string ExecutableLine(const ProbeFindings& found) {
     if (!found.picturesFolderFound || !found.gameFolderFound) return "executable: not checked";
-    return "executable: " + found.pathBuffer + (found.exeFound ? "" : " (cannot be read)");
+    return "executable: " + ShownPath(found.pathBuffer) + (found.exeFound ? "" : " (cannot be read)");
 }
 
 std::string FreeSpaceLine(const ProbeFindings& found) {
-    const bool measured = found.picturesFolderFound && found.gameFolderFound && found.exeFound;
+    // Without the executable nothing was asked; a folder whose volume gave no figure was.
+    const bool measured = found.picturesFolderFound && found.gameFolderFound && found.exeFound && found.spaceMeasured;
     return "free space: " + (measured ? found.spaceText + " Kb" : std::string("not measured"));
 }
 
+std::string WhyPassedOver(const PassedOverKey& key) {
+    switch (key.why) {
+        case PassedOver::NotAGameName:
+            return "its name is not a game's: it does not begin \"Tamo \", or begins \"Tamo 1.1\"";
+        case PassedOver::NameTooLong:
+            return "its name is longer than " + std::to_string(kShortNameSize - 1) + " characters";
+        case PassedOver::NoCommandLine:
+            return "no \"CommandLine\" value that is text";
+        case PassedOver::Quoted:
+            return "\"CommandLine\" names no file: it is in quotes, as the game's own entry never is: " +
+                   ShownPath(key.commandLine);
+        case PassedOver::WithArguments:
+            return "\"CommandLine\" names no file: arguments follow the executable, as they never do in the "
+                   "game's own entry: " + ShownPath(key.commandLine);
+        case PassedOver::ExeNameTooLong:
+            return "the executable's name in \"CommandLine\" is longer than " + std::to_string(kShortNameSize - 2) +
+                   " characters: " + ShownPath(key.commandLine);
+        case PassedOver::ExeUnreadable:
+            return "its executable cannot be read (missing or empty): " + ShownPath(key.commandLine);
+    }
+    return "unknown reason";
+}
+
 std::string WithReason(const std::string& path, std::uint32_t error, const std::string& reason) {
-    return path + ErrorNote(error, reason);
+    return ShownPath(path) + ErrorNote(error, reason);
 }
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
@@ -74,20 +103,34 @@ bool IsInstallLogStart(const std::string& start) {
 }
 
 std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex language) {
-    if (found.gameKeyName.empty()) return {"game key: none found"};
-    return {
+    std::vector<std::string> lines;
+    for (const PassedOverKey& key : found.passedOverKeys) {
+        lines.push_back("game key passed over: " + key.name + " (" + WhyPassedOver(key) + ")");
+    }
+    if (found.moreGameKeys && found.gameKeyName.empty()) {
+        lines.push_back("game keys: only the first " + std::to_string(kGameKeyNameCount) +
+                        " were looked at; the keys after them were not");
+    }
+    if (found.gameKeyName.empty()) {
+        lines.push_back("game key: none found");
+        return lines;
+    }
+    const std::vector<std::string> game = {
         "game key: " + found.gameKeyName.str(),
-        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder),
-        FolderLine("game folder", found.gameFolderFound, found.gameFolder),
+        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, "Pictures", kCommonFilesKeyPath),
+        FolderLine("game folder", found.gameFolderFound, found.gameFolder, "Directory",
+                   std::string(kMakerKeyPath) + "\\" + found.gameKeyName.str()),
         ExecutableLine(found),
         FreeSpaceLine(found),
         "language: " + LanguageName(language),
     };
+    lines.insert(lines.end(), game.begin(), game.end());
+    return lines;
 }
 
 std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_t error,
                      const std::string& reason) {
-    if (outcome == WriteOutcome::Written) return "written: " + path;
+    if (outcome == WriteOutcome::Written) return "written: " + ShownPath(path);
     return "skipped: " + WithReason(path, error, reason);
 }
 

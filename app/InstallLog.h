@@ -29,7 +29,9 @@ std::string DialogLogHeaderLine();  // the same log written by the dialog's run
 bool IsInstallLogStart(const std::string& start);
 constexpr std::size_t kLogStartSize = 64;  // enough bytes of a file for IsInstallLogStart
 // What the start probe found: game key, pictures folder, game folder, executable, free space and
-// language; only the game key line when there is no game.
+// language, after the keys passed over, with why; only those and the game key line when there is
+// no game. Every path in the log is shown as a user reads it, one backslash between its parts
+// (ShownPath), whatever form the calls took.
 std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex language);
 // "written: <path>", or "skipped: <path> (error <n>: <reason>)".
 std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_t error,

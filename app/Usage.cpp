@@ -13,9 +13,10 @@ UsageBox MakeUsageBox(const CommandLine& line, Services& services) {
     SetupTexts texts;
     RunStartProbe(found, texts, services);
     const LanguageIndex language = texts.languageIndex;
-    std::string text = UsageText(language);
-    if (!line.HelpAsked()) text = FillIn(NotUnderstoodText(language), {Utf16ToUtf8(line.problem)}) + "\r\n\r\n" + text;
-    return {TableText(language, TextId::TitleText), text};
+    const std::string caption = TableText(language, TextId::TitleText);
+    if (line.HelpAsked()) return {caption, UsageText(language), NoticeKind::Information};
+    const std::string notUnderstood = FillIn(NotUnderstoodText(language), {Utf16ToUtf8(line.problem)});
+    return {caption, notUnderstood + "\r\n\r\n" + UsageText(language), NoticeKind::Warning};
 }
 
 std::string RefusalText(const CommandLine& line) {

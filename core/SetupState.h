@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/FixedText.h"
 #include "core/PlanSize.h"
@@ -14,6 +15,22 @@ constexpr std::size_t kShortNameSize = 48;  // characters with the terminator
 constexpr std::size_t kGroupNamesSize = 338;
 
 using ShortName = FixedText<kShortNameSize>;
+
+// Why a listed game key was not taken.
+enum class PassedOver : std::uint8_t {
+    NotAGameName,    // not "Tamo " and more, or "Tamo 1.1..."
+    NameTooLong,     // listed, but longer than a ShortName holds
+    NoCommandLine,   // no "CommandLine" value, or one that is not text or too long
+    Quoted,          // the value is in quotes, so it names no file
+    WithArguments,   // arguments follow the executable, so the value names no file
+    ExeNameTooLong,  // the executable's name is longer than a ShortName holds
+    ExeUnreadable,   // the file it names cannot be opened, or is empty
+};
+struct PassedOverKey {
+    std::string name;
+    PassedOver why;
+    std::string commandLine;  // the value, where one was read
+};
 
 // The free-space figure before the drive was measured; the normal layout never shows it, as the
 // start measures the drive wherever it shows that layout.
@@ -31,6 +48,8 @@ struct ProbeFindings {
 
     std::uint8_t gameKeyCount = 0;
     std::array<std::string, kGameKeyNameCount> gameKeyNames;
+    bool moreGameKeys = false;  // the listing was full with keys after it, never looked at
+    std::vector<PassedOverKey> passedOverKeys;  // in listing order, before the chosen one
     ShortName gameKeyName;
     std::string gameKeyPath;
     std::string gameFolder;
@@ -40,10 +59,10 @@ struct ProbeFindings {
     std::string fileHead;    // the bytes last read from the start of a file
     char langValue[4] = {};  // the game key's "Lang", its first three bytes
     std::string spaceText = kUnmeasuredSpaceText;
-    bool spaceMeasured = false;  // spaceText is the pictures folder drive's figure
+    bool spaceMeasured = false;  // spaceText is the pictures folder volume's figure
 };
 
-// The language the start chose and its 17 texts; empty until a game key was found.
+// The language the start chose and its texts; empty until a game key was found.
 struct SetupTexts {
     LanguageIndex languageIndex = 0;
     std::array<std::string, kTextCount> texts;

@@ -9,6 +9,6 @@ constexpr LanguageIndex kLanguageCount = 5;
 enum class TextId : std::uint8_t {
     TitleText, ExitText, InstallText, CancelText, SelectLanguageText, IntroText, ConfirmStopText,
     FolderLabelText, RequiredText, AvailableText, DoneText, ErrorText, ForGamesText, StoppedText,
-    NoGameText, CountText, AboutText,
+    NoGameText, CountText, AboutText, NotMeasuredText,
 };
-constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::AboutText) + 1;
+constexpr std::size_t kTextCount = static_cast<std::size_t>(TextId::NotMeasuredText) + 1;

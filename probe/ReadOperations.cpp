@@ -27,13 +27,18 @@ bool ReadRegistryString(Registry& registry, const char* keyPath, const char* val
     return true;
 }
 
+bool ReadRegistryText(Registry& registry, const char* keyPath, const char* valueName, std::string& destination) {
+    RegistryValue value;
+    if (!QueryValue(registry, keyPath, valueName, value) || !value.text) return false;
+    destination = UpToZero(value.data);
+    return true;
+}
+
 // A relative folder would be taken from whatever folder the program was started in, and a
 // number's bytes name no folder at all.
 bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination) {
-    RegistryValue value;
-    if (!QueryValue(registry, keyPath, valueName, value) || !value.text) return false;
-    std::string folder = UpToZero(value.data);
-    if (!IsFullPath(folder)) return false;
+    std::string folder;
+    if (!ReadRegistryText(registry, keyPath, valueName, folder) || !IsFullPath(folder)) return false;
     destination = std::move(folder);
     return true;
 }

@@ -9,8 +9,11 @@
 // unchanged, when the key or value is missing or the registry holds more than 1024 bytes of it.
 bool ReadRegistryString(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
 
-// A folder value as ReadRegistryString reads it, counted as missing unless it is text (an
-// expandable one expanded) holding a full path.
+// A value as ReadRegistryString reads it, counted as missing unless it is text.
+bool ReadRegistryText(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
+
+// A folder value as ReadRegistryText reads it (an expandable one expanded), counted as missing
+// unless it holds a full path.
 bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
 
 // True when exactly count bytes were read from the start of the file; destination unchanged

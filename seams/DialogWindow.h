@@ -4,6 +4,9 @@
 
 using CursorHandle = const void*;  // the platform's cursor; cursors are shared, never released
 
+// The icon of a box: what was asked for, or a warning that something was not done.
+enum class NoticeKind : std::uint8_t { Information, Warning };
+
 // The main dialog's window as the portable dialog logic sees it. Texts are UTF-8.
 class DialogWindow {
 public:

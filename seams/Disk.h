@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-// Drive information of the platform. Roots are three characters such as "C:\", UTF-8.
+// Drive information of the platform. Roots are UTF-8 and end in a backslash: a drive's three
+// characters such as "C:\", a share's "\\server\share\" (or "\\?\UNC\server\share\"), a volume's.
 class Disk {
 public:
     virtual ~Disk() = default;

@@ -213,3 +213,73 @@ TEST(FindInstalledGame, StoresAtMost48NamesAndForgetsEarlierOnes) {
     EXPECT_EQ(world.state.found.gameKeyNames.front(), "Key 100");
     EXPECT_EQ(world.state.found.gameKeyNames.back(), "Key 147");
 }
+
+// Every key looked at before the chosen one is kept with why it was passed over; the winner is
+// the one ChoosesTheFirstCompleteGameKey holds.
+TEST(FindInstalledGame, KeepsWhyEachKeyBeforeTheChosenOneWasPassedOver) {
+    struct Case {
+        const char* title;
+        std::vector<GameKey> keys;
+        std::vector<std::pair<std::string, PassedOver>> passedOver;
+        bool commandLineKept;  // the value read is kept for the log
+    };
+    const Case cases[] = {
+        {"names the filter refuses, the pictures' own key unsaid",
+         {{"CommonFiles", "@\\Game.exe"}, {"TamoKing", "@\\Game.exe"}, {"Tamo 1.1", "@\\Game.exe"}},
+         {{"TamoKing", PassedOver::NotAGameName}, {"Tamo 1.1", PassedOver::NotAGameName}}, false},
+        {"a 49-character name", {{kName49, "@\\Game.exe"}}, {{kName49, PassedOver::NameTooLong}}, false},
+        {"no CommandLine", {{"Tamo King"}}, {{"Tamo King", PassedOver::NoCommandLine}}, false},
+        {"quoted", {{"Tamo King", "\"@\\Game.exe\""}}, {{"Tamo King", PassedOver::Quoted}}, true},
+        {"quoted, with arguments", {{"Tamo King", " \"@\\Game.exe\" -window"}}, {{"Tamo King", PassedOver::Quoted}}, true},
+        {"with arguments", {{"Tamo King", "@\\Game.EXE  -window"}}, {{"Tamo King", PassedOver::WithArguments}}, true},
+        {"arguments make the name too long",
+         {{"Tamo King", "@\\Game.exe --fullscreen --language=english --no-intro"}},
+         {{"Tamo King", PassedOver::WithArguments}}, true},
+        {"a space after .exe is no argument", {{"Tamo King", "@\\None.exe "}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},
+        {"missing executable", {{"Tamo King", "@\\None.exe"}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},
+        {"empty executable", {{"Tamo King", "@\\Empty.exe"}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},
+        {"a 47-character file name", {{"Tamo King", "@\\" + std::string(43, 'n') + ".exe"}},
+         {{"Tamo King", PassedOver::ExeNameTooLong}}, true},
+        {"the chosen key ends the list",
+         {{"Tamo A"}, {"Tamo King", "@\\Game.exe"}, {"Tamo B"}}, {{"Tamo A", PassedOver::NoCommandLine}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        GameWorld world(c.keys);
+        world.Find();
+        std::vector<std::pair<std::string, PassedOver>> got;
+        for (const PassedOverKey& key : world.state.found.passedOverKeys) {
+            got.emplace_back(key.name, key.why);
+            EXPECT_EQ(key.commandLine.empty(), !c.commandLineKept) << key.name;
+        }
+        EXPECT_EQ(got, c.passedOver);
+        EXPECT_FALSE(world.state.found.moreGameKeys);
+    }
+}
+
+// Launchers write CommandLine as text; bytes that spell a path are no command line, as a
+// folder value's bytes are no folder.
+TEST(FindInstalledGame, ACommandLineThatIsNotTextCountsAsMissing) {
+    GameWorld world(std::vector<GameKey>{{"Tamo King"}, {"Tamo Figures", "@\\Other.exe"}});
+    const std::string path = world.Expand("@\\Game.exe");
+    std::vector<std::uint8_t> bytes(path.begin(), path.end());
+    bytes.push_back(0);
+    world.registry.SetBytes(std::string(kMakerKeyPath) + "\\Tamo King", "CommandLine", bytes);
+    ASSERT_TRUE(world.Find());
+    EXPECT_EQ(world.state.found.gameKeyName.str(), "Tamo Figures");
+    ASSERT_EQ(world.state.found.passedOverKeys.size(), 1u);
+    EXPECT_EQ(world.state.found.passedOverKeys[0].why, PassedOver::NoCommandLine);
+}
+
+// The listing's limit is said only when keys followed the 48th.
+TEST(FindInstalledGame, KnowsWhenKeysFollowedTheFullListing) {
+    for (const int count : {47, 48, 49}) {
+        SCOPED_TRACE(count);
+        std::vector<GameKey> keys;
+        for (int i = 0; i < count; ++i) keys.push_back({"Key " + std::to_string(100 + i)});
+        GameWorld world(keys);
+        EXPECT_FALSE(world.Find());
+        EXPECT_EQ(world.state.found.moreGameKeys, count > 48);
+        EXPECT_EQ(world.state.found.passedOverKeys.size(), std::min<std::size_t>(count, 48));
+    }
+}

@@ -14,6 +14,7 @@ SetupStateRecord FoundGame() {
     state.found.gameFolder = "C:\\Games\\Tamo King";
     state.found.pathBuffer = "C:\\Games\\Tamo King\\Tamo.exe";
     state.found.spaceText = "1048";
+    state.found.spaceMeasured = true;
     state.texts.languageIndex = 2;
     return state;
 }
@@ -36,11 +37,14 @@ TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
              s.found.picturesFolderFound = false;
              s.texts.languageIndex = 0;
          },
-         {"game key: Tamo King", "pictures folder: not found", "game folder: C:\\Games\\Tamo King",
+         {"game key: Tamo King", "pictures folder: not found (no \"Pictures\" value under Software\\Tolvaren\\CommonFiles that is text holding a full path)", "game folder: C:\\Games\\Tamo King",
           "executable: not checked", "free space: not measured", "language: English"}},
         {"no game folder", [](SetupStateRecord& s) { s.found.gameFolderFound = false; },
-         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: not found",
+         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: not found (no \"Directory\" value under Software\\Tolvaren\\Tamo King that is text holding a full path)",
           "executable: not checked", "free space: not measured", "language: Esperanto"}},
+        {"a volume that gave no figure", [](SetupStateRecord& s) { s.found.spaceMeasured = false; },
+         {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
+          "executable: C:\\Games\\Tamo King\\Tamo.exe", "free space: not measured", "language: Esperanto"}},
         {"executable missing", [](SetupStateRecord& s) { s.found.exeFound = false; },
          {"game key: Tamo King", "pictures folder: C:\\Games\\Tolvaren Pictures", "game folder: C:\\Games\\Tamo King",
           "executable: C:\\Games\\Tamo King\\Tamo.exe (cannot be read)", "free space: not measured",
@@ -73,7 +77,21 @@ TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
     EXPECT_EQ(lines[1], "pictures folder: C:\\Bilder für Tamo \xF0\x9F\x98\x80");
     EXPECT_EQ(FileLine("C:\\Εικόνες\\c0808.txt", WriteOutcome::Written, 0, ""), "written: C:\\Εικόνες\\c0808.txt");
     EXPECT_EQ(FileLine("C:\\图片\\\\pi0849tamo", WriteOutcome::Skipped, 5, "拒绝访问。"),
-              "skipped: C:\\图片\\\\pi0849tamo (error 5: 拒绝访问。)");
+              "skipped: C:\\图片\\pi0849tamo (error 5: 拒绝访问。)");
+}
+
+// The log shows each path with one separator between its parts, as a user would type it.
+TEST(InstallLog, PathsReadWithOneSeparator) {
+    SetupStateRecord state = FoundGame();
+    state.found.picturesFolder = "C:\\Pics\\";
+    state.found.pathBuffer = "C:\\Games\\Tamo King\\\\Tamo.exe";
+    const std::vector<std::string> lines = FoundLines(state.found, state.texts.languageIndex);
+    EXPECT_EQ(lines[1], "pictures folder: C:\\Pics\\");
+    EXPECT_EQ(lines[3], "executable: C:\\Games\\Tamo King\\Tamo.exe");
+    EXPECT_EQ(FileLine("C:\\Pics\\\\\\pi0849tamo", WriteOutcome::Written, 0, ""), "written: C:\\Pics\\pi0849tamo");
+    EXPECT_EQ(FileLine("\\\\?\\UNC\\server\\share\\\\c0808.txt", WriteOutcome::Written, 0, ""),
+              "written: \\\\?\\UNC\\server\\share\\c0808.txt");
+    EXPECT_EQ(FailedLine("T:\\p\\\\pi0851tamo", 112, "Disk full."), "failed: T:\\p\\pi0851tamo (error 112: Disk full.)");
 }
 
 TEST(InstallLog, FileAndFailureLines) {
@@ -144,4 +162,44 @@ TEST(InstallLog, RecognisesItsOwnLogByTheFirstLine) {
     for (const auto& c : cases) EXPECT_EQ(IsInstallLogStart(c.start), c.own) << c.start;
     EXPECT_LE(LogHeaderLine().size() + 2, kLogStartSize);
     EXPECT_LE(DialogLogHeaderLine().size() + 2, kLogStartSize);
+}
+
+// Each key passed over gets a line with its reason, before the key chosen or "none found"; the
+// listing's limit is said when no game was found.
+TEST(InstallLog, SaysWhyEachGameKeyWasPassedOver) {
+    const std::string value = "C:\\Games\\Tamo King\\\\Tamo.exe";
+    struct Case {
+        PassedOver why;
+        std::string line;
+    };
+    const Case cases[] = {
+        {PassedOver::NotAGameName, "its name is not a game's: it does not begin \"Tamo \", or begins \"Tamo 1.1\""},
+        {PassedOver::NameTooLong, "its name is longer than 47 characters"},
+        {PassedOver::NoCommandLine, "no \"CommandLine\" value that is text"},
+        {PassedOver::Quoted, "\"CommandLine\" names no file: it is in quotes, as the game's own entry never is: "
+                             "C:\\Games\\Tamo King\\Tamo.exe"},
+        {PassedOver::WithArguments, "\"CommandLine\" names no file: arguments follow the executable, as they never "
+                                    "do in the game's own entry: C:\\Games\\Tamo King\\Tamo.exe"},
+        {PassedOver::ExeNameTooLong,
+         "the executable's name in \"CommandLine\" is longer than 46 characters: C:\\Games\\Tamo King\\Tamo.exe"},
+        {PassedOver::ExeUnreadable, "its executable cannot be read (missing or empty): C:\\Games\\Tamo King\\Tamo.exe"},
+    };
+    for (const Case& c : cases) {
+        SetupStateRecord state = FoundGame();
+        state.found.passedOverKeys = {{"Tamo Old", c.why, value}};
+        const std::vector<std::string> lines = FoundLines(state.found, state.texts.languageIndex);
+        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_EQ(lines[0], "game key passed over: Tamo Old (" + c.line + ")");
+        EXPECT_EQ(lines[1], "game key: Tamo King");
+    }
+
+    ProbeFindings none;
+    none.passedOverKeys = {{"Key 100", PassedOver::NotAGameName, ""}, {"Tamo X", PassedOver::NoCommandLine, ""}};
+    none.moreGameKeys = true;
+    EXPECT_EQ(FoundLines(none, 0),
+              (std::vector<std::string>{
+                  "game key passed over: Key 100 (its name is not a game's: it does not begin \"Tamo \", or begins "
+                  "\"Tamo 1.1\")",
+                  "game key passed over: Tamo X (no \"CommandLine\" value that is text)",
+                  "game keys: only the first 48 were looked at; the keys after them were not", "game key: none found"}));
 }

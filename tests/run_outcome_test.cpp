@@ -269,7 +269,7 @@ TEST(RunOutcome, TheAvailableLineWarnsOnlyWhenTheMeasuredDriveHasTooLittle) {
     const Case cases[] = {
         {kEnglish, "11039", true, "Available:   11039 Kb — not enough space"},
         {kEnglish, "11040", true, "Available:   11040 Kb"},
-        {kEnglish, "0", false, "Available:   0 Kb"},
+        {kEnglish, "0", false, "Available:   not measured"},
         {kRussian, "1023", true, "Свободно:   1023 Kb — недостаточно места"},
         {kEsperanto, "0", true, "Libera:   0 Kb — ne sufiĉas da spaco"},
         {kUkrainian, "5", true, "Вільно:   5 Kb — недостатньо місця"},

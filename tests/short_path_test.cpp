@@ -24,6 +24,8 @@ TEST(ShortPath, AFolderWiderThanTheFieldKeepsTheRootAndTheEnd) {
         {u"C:\\AVeryLongFolderNameForPictures\\Pics", 16, u""},       // the long one is not the last
         {u"\\\\server\\share\\AVeryLongFolderNameForPictures", 24, u"\\\\server\\share\\...ctures"},
         {u"\\\\?\\C:\\Games\\AVeryLongFolderNameForPictures", 16, u"\\\\?\\C:\\...ctures"},
+        {u"\\\\?\\UNC\\server\\share\\Games\\AVeryLongFolderNameForPictures", 30,
+         u"\\\\?\\UNC\\server\\share\\...ctures"},  // the share stays
         {u"C:\\Games\\Bilder\U0001F600\U0001F600", 9, u"C:\\...\U0001F600"},  // a pair stays whole
         {u"C:\\Games\\AVeryLongFolderNameForPictures", 4, u"C:\\..."},  // not even the root and "..."
     };

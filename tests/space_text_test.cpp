@@ -45,7 +45,27 @@ TEST(ComputeSpaceText, FollowsTheDriveRules) {
         {"floppy a", "a:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
         {"floppy B", "B:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
         {"floppy b", "b:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
-        {"no drive letter", "\\\\server\\share\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
+        // The other forms of a full path: a drive letter's rules in the device forms, a share or
+        // volume asked at its root.
+        {"extended drive", "\\\\?\\C:\\Games\\Pics", kFixed, kDriveC, 4'096'000, "4096", kMeasured},
+        {"device drive", "\\\\.\\C:\\Games\\Pics", kFixed, kDriveC, 4'096'000, "4096", kMeasured},
+        {"extended floppy", "\\\\?\\A:\\Pics", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
+        {"extended drive missing", "\\\\?\\D:\\Pics", kFixed, kDriveC, 3'000, "0", {"type D:\\", "drives"}},
+        {"share", "\\\\server\\share\\g.exe", kRemote, 0, 3'000, "3",
+         {"type \\\\server\\share\\", "free \\\\server\\share\\"}},
+        {"share itself", "\\\\server\\share", kRemote, 0, 3'000, "3",
+         {"type \\\\server\\share\\", "free \\\\server\\share\\"}},
+        {"extended share", "\\\\?\\UNC\\server\\share\\Pics\\Tamo", kRemote, 0, 3'000, "3",
+         {"type \\\\?\\UNC\\server\\share\\", "free \\\\?\\UNC\\server\\share\\"}},
+        {"volume", "\\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\Pics", kFixed, 0, 3'000, "3",
+         {"type \\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\",
+          "free \\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\"}},
+        {"share without root", "\\\\server\\share\\g.exe", kNoRoot, 0, 3'000, "0", {"type \\\\server\\share\\"}},
+        {"share query fails", "\\\\server\\share\\g.exe", kRemote, 0, std::nullopt, "0",
+         {"type \\\\server\\share\\", "free \\\\server\\share\\"}},
+        {"server without share", "\\\\server", kRemote, 0, 3'000, "0", {}},
+        {"extended server without share", "\\\\?\\UNC\\server\\", kRemote, 0, 3'000, "0", {}},
+        {"extended, nothing after", "\\\\?\\", kFixed, 0, 3'000, "0", {}},
         {"digit", "1:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
         {"byte past ASCII", "\xC4:\\g.exe", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
         {"empty path", "", kFixed, 0xFFFFFFFF, 3'000, "0", {}},
@@ -67,6 +87,7 @@ TEST(SpaceLines, JoinTheLabelTwoSpacesAndTheFigure) {
     SetupStateRecord state;
     LoadTexts(state.texts, 0);
     state.found.spaceText = "4096";
+    state.found.spaceMeasured = true;
     EXPECT_EQ(RequiredSpaceLine(state.texts), "Reguired:   11040 Kb");
     EXPECT_EQ(AvailableSpaceLine(state.texts, state.found), "Available:   4096 Kb");
 
@@ -74,4 +95,20 @@ TEST(SpaceLines, JoinTheLabelTwoSpacesAndTheFigure) {
     state.found.spaceText = "0";
     EXPECT_EQ(RequiredSpaceLine(state.texts), "Необходимо:   11040 Kb");
     EXPECT_EQ(AvailableSpaceLine(state.texts, state.found), "Свободно:   0 Kb");
+}
+
+// A folder whose volume gives no figure says so in the dialog's language, never "0 Kb", and is
+// never too small: the run itself tells a full disk.
+TEST(SpaceLines, NotMeasuredInEveryLanguage) {
+    const char* lines[] = {"Available:   not measured", "Свободно:   не измерено", "Libera:   ne mezurita",
+                           "Вільно:   не виміряно", "Вольна:   не вымерана"};
+    for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
+        SetupStateRecord state;
+        LoadTexts(state.texts, language);
+        FakeDisk disk;
+        ComputeSpaceText(state.found, disk, "\\\\server");
+        EXPECT_FALSE(state.found.spaceMeasured);
+        EXPECT_EQ(AvailableSpaceLine(state.texts, state.found), lines[language]);
+        EXPECT_FALSE(SpaceBelowRequired(state.found));
+    }
 }

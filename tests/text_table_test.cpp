@@ -25,6 +25,7 @@ TEST(TextTable, GivesEveryTextAsUtf8) {
         {kEnglish, TextId::AvailableText, "Available: "},
         {kEnglish, TextId::ForGamesText, "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others"},
         {kEnglish, TextId::AboutText, "About"},
+        {kEnglish, TextId::NotMeasuredText, "not measured"},
         {kRussian, TextId::TitleText, "Установка дополнительных картинок для игры"},
         {kRussian, TextId::InstallText, "Установить"},
         {kRussian, TextId::CancelText, "Отмена"},
@@ -32,12 +33,14 @@ TEST(TextTable, GivesEveryTextAsUtf8) {
         {kRussian, TextId::RequiredText, "Необходимо: "},
         {kRussian, TextId::AvailableText, "Свободно: "},
         {kRussian, TextId::AboutText, "О программе"},
+        {kRussian, TextId::NotMeasuredText, "не измерено"},
         {kEsperanto, TextId::InstallText, "Instalado"},
         {kEsperanto, TextId::CancelText, "Rifuzo"},
         {kEsperanto, TextId::ConfirmStopText, "Cxu vi certe deziras forlasi la ludon?"},
         {kEsperanto, TextId::RequiredText, "Necesas: "},
         {kEsperanto, TextId::AvailableText, "Libera: "},
         {kEsperanto, TextId::AboutText, "Pri la programo"},
+        {kEsperanto, TextId::NotMeasuredText, "ne mezurita"},
         {kUkrainian, TextId::InstallText, "Установити"},
         {kUkrainian, TextId::CancelText, "Відміна"},
         {kUkrainian, TextId::IntroText,
@@ -46,6 +49,7 @@ TEST(TextTable, GivesEveryTextAsUtf8) {
         {kUkrainian, TextId::AvailableText, "Вільно: "},
         {kUkrainian, TextId::NoGameText, "Гра Тамо Королева на вашому комп'ютері не виявлена!"},
         {kUkrainian, TextId::AboutText, "Про програму"},
+        {kUkrainian, TextId::NotMeasuredText, "не виміряно"},
         {kBelarusian, TextId::TitleText, "Усталёўка дадатковых малюначкаў для гульні"},
         {kBelarusian, TextId::InstallText, "Усталяваць"},
         {kBelarusian, TextId::CancelText, "Адмена"},
@@ -54,6 +58,7 @@ TEST(TextTable, GivesEveryTextAsUtf8) {
         {kBelarusian, TextId::AvailableText, "Вольна: "},
         {kBelarusian, TextId::CountText, "Тамо Королева. 84 малюначкі."},
         {kBelarusian, TextId::AboutText, "Аб праграме"},
+        {kBelarusian, TextId::NotMeasuredText, "не вымерана"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TableText(c.language, c.id), c.utf8) << int(c.language) << " " << int(c.id);
@@ -78,7 +83,7 @@ TEST(TextTable, SomeLanguagesBorrowAnotherOnesTexts) {
     EXPECT_EQ(TableText(kBelarusian, TextId::ForGamesText), TableText(kRussian, TextId::ForGamesText));
 }
 
-TEST(TextTable, LoadTextsFillsAllSeventeenOfOneLanguage) {
+TEST(TextTable, LoadTextsFillsEveryTextOfOneLanguage) {
     SetupStateRecord state;
     LoadTexts(state.texts, kUkrainian);
     for (std::size_t id = 0; id < kTextCount; ++id) {

@@ -69,7 +69,10 @@ TEST(UnattendedInstall, FullRunLogsWhatWasFoundEveryFileAndTheOutcome) {
         "free space: " + rig.state.found.spaceText + " Kb",
         "language: Belarusian",
     };
-    for (const std::string& name : PlanFileNames()) want.push_back("written: " + pictures + "\\" + name);
+    // The log shows each path with one backslash, whatever the writer was given.
+    for (const std::string& name : PlanFileNames()) {
+        want.push_back("written: " + pictures + "\\" + (name[0] == '\\' ? name.substr(1) : name));
+    }
     want.push_back("outcome: all 88 files written (exit code 0)");
     EXPECT_EQ(log.lines, want);
     EXPECT_NE(rig.state.found.spaceText, ProbeFindings{}.spaceText) << "the figure was computed";
@@ -127,14 +130,20 @@ TEST(UnattendedInstall, AFolderValueThatIsNotAFullPathIsNotFoundAndNothingIsWrit
         const char* value;
         const char* line;
     };
+    constexpr char kNoPictures[] =
+        "pictures folder: not found (no \"Pictures\" value under Software\\Tolvaren\\CommonFiles that is text "
+        "holding a full path)";
+    constexpr char kNoDirectory[] =
+        "game folder: not found (no \"Directory\" value under Software\\Tolvaren\\Tamo King that is text holding "
+        "a full path)";
     const Case cases[] = {
-        {"Pictures", "", "pictures folder: not found"},
-        {"Pictures", " \t ", "pictures folder: not found"},
-        {"Directory", "", "game folder: not found"},
-        {"Directory", "  ", "game folder: not found"},
-        {"Pictures", ".", "pictures folder: not found"},
-        {"Pictures", "Tolvaren Pictures", "pictures folder: not found"},
-        {"Directory", "..\\Tamo King", "game folder: not found"},
+        {"Pictures", "", kNoPictures},
+        {"Pictures", " \t ", kNoPictures},
+        {"Directory", "", kNoDirectory},
+        {"Directory", "  ", kNoDirectory},
+        {"Pictures", ".", kNoPictures},
+        {"Pictures", "Tolvaren Pictures", kNoPictures},
+        {"Directory", "..\\Tamo King", kNoDirectory},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.valueName) + " \"" + c.value + "\"");
@@ -157,7 +166,7 @@ TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
     EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FilesSkipped);
 
     EXPECT_EQ(Starting(log.lines, "skipped"), (std::vector<std::string>{
-        "skipped: " + rig.PicturesFolder() + "\\\\pi0850tamo (error 336: An operation is not supported on a "
+        "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 336: An operation is not supported on a "
         "directory.)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 87u);
     EXPECT_EQ(log.lines.back(), "outcome: Files not written: 1 of 88. The first, pi0850tamo, could not be written: "
@@ -176,7 +185,7 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
 
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
-        "failed: " + rig.PicturesFolder() + "\\\\pi0852tamo (error 112: There is not enough space on the disk.)",
+        "failed: " + rig.PicturesFolder() + "\\pi0852tamo (error 112: There is not enough space on the disk.)",
         "outcome: Setup stopped: pi0852tamo could not be written. There is not enough space on the disk. Free some "
         "space on drive " + rig.PicturesFolder() + ", then run the setup again. 3 of 88 files written. (exit code 3)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 3u);

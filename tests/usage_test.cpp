@@ -68,9 +68,12 @@ TEST(UsageBox, InTheGamesLanguageCaptionedWithTheTitle) {
         const UsageBox box = MakeUsageBox(Parsed({u"/QUIET"}), rig.services);
         EXPECT_EQ(box.caption, TableText(c.language, TextId::TitleText));
         EXPECT_EQ(box.text, c.firstLine + std::string("\r\n\r\n") + UsageText(c.language));
+        EXPECT_EQ(box.kind, NoticeKind::Warning) << "an argument not understood is a warning";
 
         DialogRig again(c.setup);
-        EXPECT_EQ(MakeUsageBox(Parsed({u"/?"}), again.services).text, UsageText(c.language));
+        const UsageBox help = MakeUsageBox(Parsed({u"/?"}), again.services);
+        EXPECT_EQ(help.text, UsageText(c.language));
+        EXPECT_EQ(help.kind, NoticeKind::Information) << "/? is what was asked for";
     }
 }
 

@@ -30,6 +30,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "There are no the game Tamo King onto your system!",
             "%8 pictures.",
             "About",
+            "not measured",
         }},
         {{  // the outcomes
             "Files not written: %1 of %7. The first, %2, could not be written: %3",
@@ -130,6 +131,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8.",
             // О программе
             "\xCE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE5",
+            // не измерено
+            "\xED\xE5 \xE8\xE7\xEC\xE5\xF0\xE5\xED\xEE",
         }},
         {{  // the outcomes
             "Не записано файлов: %1 из %7. Первый из них, %2, не удалось записать: %3",
@@ -204,6 +207,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "There are no the game Tamo King onto your system!",
             "%8 aldonbildoj.",
             "Pri la programo",
+            "ne mezurita",
         }},
         {{  // the outcomes
             "Ne skribitaj dosieroj: %1 el %7. La unuan, %2, ne eblis skribi: %3",
@@ -303,6 +307,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "%8 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xE8.",
             // Про програму
             "\xCF\xF0\xEE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xF3",
+            // не виміряно
+            "\xED\xE5 \xE2\xE8\xEC\xB3\xF0\xFF\xED\xEE",
         }},
         {{  // the outcomes
             "Не записано файлів: %1 з %7. Перший із них, %2, не вдалося записати: %3",
@@ -402,6 +408,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3.",
             // Аб праграме
             "\xC0\xE1 \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE5",
+            // не вымерана
+            "\xED\xE5 \xE2\xFB\xEC\xE5\xF0\xE0\xED\xE0",
         }},
         {{  // the outcomes
             "Не запісана файлаў: %1 з %7. Першы з іх, %2, не ўдалося запісаць: %3",

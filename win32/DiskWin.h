@@ -1,7 +1,7 @@
 #pragma once
 #include "seams/Disk.h"
 
-// Drive information through the wide disk API; roots are UTF-8 such as "C:\".
+// Drive information through the wide disk API; roots are UTF-8 such as "C:\" or "\\server\share\".
 class DiskWin : public Disk {
 public:
     unsigned DriveType(const char* root) override;

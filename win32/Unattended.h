@@ -5,8 +5,8 @@
 #include "core/SetupState.h"
 #include "win32/LogFileWin.h"
 
-// A command line not run where no box may wait for a click: its line, or the usage for /?,
-// printed to a console if there is one; returns the exit code.
+// A command line not run where no box may wait for a click, or none can be shown: its line, or
+// the usage for /?, printed to a console if there is one; returns the exit code.
 int RefuseCommandLine(const CommandLine& line);
 
 // Opens the log the line asks for, before anything is installed (only the pictures folder is

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Usage.h"
 
-// The usage box; informational for /?, a warning after an argument not understood.
-void ShowUsageBox(const UsageBox& box, bool helpAsked);
+// The usage box, with the icon its kind calls for. False when no box could be shown (no
+// display, say).
+bool ShowUsageBox(const UsageBox& box);

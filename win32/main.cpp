@@ -35,8 +35,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     DiskWin disk;
     ResourcesWin resources(instance);
     Services services{registry, files, disk, resources};
+    // Where the box cannot be shown (no display), the line is printed as under /S.
     if (!commandLine.wellFormed) {
-        ShowUsageBox(MakeUsageBox(commandLine, services), commandLine.HelpAsked());
+        if (!ShowUsageBox(MakeUsageBox(commandLine, services))) return RefuseCommandLine(commandLine);
         return static_cast<int>(ExitCode::BadCommandLine);
     }
     NoLog noLog;

@@ -112,6 +112,20 @@ std::vector<std::string> ListedNames(Registry& registry) {
 void CheckListing(const SetupStateRecord& state, Registry& registry) {
     const std::vector<std::string> stored(state.found.gameKeyNames.begin(), state.found.gameKeyNames.begin() + state.found.gameKeyCount);
     Require(stored == ListedNames(registry), "the stored names are the listing's usable names, in order");
+    // Each stored name before the chosen one (every one without a game) was passed over, in
+    // order; only the pictures' own key goes unsaid.
+    std::vector<std::string> before;
+    for (const std::string& name : stored) {
+        if (!state.found.gameKeyName.empty() && name == state.found.gameKeyName.str()) break;
+        std::string lower;
+        for (const char c : name) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
+        if (lower != "commonfiles") before.push_back(name);
+    }
+    std::vector<std::string> passedOver;
+    for (const PassedOverKey& key : state.found.passedOverKeys) passedOver.push_back(key.name);
+    Require(passedOver == before, "every stored name before the chosen one is passed over with a reason");
+    Require(!state.found.moreGameKeys || state.found.gameKeyCount == kGameKeyNameCount,
+            "keys follow the listing only when it is full");
 }
 
 void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, bool gameFoldersFound) {

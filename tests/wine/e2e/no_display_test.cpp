@@ -1,6 +1,7 @@
 // Runs with no display to show windows on (as on a server or in a service; the driver unsets
 // DISPLAY for this group): /SILENT installs all the same; a start that needs the dialog says it
-// could not make one and ends with 7, having installed nothing, its log accepted again next time.
+// could not make one and ends with 7, having installed nothing, its log accepted again next time;
+// a bad command line prints its line (the usage for /?) with or without /S, and ends with 4.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr char kLogs[] = "C:\\logs";
-constexpr char kPrintedHead[] = "Tamo pictures setup: ";
 constexpr double kRunLimit = 30;
 
 struct NoDisplayRow {
@@ -21,7 +21,8 @@ struct NoDisplayRow {
     std::vector<std::wstring> arguments;
     int runs;  // the same command line again and again
     DWORD code;
-    const char* printed;  // after the program's name; "<reason>" stands for the system's text
+    // "<reason>" stands for the system's text, "<more>" at the end for any further lines
+    const char* printed;
     const char* log;        // the /LOG file, null without one
     const char* logHeader;  // its first line
     const char* logOutcome;  // its last
@@ -33,21 +34,36 @@ void PrintTo(const NoDisplayRow& row, std::ostream* out) {
 }
 
 constexpr char kNoWindow[] =
-    "no window could be made (no display?), so nothing was installed; /S installs without one: error 1400: "
-    "<reason> (exit code 7)";
+    "Tamo pictures setup: no window could be made (no display?), so nothing was installed; /S installs without "
+    "one: error 1400: <reason> (exit code 7)";
+
+// The English usage, whose lines the usage cases of the other groups check.
+constexpr char kUsage[] = "Usage: TamoPicturesSetup [switches]\n\nWithout switches the setup dialog opens.\n<more>";
 
 const NoDisplayRow kNoDisplayRows[] = {
-    {"silent", {L"/SILENT", L"/LOG=C:\\logs\\s.log"}, 1, 0, "all 88 files written (exit code 0)", "C:\\logs\\s.log",
-     "Tamo pictures setup, unattended install", "outcome: all 88 files written (exit code 0)", true},
+    {"silent", {L"/SILENT", L"/LOG=C:\\logs\\s.log"}, 1, 0, "Tamo pictures setup: all 88 files written (exit code 0)",
+     "C:\\logs\\s.log", "Tamo pictures setup, unattended install", "outcome: all 88 files written (exit code 0)", true},
     {"plain_start", {}, 1, 7, kNoWindow, nullptr, nullptr, nullptr, false},
     {"plain_start_same_log_twice", {L"/LOG=C:\\logs\\p.log"}, 2, 7, kNoWindow, "C:\\logs\\p.log",
      "Tamo pictures setup, install from the dialog",
      "outcome: no window could be made (no display?), so nothing was installed; /S installs without one (exit code 7)",
      false},
+    {"silent_bad_switch", {L"/S", L"-S"}, 1, 4, "Tamo pictures setup: bad command line: -S (exit code 4)", nullptr,
+     nullptr, nullptr, false},
+    {"verysilent_unknown_switch", {L"/VERYSILENT", L"/BOGUS"}, 1, 4,
+     "Tamo pictures setup: bad command line: /BOGUS (exit code 4)", nullptr, nullptr, nullptr, false},
+    {"silent_help", {L"/S", L"/?"}, 1, 4, kUsage, nullptr, nullptr, nullptr, false},
+    {"plain_bad_switch", {L"-S"}, 1, 4, "Tamo pictures setup: bad command line: -S (exit code 4)", nullptr, nullptr,
+     nullptr, false},
+    {"plain_unknown_switch_with_log", {L"/BOGUS", L"/LOG=C:\\logs\\b.log"}, 1, 4,
+     "Tamo pictures setup: bad command line: /BOGUS (exit code 4)", nullptr, nullptr, nullptr, false},
+    {"plain_help", {L"/?"}, 1, 4, kUsage, nullptr, nullptr, nullptr, false},
 };
 
-// The text with the system's reason in place of "<reason>", when the rest is as wanted.
+// The text with the system's reason in place of "<reason>" and anything for a closing
+// "<more>", when the rest is as wanted.
 bool Matches(const std::string& text, const std::string& pattern) {
+    if (EndsWith(pattern, "<more>")) return StartsWith(text, pattern.substr(0, pattern.size() - 6));
     const std::size_t reason = pattern.find("<reason>");
     if (reason == std::string::npos) return text == pattern;
     const std::string head = pattern.substr(0, reason), tail = pattern.substr(reason + 8);
@@ -78,7 +94,7 @@ TEST_P(NoDisplay, Run) {
     files::RemoveTree(kLogs);
     ASSERT_TRUE(files::MakeFolders(kLogs));
     const std::string before = WorldState();
-    const std::string printed = std::string(kPrintedHead) + row.printed;
+    const std::string printed = row.printed;
     for (int run = 1; run <= row.runs; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         Program program(SetupExe(), row.arguments, Output::File);

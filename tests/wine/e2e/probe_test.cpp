@@ -127,7 +127,7 @@ TEST_F(Probe, FirstCompleteKeyWhileItsExecutableIsHeld) {
     ExpectFlags(p, true, true, true, true);
     EXPECT_EQ(Hex(p.state.found.fileHead), "35");
     EXPECT_EQ(p.state.texts.languageIndex, 3);
-    EXPECT_EQ(p.TextsLoaded(), 17);
+    EXPECT_EQ(p.TextsLoaded(), static_cast<int>(kTextCount));  // every text
     EXPECT_EQ(p.state.texts.Text(TextId::TitleText), "Установка додаткових картинок Тамо Королева");
     EXPECT_EQ(RequiredSpaceLine(p.state.texts), "Необхідно:   11040 Kb");
     // Drive C: is the prefix's folder; others write to that disk meanwhile, so allow some drift.
@@ -189,7 +189,7 @@ TEST_F(Probe, RootExecutable) {
     EXPECT_EQ(p.state.found.pathBuffer, "C:\\Games\\Belarus\\");
     ExpectFlags(p, true, true, false, false);
     EXPECT_EQ(p.state.texts.languageIndex, 1);
-    EXPECT_EQ(p.TextsLoaded(), 17);
+    EXPECT_EQ(p.TextsLoaded(), static_cast<int>(kTextCount));  // every text
     EXPECT_EQ(p.state.found.spaceText, "11111");
 }
 

@@ -15,6 +15,7 @@
 #include "tests/wine/e2e/lib/Oracle.h"
 #include "tests/wine/e2e/lib/Program.h"
 #include "tests/wine/e2e/lib/Text.h"
+#include "win32/GdiObjects.h"
 #include "win32/Handles.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::vector<std::string> WrittenLines(const std::string& folder) {
     std::vector<std::string> lines;
     const std::vector<PlanFile> plan = PlanFiles();
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        lines.push_back("written: " + folder + "\\\\" + plan[i].name);
+        lines.push_back("written: " + folder + "\\" + plan[i].name);
         if (i % 21 == 20) lines.push_back("written: " + folder + "\\" + ListFileName(static_cast<int>(i / 21)));
     }
     return lines;
@@ -273,7 +274,10 @@ TEST_F(Silent, BlankPicturesValue) {
         EXPECT_EQ(o.code, 1u);
         ExpectPrinted(o, kNoGame);
         const std::vector<std::string> log = LogLines("C:\\logs\\blank.log");
-        EXPECT_NE(std::find(log.begin(), log.end(), "pictures folder: not found"), log.end())
+        const std::string notFound =
+            "pictures folder: not found (no \"Pictures\" value under Software\\Tolvaren\\CommonFiles that is text "
+            "holding a full path)";
+        EXPECT_NE(std::find(log.begin(), log.end(), notFound), log.end())
             << "the log does not say the pictures folder is not found";
         EXPECT_EQ(files::Names("C:"), rootBefore) << "files appeared in C:\\";
         for (const std::string& name : files::Names(kLogs)) EXPECT_EQ(name, "blank.log") << "written in the current folder";
@@ -496,7 +500,7 @@ TEST_F(Silent, DiskFull) {
     const std::string next = PlanFiles()[written].name;
     ASSERT_GE(log.size(), 2u);
     const std::string failed = log[log.size() - 2];
-    EXPECT_TRUE(StartsWith(failed, "failed: " + world.pictures + "\\\\" + next + " (error 112: ") && EndsWith(failed, ")"))
+    EXPECT_TRUE(StartsWith(failed, "failed: " + world.pictures + "\\" + next + " (error 112: ") && EndsWith(failed, ")"))
         << "the log's last file line is '" << failed << "'";
     const std::string head = "Setup stopped: " + next + " could not be written. ";
     const std::string tail = " Free some space on drive " + SmallDrive() + ", then run the setup again. " +
@@ -563,7 +567,47 @@ TEST_F(Silent, NoGame) {
     EXPECT_EQ(FileCount(world.pictures), 0u) << "files were installed";
 }
 
-// 4 with a window: the usage box for /? and for an argument not understood.
+BOOL CALLBACK FindIconControl(HWND child, LPARAM found) {
+    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+// Which of the two system icons a box shows: its icon's pixels against each drawn on the same
+// ground, the nearer one.
+std::string BoxIcon(HWND box, Evidence& evidence) {
+    HWND control = nullptr;
+    EnumChildWindows(box, FindIconControl, reinterpret_cast<LPARAM>(&control));
+    if (!control) return "no icon";
+    // Cut from the box's capture: the static control draws in its parent's context.
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+    const Image shown = CaptureClient(box).Crop({place.left, place.top, place.right - place.left, place.bottom - place.top});
+    if (shown.Empty()) return "no capture";
+    evidence.Keep("icon", shown);
+    const Rgb ground = shown.At(0, 0);
+    const Area all{0, 0, shown.Width(), shown.Height()};
+    std::string nearest = "neither";
+    double best = 1;
+    for (const auto& [name, id] : {std::pair{"information", IDI_INFORMATION}, std::pair{"warning", IDI_WARNING}}) {
+        const Image drawn = Render(shown.Width(), shown.Height(), [&](HDC target, HDC) {
+            const GdiBrush brush(CreateSolidBrush(RGB(ground.r, ground.g, ground.b)));
+            RECT rect{0, 0, shown.Width(), shown.Height()};
+            FillRect(target, &rect, brush.Handle());
+            return DrawIconEx(target, 0, 0, LoadIconW(nullptr, id), 0, 0, 0, nullptr, DI_NORMAL) != FALSE;
+        });
+        const double error = RmsError(shown, all, drawn);
+        if (error < best) {
+            best = error;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
+// 4 with a window: the usage box for /? and for an argument not understood; what was asked for
+// is information, an argument not understood a warning.
 TEST_F(Silent, UsageBox) {
     for (const std::wstring argument : {L"/?", L"/X"}) {
         SCOPED_TRACE(Utf8(argument));
@@ -579,6 +623,7 @@ TEST_F(Silent, UsageBox) {
         } else {
             EXPECT_NE(dump.find("Not understood: " + Escaped(Utf8(argument))), std::string::npos) << "the box does not name it";
         }
+        EXPECT_EQ(BoxIcon(box, evidence), argument == L"/?" ? "information" : "warning");
         ASSERT_TRUE(Click(box, 1));
         EXPECT_TRUE(WaitGone(box, kWindowWait)) << "OK did not close the box";
         EXPECT_EQ(ExitCode(program), 4u);

@@ -4,6 +4,10 @@
 // game's language. Each case lays out the default world (GameWorld.h) and changes one thing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/SetupRun.h"
@@ -54,7 +58,27 @@ int MessageLineHeight() {
 constexpr char kAllWritten[] = "Tamo pictures setup: all 88 files written (exit code 0)";
 constexpr char kNoGame[] = "Tamo pictures setup: no complete game installation found (exit code 1)";
 
-class Worlds : public CaseWithEvidence<> {};
+constexpr char kLog[] = "C:\\logs\\worlds.log";
+
+class Worlds : public CaseWithEvidence<> {
+protected:
+    void TearDown() override {
+        CaseWithEvidence::TearDown();
+        files::RemoveTree("C:\\logs");
+    }
+
+    // /S with a log: its exit code and the log's lines.
+    std::vector<std::string> RunLogged(std::optional<DWORD>& code) {
+        files::RemoveTree("C:\\logs");
+        if (!files::MakeFolders("C:\\logs")) throw CaseEnd("could not make C:\\logs");
+        code = RunToEnd({L"/S", W(std::string("/LOG=") + kLog)}).code;
+        std::string text = files::Read(kLog);
+        evidence.Keep("log", text);
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        return SplitLines(text);
+    }
+};
+
 
 }  // namespace
 
@@ -124,6 +148,92 @@ TEST_F(Worlds, FolderValues) {
         EXPECT_TRUE(files::Names(launcher).empty()) << "files written where the launcher started the program";
         if (c.code == 0) ExpectPicturesInstalled(world.pictures);
     }
+}
+
+// A pictures folder in any full form has its volume's free space, or says it has none: never 0.
+TEST_F(Worlds, FreeSpaceOfEveryFolderForm) {
+    struct Case {
+        const char* pictures;
+        bool measured;  // a share Wine cannot reach is not
+        DWORD code;
+    };
+    const Case cases[] = {
+        {"\\\\?\\C:\\Games\\Tolvaren Pictures", true, 0},
+        {"\\\\.\\C:\\Games\\Tolvaren Pictures", true, 0},
+        {"\\\\nosuchserver\\share\\Pictures", false, 2},
+        {"\\\\?\\UNC\\nosuchserver\\share\\Pictures", false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pictures);
+        World("");
+        ASSERT_TRUE(reg::SetString(kCommonFiles, "Pictures", c.pictures));
+        std::optional<DWORD> code;
+        const std::vector<std::string> log = RunLogged(code);
+        EXPECT_EQ(code, c.code);
+        const auto at = std::find_if(log.begin(), log.end(), [](const std::string& l) { return StartsWith(l, "free space: "); });
+        ASSERT_NE(at, log.end()) << "no free-space line";
+        const std::string line = *at;
+        if (!c.measured) {
+            EXPECT_EQ(line, "free space: not measured");
+            continue;
+        }
+        ASSERT_TRUE(StartsWith(line, "free space: ") && EndsWith(line, " Kb")) << line;
+        const long long figure = std::atoll(line.c_str() + 12);
+        const long long free = static_cast<long long>(files::FreeBytes("C:\\") / 1000);
+        EXPECT_GT(figure, 0) << line;
+        EXPECT_LE(std::llabs(figure - free), free / 50 + 100000) << line << ", " << free << " Kb free on C:";
+    }
+}
+
+// Every key listed before the game's says in the log why it was passed over; the game's wins
+// as before.
+TEST_F(Worlds, PassedOverKeysSayWhy) {
+    const GameWorld world = World("");
+    const std::string exe = world.gameFolder + "\\Tamo.exe";
+    const auto key = [](const std::string& name) { return std::string(kMakerKey) + "\\" + name; };
+    ASSERT_TRUE(reg::CreateKey(key("Tamo 1.1")) && reg::SetString(key("Tamo 1.1"), "CommandLine", exe));
+    ASSERT_TRUE(reg::SetString(key("Tamo A"), "CommandLine", "\"" + exe + "\""));
+    ASSERT_TRUE(reg::SetString(key("Tamo B"), "CommandLine", exe + " -window"));
+    ASSERT_TRUE(reg::SetBinary(key("Tamo C"), "CommandLine", exe + std::string(1, '\0')));
+    ASSERT_TRUE(reg::CreateKey(key("Tamo D")));
+    ASSERT_TRUE(reg::SetString(key("Tamo E"), "CommandLine", world.gameFolder + "\\Missing.exe"));
+    std::optional<DWORD> code;
+    const std::vector<std::string> log = RunLogged(code);
+    EXPECT_EQ(code, 0u);
+    const std::vector<std::string> want = {
+        "Tamo pictures setup, unattended install",
+        "game key passed over: Tamo 1.1 (its name is not a game's: it does not begin \"Tamo \", or begins \"Tamo 1.1\")",
+        "game key passed over: Tamo A (\"CommandLine\" names no file: it is in quotes, as the game's own entry never "
+        "is: \"" + exe + "\")",
+        "game key passed over: Tamo B (\"CommandLine\" names no file: arguments follow the executable, as they never "
+        "do in the game's own entry: " + exe + " -window)",
+        "game key passed over: Tamo C (no \"CommandLine\" value that is text)",
+        "game key passed over: Tamo D (no \"CommandLine\" value that is text)",
+        "game key passed over: Tamo E (its executable cannot be read (missing or empty): " + world.gameFolder +
+            "\\Missing.exe)",
+        "game key: Tamo King",
+    };
+    ASSERT_GE(log.size(), want.size());
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + want.size()), want);
+}
+
+// More keys than the listing holds before the game's: each one looked at and the limit are
+// named. CommonFiles takes the first of the 48 places, unsaid.
+TEST_F(Worlds, KeysPastTheListingsLimitAreSaid) {
+    World("");
+    for (int i = 0; i < 48; ++i) {
+        ASSERT_TRUE(reg::CreateKey(std::string(kMakerKey) + "\\Tamo 1.1 " + std::to_string(100 + i)));
+    }
+    std::optional<DWORD> code;
+    const std::vector<std::string> log = RunLogged(code);
+    EXPECT_EQ(code, 1u);
+    ASSERT_EQ(log.size(), 1u + 47 + 3) << "the header, 47 keys, the limit, none found and the outcome";
+    EXPECT_EQ(log[1], "game key passed over: Tamo 1.1 100 (its name is not a game's: it does not begin \"Tamo \", "
+                      "or begins \"Tamo 1.1\")");
+    EXPECT_TRUE(StartsWith(log[47], "game key passed over: Tamo 1.1 146 (")) << log[47];
+    EXPECT_EQ(log[48], "game keys: only the first 48 were looked at; the keys after them were not");
+    EXPECT_EQ(log[49], "game key: none found");
+    EXPECT_EQ(log[50], "outcome: no complete game installation found (exit code 1)");
 }
 
 // The usage box speaks the game's language, is captioned with its dialog's title, and no line
