@@ -33,33 +33,43 @@ AccessibleElement TextLine(const SetupTexts& texts, int dpi, TextId text, PixelP
     return {AccessibleRole::StaticText, shown, "", ScaleRect(CentredLine(anchor), dpi), !shown.empty()};
 }
 
-// The bar shows while the run paints it and after a stop; the end of a completed run clears it.
-AccessibleElement Bar(const RunTally& tally, int dpi) {
+// The bar shows while the run paints it, and after a stop until the dialog shows the stop (the
+// error box is up over it); the end of a run clears it, whole or stopped. It is named for what it
+// measures: the installation the dialog's title names.
+AccessibleElement Bar(const SetupStateRecord& state, int dpi) {
+    const RunTally& tally = state.run;
     const RunPhase phase = PhaseOf(tally);
-    const bool painted = tally.picturesDone > 0 && (phase == RunPhase::Installing || phase == RunPhase::Stopped);
-    return {AccessibleRole::ProgressBar, "", std::to_string(BarPercent(tally)) + "%", ScaleRect(kBar, dpi), painted};
+    const bool painted = tally.picturesDone > 0 &&
+                         (phase == RunPhase::Installing || (phase == RunPhase::Stopped && !tally.stopShown));
+    return {AccessibleRole::ProgressBar, state.texts.Text(TextId::TitleText), std::to_string(BarPercent(tally)) + "%",
+            ScaleRect(kBar, dpi), painted};
 }
 
 }  // namespace
 
-const std::vector<AccessibleChild>& AccessibleChildren() {
-    static const std::vector<AccessibleChild> children = {
-        Painted(PaintedItem::TitleLine), Painted(PaintedItem::CountLine), Painted(PaintedItem::Badge),
-        Control(IDC_GAMES_LABEL),        Control(IDC_MESSAGE_LABEL),      Control(IDC_FOLDER_LABEL),
-        Control(IDC_FOLDER_VALUE),       Control(IDC_REQUIRED_LABEL),     Control(IDC_AVAILABLE_LABEL),
-        Control(IDC_WEB_ADDRESS),        Control(IDC_SIDE_PICTURE),       Painted(PaintedItem::ThumbnailGrid),
-        Painted(PaintedItem::Bar),       Control(kOkButtonId),            Control(kCancelButtonId),
-        Control(IDC_ABOUT_BUTTON),
+std::vector<AccessibleChild> ReadableChildren(const SetupStateRecord& state, const ControlShown& shown) {
+    static const AccessibleChild kReadingOrder[] = {
+        Painted(PaintedItem::ThumbnailGrid), Control(IDC_GAMES_LABEL),     Painted(PaintedItem::Badge),
+        Painted(PaintedItem::TitleLine),     Painted(PaintedItem::CountLine), Control(IDC_MESSAGE_LABEL),
+        Control(IDC_FOLDER_LABEL),           Control(IDC_FOLDER_VALUE),    Control(IDC_REQUIRED_LABEL),
+        Control(IDC_AVAILABLE_LABEL),        Control(IDC_WEB_ADDRESS),     Painted(PaintedItem::Bar),
+        Control(kOkButtonId),                Control(kCancelButtonId),     Control(IDC_ABOUT_BUTTON),
     };
+    std::vector<AccessibleChild> children;
+    for (const AccessibleChild& child : kReadingOrder) {
+        // Whether an item is painted does not depend on the scale.
+        const bool readable =
+            child.controlId != 0 ? shown(child.controlId) : DescribePainted(state, kBaseDpi, child.painted).visible;
+        if (readable) children.push_back(child);
+    }
     return children;
 }
 
-int AccessibleChildId(PaintedItem item) {
-    const std::vector<AccessibleChild>& children = AccessibleChildren();
+int AccessibleChildId(const std::vector<AccessibleChild>& children, PaintedItem item) {
     const auto found = std::find_if(children.begin(), children.end(), [item](const AccessibleChild& child) {
         return child.controlId == 0 && child.painted == item;
     });
-    return static_cast<int>(found - children.begin()) + 1;
+    return found == children.end() ? 0 : static_cast<int>(found - children.begin()) + 1;
 }
 
 AccessibleElement DescribePainted(const SetupStateRecord& state, int dpi, PaintedItem item) {
@@ -72,7 +82,7 @@ AccessibleElement DescribePainted(const SetupStateRecord& state, int dpi, Painte
             return {AccessibleRole::Graphic,
                     std::to_string(state.run.picturesDone) + " / " + std::to_string(kPictureCount), "",
                     GridArea(dpi), state.run.picturesDone > 0};
-        case PaintedItem::Bar: return Bar(state.run, dpi);
+        case PaintedItem::Bar: return Bar(state, dpi);
     }
     return {};
 }
@@ -84,7 +94,8 @@ int BarPercent(const RunTally& tally) {
 
 std::string ExitDescription(const SetupStateRecord& state) {
     switch (PhaseOf(state.run)) {
-        case RunPhase::Stopped: return StoppedMessage(state.run, state.texts.languageIndex);
+        case RunPhase::Stopped:
+            return state.run.stopShown ? StoppedMessage(state.run, state.texts.languageIndex) : "";
         case RunPhase::Settling:
         case RunPhase::Done: return FinishedMessage(state.run, state.texts.languageIndex);
         default: return "";

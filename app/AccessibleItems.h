@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,24 @@ struct AccessibleElement {
     bool visible = false;
 };
 
-// The children in reading order; a child's id is its place in this list, from 1.
-const std::vector<AccessibleChild>& AccessibleChildren();
-int AccessibleChildId(PaintedItem item);
+// Whether the window shows the control with something to read: visible, with a text.
+using ControlShown = std::function<bool(int controlId)>;
+
+// What a reader finds now, in reading order (top to bottom, left to right, as the dialog shows
+// it): the painted items that are painted and the controls the window shows. The side picture
+// is left out: it only decorates, and the grid takes its place once there are thumbnails. A
+// child's id is its place in this list, from 1.
+std::vector<AccessibleChild> ReadableChildren(const SetupStateRecord& state, const ControlShown& shown);
+// The painted item's id among the children; 0 when it is not among them.
+int AccessibleChildId(const std::vector<AccessibleChild>& children, PaintedItem item);
 
 AccessibleElement DescribePainted(const SetupStateRecord& state, int dpi, PaintedItem item);
 
 // The bar's value: the share of the pictures done, in whole percent rounded down.
 int BarPercent(const RunTally& tally);
 
-// What a reader hears at Exit besides its name: how the run ended; empty before it ended.
+// What a reader hears at Exit besides its name: how the run ended, once the dialog shows it;
+// empty before (also while the box that tells a stop is up).
 std::string ExitDescription(const SetupStateRecord& state);
 
 // The controls whose own objects say more or less than the system's: the button that becomes

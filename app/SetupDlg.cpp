@@ -257,6 +257,7 @@ void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
     }
     if (log_ && error) log_->WriteLine(StoppedLine(error));
     PaintProgress(kNoThumbnail, PaintMode::ClearBar);
+    state_.run.stopShown = true;  // before Exit takes the focus, so that a reader asking there hears the stop
     ShowLongMessage(StoppedMessage(state_.run, state_.texts.languageIndex));
     ShowExit();
     window_->SwapCursor(kit_.savedCursor);
@@ -309,7 +310,10 @@ void CSetupDlg::PaintThumbnail(int index) {
 }
 
 void CSetupDlg::AnnounceProgress() {
-    if (progressAnnouncer_.Due(BarPercent(state_.run))) window_->NotifyValueChanged(AccessibleChildId(PaintedItem::Bar));
+    if (!progressAnnouncer_.Due(BarPercent(state_.run))) return;
+    const int bar = AccessibleChildId(
+        ReadableChildren(state_, [this](int id) { return window_->ControlShown(id); }), PaintedItem::Bar);
+    if (bar != 0) window_->NotifyValueChanged(bar);
 }
 
 // Counted for the program's exit code, the message after the run and the log.

@@ -77,6 +77,7 @@ struct RunTally {
     bool installing = false;
     bool finished = false;
     bool runStopped = false;  // a file error ended the run; the dialog then only closes
+    bool stopShown = false;   // the dialog shows the stop (after its box): bar cleared, message, Exit
     int picturesDone = 0;
     int filesWritten = 0;  // picture and list files the run wrote
     int filesSkipped = 0;  // files the run could not open, or had no picture for

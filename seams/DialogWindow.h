@@ -17,6 +17,7 @@ public:
     virtual void MoveControl(int id, int x, int y) = 0;  // size and stacking place kept
     virtual void PlaceControl(int id, int x, int y, int width, int height) = 0;  // stacking kept
     virtual void EnableControl(int id, bool enabled) = 0;
+    virtual bool ControlShown(int id) = 0;  // visible, with a text to read
     virtual void FocusDialog() = 0;
     virtual void FocusControl(int id) = 0;
     virtual void CloseWith(int result) = 0;

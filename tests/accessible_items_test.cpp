@@ -17,32 +17,92 @@ constexpr PaintedItem kPaintedItems[] = {PaintedItem::TitleLine, PaintedItem::Co
 
 std::vector<int> Corners(const IntRect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
+// What the recording window shows of a control, as the dialog's window answers it.
+ControlShown ShownIn(RecordingWindow& window) {
+    return [&window](int id) { return window.ControlShown(id); };
+}
+
+std::vector<AccessibleChild> ChildrenOf(DialogRig& rig) { return ReadableChildren(rig.state, ShownIn(rig.window)); }
+
+// A child's top left corner where the layout has it now.
+std::pair<int, int> TopLeft(DialogRig& rig, const AccessibleChild& child) {
+    if (child.controlId == 0) {
+        const IntRect at = DescribePainted(rig.state, rig.kit.dpi, child.painted).location;
+        return {at.top, at.left};
+    }
+    const RecordingWindow::Control& control = rig.window.At(child.controlId);
+    return {control.y, control.x};
+}
+
+constexpr int kGridItem = -1, kBadge = -2, kTitle = -3, kCount = -4, kBarItem = -5;
+
+int Code(const AccessibleChild& child) {
+    if (child.controlId != 0) return child.controlId;
+    switch (child.painted) {
+        case PaintedItem::ThumbnailGrid: return kGridItem;
+        case PaintedItem::Badge: return kBadge;
+        case PaintedItem::TitleLine: return kTitle;
+        case PaintedItem::CountLine: return kCount;
+        case PaintedItem::Bar: return kBarItem;
+    }
+    return 0;
+}
+
+std::vector<int> Codes(const std::vector<AccessibleChild>& children) {
+    std::vector<int> codes;
+    for (const AccessibleChild& child : children) codes.push_back(Code(child));
+    return codes;
+}
+
 }  // namespace
 
-TEST(AccessibleItems, TheReadingOrderHoldsEveryControlOnceAndTheGamesNameFirst) {
-    const std::vector<AccessibleChild>& children = AccessibleChildren();
-    std::multiset<int> controls;
-    for (const AccessibleChild& child : children) {
-        if (child.controlId != 0) controls.insert(child.controlId);
+// Each layout's readers find what it shows, top to bottom and left to right as it shows it: no
+// empty or hidden control, no item that is not painted, never the side picture (the grid over
+// it is read once there are thumbnails). While the error box of a stop is up, the bar and the
+// ready details are still shown.
+TEST(AccessibleItems, ReadersFindWhatEachLayoutShowsInReadingOrder) {
+    PosixFiles posix;
+    FaultyFiles held(posix);
+    held.refused = {"pi0860tamo"};
+    FaultyFiles full(posix);
+    full.failWrite = 32;  // the 31st picture: the first list file was the 22nd write
+    const std::vector<int> ready = {IDC_GAMES_LABEL,    kBadge,           kTitle,          kCount,
+                                    IDC_MESSAGE_LABEL,  IDC_FOLDER_LABEL, IDC_FOLDER_VALUE, IDC_REQUIRED_LABEL,
+                                    IDC_AVAILABLE_LABEL, kOkButtonId,     kCancelButtonId, IDC_ABOUT_BUTTON};
+    const std::vector<int> after = {kGridItem, IDC_GAMES_LABEL, kBadge, kTitle, kCount, IDC_MESSAGE_LABEL, kCancelButtonId};
+    std::vector<int> duringBox = ready;
+    duringBox.insert(duringBox.begin(), kGridItem);
+    duringBox.insert(duringBox.end() - 3, kBarItem);
+    struct Case {
+        const char* name;
+        GameSetup setup;
+        Files* files;
+        bool run;
+        std::vector<int> children;
+    };
+    const Case cases[] = {
+        {"ready", {}, nullptr, false, ready},
+        {"not found", {false}, nullptr, false,
+         {kBadge, IDC_MESSAGE_LABEL, IDC_FOLDER_LABEL, IDC_REQUIRED_LABEL, IDC_WEB_ADDRESS, kCancelButtonId,
+          IDC_ABOUT_BUTTON}},
+        {"finished", {}, nullptr, true, after},
+        {"a skipped file", {}, &held, true, after},
+        {"stopped", {}, &full, true, after},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRig rig(c.setup, c.files);
+        rig.Start();
+        std::vector<int> atBox;
+        rig.window.onNotice = [&] { atBox = Codes(ChildrenOf(rig)); };
+        if (c.run) rig.dialog.OnOK();
+        const std::vector<AccessibleChild> children = ChildrenOf(rig);
+        EXPECT_EQ(Codes(children), c.children);
+        for (std::size_t at = 1; at < children.size(); ++at) {
+            EXPECT_LE(TopLeft(rig, children[at - 1]), TopLeft(rig, children[at])) << "child " << at + 1;
+        }
+        if (c.files == &full) EXPECT_EQ(atBox, duringBox) << "while the error box is up";
     }
-    EXPECT_EQ(controls, (std::multiset<int>{kOkButtonId, kCancelButtonId, IDC_MESSAGE_LABEL, IDC_FOLDER_LABEL,
-                                             IDC_REQUIRED_LABEL, IDC_AVAILABLE_LABEL, IDC_FOLDER_VALUE,
-                                             IDC_WEB_ADDRESS, IDC_SIDE_PICTURE, IDC_ABOUT_BUTTON, IDC_GAMES_LABEL}));
-    EXPECT_EQ(children.size(), controls.size() + std::size(kPaintedItems));
-    for (PaintedItem item : kPaintedItems) {
-        const int id = AccessibleChildId(item);
-        ASSERT_GE(id, 1);
-        ASSERT_LE(id, static_cast<int>(children.size()));
-        EXPECT_EQ(children[static_cast<std::size_t>(id - 1)].controlId, 0);
-        EXPECT_EQ(children[static_cast<std::size_t>(id - 1)].painted, item);
-    }
-    EXPECT_EQ(AccessibleChildId(PaintedItem::TitleLine), 1);
-    EXPECT_EQ(AccessibleChildId(PaintedItem::CountLine), 2);
-    EXPECT_LT(AccessibleChildId(PaintedItem::ThumbnailGrid), AccessibleChildId(PaintedItem::Bar));
-    // The buttons close the list, in their tab order.
-    EXPECT_EQ(children[children.size() - 3].controlId, kOkButtonId);
-    EXPECT_EQ(children[children.size() - 2].controlId, kCancelButtonId);
-    EXPECT_EQ(children.back().controlId, IDC_ABOUT_BUTTON);
 }
 
 TEST(AccessibleItems, RolesAndNamesAreThePaintedTextsInTheDialogsLanguage) {
@@ -58,7 +118,9 @@ TEST(AccessibleItems, RolesAndNamesAreThePaintedTextsInTheDialogsLanguage) {
     EXPECT_EQ(badge.role, AccessibleRole::Graphic);
     EXPECT_EQ(badge.name, "9");
     EXPECT_EQ(DescribePainted(rig.state, rig.kit.dpi, PaintedItem::ThumbnailGrid).role, AccessibleRole::Graphic);
-    EXPECT_EQ(DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar).role, AccessibleRole::ProgressBar);
+    const AccessibleElement bar = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar);
+    EXPECT_EQ(bar.role, AccessibleRole::ProgressBar);
+    EXPECT_EQ(bar.name, title.name) << "the bar is named for the installation it measures";
     for (PaintedItem item : kPaintedItems) {
         EXPECT_TRUE(DescribePainted(rig.state, rig.kit.dpi, item).value.empty() == (item != PaintedItem::Bar));
     }
@@ -87,13 +149,16 @@ TEST(AccessibleItems, EachLayoutShowsOnlyWhatItPaints) {
         {"no executable", {true, true, true, false, "4"}, nullptr, false, true, "0 / 84", "0%", false},
         {"finished", {}, nullptr, true, true, "84 / 84", "100%", false},
         {"a skipped file", {}, &held, true, true, "84 / 84", "100%", false},
-        {"stopped", {}, &full, true, true, "30 / 84", "35%", true},
+        {"stopped", {}, &full, true, true, "30 / 84", "35%", false},  // cleared once the box is closed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DialogRig rig(c.setup, c.files);
         rig.Start();
+        bool barAtBox = false;
+        rig.window.onNotice = [&] { barAtBox = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar).visible; };
         if (c.run) rig.dialog.OnOK();
+        EXPECT_EQ(barAtBox, c.files == &full) << "the bar stands while the error box is up";
         const AccessibleElement title = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::TitleLine);
         const AccessibleElement count = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::CountLine);
         EXPECT_EQ(title.visible, c.texts);
@@ -138,7 +203,7 @@ TEST(AccessibleItems, TheBarRaisesAValueEventEveryFewPercentAndAtTheEnd) {
     rig.Start();
     std::vector<int> heard;
     rig.window.onValueChanged = [&](int childId) {
-        EXPECT_EQ(childId, AccessibleChildId(PaintedItem::Bar));
+        EXPECT_EQ(childId, AccessibleChildId(ChildrenOf(rig), PaintedItem::Bar));
         const AccessibleElement bar = DescribePainted(rig.state, rig.kit.dpi, PaintedItem::Bar);
         EXPECT_TRUE(bar.visible);
         heard.push_back(std::stoi(bar.value));
@@ -185,6 +250,7 @@ TEST(AccessibleItems, ExitTellsHowTheRunEndedFromTheMomentItIsFocused) {
         rig.window.onFocus = [&](int id) {
             if (id == kCancelButtonId) atFocus = ExitDescription(rig.state);
         };
+        rig.window.onNotice = [&] { EXPECT_EQ(ExitDescription(rig.state), "") << "the dialog does not tell it yet"; };
         rig.dialog.OnOK();
         EXPECT_EQ(atFocus, rig.window.At(IDC_MESSAGE_LABEL).text);
         EXPECT_EQ(ExitDescription(rig.state), atFocus);
@@ -255,7 +321,7 @@ TEST(AccessibleItems, OnlyExitTellsMoreAndOnlyTheSidePictureGoesNameless) {
     rig.dialog.OnOK();
     for (int id : ControlsAnsweredHere()) EXPECT_TRUE(id == kCancelButtonId || id == IDC_SIDE_PICTURE) << id;
     EXPECT_EQ(ControlDescription(rig.state, kCancelButtonId), rig.window.At(IDC_MESSAGE_LABEL).text);
-    for (const AccessibleChild& child : AccessibleChildren()) {
+    for (const AccessibleChild& child : ChildrenOf(rig)) {
         if (child.controlId == 0) continue;
         EXPECT_EQ(NamelessControl(child.controlId), child.controlId == IDC_SIDE_PICTURE) << child.controlId;
         if (child.controlId != kCancelButtonId) EXPECT_EQ(ControlDescription(rig.state, child.controlId), "");

@@ -110,17 +110,49 @@ TEST(EmbeddedPictures, SidePictureIsTall8BitWith26Colours) {
     EXPECT_EQ(file.size(), 14u + 40 + 26 * 4 + 260 * 444) << "rows padded to 260 bytes";
 }
 
-TEST(EmbeddedPictures, IconIsOne32By32ImageOf16Colours) {
+// Every size the system asks for at 100 to 200 % and Explorer's largest, each in 32-bit colour
+// whose alpha is used: clear corners, an opaque middle, soft edges, and the AND mask clear
+// exactly where the alpha is 0.
+TEST(EmbeddedPictures, IconHasEightSizesIn32BitColourWithAlpha) {
     const Bytes file = ReadAll(ResPath("icon128.ico"));
-    const std::size_t image = 40 + 16 * 4 + 32 * 16 + 32 * 4;  // header, palette, colours, mask
-    ASSERT_EQ(file.size(), 6 + 16 + image);
+    ASSERT_GE(file.size(), 6u);
     EXPECT_EQ(Little(file, 2, 2), 1u) << "icon";
-    EXPECT_EQ(Little(file, 4, 2), 1u) << "one image";
-    EXPECT_EQ(file[6], 32);
-    EXPECT_EQ(file[7], 32);
-    EXPECT_EQ(file[8], 16);
-    EXPECT_EQ(Little(file, 14, 4), image);
-    EXPECT_EQ(Little(file, 18, 4), 22u);
-    EXPECT_EQ(Little(file, 22 + 8, 4), 64u) << "colour rows and mask rows";
-    EXPECT_EQ(Little(file, 22 + 14, 2), 4u);
+    const std::uint32_t sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+    ASSERT_EQ(Little(file, 4, 2), std::size(sizes));
+    ASSERT_GE(file.size(), 6u + 16 * std::size(sizes));
+    std::uint32_t next = 6 + 16 * std::size(sizes);
+    for (std::size_t n = 0; n < std::size(sizes); ++n) {
+        const std::uint32_t size = sizes[n];
+        SCOPED_TRACE(size);
+        const std::size_t entry = 6 + 16 * n;
+        EXPECT_EQ(file[entry], size % 256) << "width, 0 for 256";
+        EXPECT_EQ(file[entry + 1], size % 256) << "height";
+        EXPECT_EQ(file[entry + 2], 0) << "no palette";
+        EXPECT_EQ(Little(file, entry + 6, 2), 32u) << "bits per pixel";
+        const std::uint32_t maskStride = (size + 31) / 32 * 4;
+        const std::uint32_t bytes = 40 + size * size * 4 + maskStride * size;
+        ASSERT_EQ(Little(file, entry + 8, 4), bytes);
+        ASSERT_EQ(Little(file, entry + 12, 4), next) << "the images follow each other";
+        ASSERT_GE(file.size(), next + bytes);
+        EXPECT_EQ(Little(file, next + 4, 4), size);
+        EXPECT_EQ(Little(file, next + 8, 4), 2 * size) << "colour rows and mask rows";
+        EXPECT_EQ(Little(file, next + 14, 2), 32u);
+        const auto alpha = [&](std::uint32_t x, std::uint32_t y) { return file[next + 40 + ((size - 1 - y) * size + x) * 4 + 3]; };
+        const auto masked = [&](std::uint32_t x, std::uint32_t y) {
+            return (file[next + 40 + size * size * 4 + (size - 1 - y) * maskStride + x / 8] & (0x80 >> (x % 8))) != 0;
+        };
+        EXPECT_EQ(alpha(0, 0), 0) << "a clear corner";
+        EXPECT_EQ(alpha(size / 2, size / 2), 255) << "an opaque middle";
+        std::size_t soft = 0, maskWrong = 0;
+        for (std::uint32_t y = 0; y < size; ++y) {
+            for (std::uint32_t x = 0; x < size; ++x) {
+                soft += alpha(x, y) > 0 && alpha(x, y) < 255;
+                maskWrong += masked(x, y) != (alpha(x, y) == 0);
+            }
+        }
+        EXPECT_GE(soft, size) << "antialiased edges";
+        EXPECT_EQ(maskWrong, 0u);
+        next += bytes;
+    }
+    EXPECT_EQ(file.size(), next);
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include "win32/ControlFonts.h"
+#include "win32/Handles.h"
 #include "win32/ModalDialog.h"
 
-// Template 100: the program's name and the maker's notice; OK or Cancel closes it. Its texts'
-// fonts follow the display's scale as the main dialog's do.
+// Template 100: the program's icon, name and the maker's notice; OK or Cancel closes it. Its
+// texts' fonts and its icon follow the display's scale as the main dialog's do.
 class AboutBox : public ModalDialog {
 public:
     explicit AboutBox(const DialogColours& colours);
@@ -13,5 +14,8 @@ protected:
     void OnDpiChanged() override;
 
 private:
+    void ShowIcon();
+
     ControlFonts fonts_;
+    OwnedIcon icon_;  // the image of the icon at the current scale, while the control shows it
 };

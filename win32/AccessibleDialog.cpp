@@ -2,14 +2,22 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AccessibleItems.h"
 #include "win32/ComRef.h"
 #include "win32/Wide.h"
 
 const IID kAccessibleInterfaceId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+bool ControlShowsText(HWND dialog, int controlId) {
+    HWND control = GetDlgItem(dialog, controlId);
+    return control && (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) && GetWindowTextLengthW(control) > 0;
+}
 
 namespace {
 
@@ -138,14 +146,17 @@ public:
 
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
         if (!count) return E_POINTER;
-        *count = static_cast<LONG>(AccessibleChildren().size());
-        return S_OK;
+        return Guarded([&] {
+            *count = static_cast<LONG>(Children().size());
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
         if (!object) return E_POINTER;
         *object = nullptr;
-        const AccessibleChild* found = Find(child);
-        if (!found) return E_INVALIDARG;
+        std::optional<AccessibleChild> found;
+        const HRESULT searched = Find(child, found);
+        if (searched != S_OK) return searched;
         if (found->controlId == 0) return S_FALSE;  // a simple element, answered by this object
         ComRef<IAccessible> control = ControlObject(found->controlId);
         if (!control) return E_FAIL;
@@ -183,8 +194,9 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(LONG* x, LONG* y, LONG* width, LONG* height, VARIANT child) override {
         if (!x || !y || !width || !height) return E_POINTER;
         if (IsSelf(child)) return DelegatingAccessible::accLocation(x, y, width, height, child);
-        const AccessibleChild* found = Find(child);
-        if (!found) return E_INVALIDARG;
+        std::optional<AccessibleChild> found;
+        const HRESULT searched = Find(child, found);
+        if (searched != S_OK) return searched;
         if (found->controlId != 0) {
             ComRef<IAccessible> control = ControlObject(found->controlId);
             return control ? control->accLocation(x, y, width, height, Self()) : E_FAIL;
@@ -203,39 +215,57 @@ public:
         *height = corners[1].y - corners[0].y;
         return S_OK;
     }
-    // A visible painted item under the point before the control the system finds there.
+    // A painted item under the point before the control there; a control only when readers
+    // find it among the children, else the client itself.
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
         if (!child) return E_POINTER;
+        VariantInit(child);
         POINT point = {x, y};
         MapWindowPoints(nullptr, dialog_, &point, 1);
+        RECT client = {};
+        if (!GetClientRect(dialog_, &client) || !PtInRect(&client, point)) return S_FALSE;
         LONG hit = 0;
+        int control = 0;
         const HRESULT searched = Guarded([&] {
-            hit = PaintedItemAt(point);
+            const std::vector<AccessibleChild> children = Children();
+            hit = PaintedItemAt(children, point);
+            HWND window = ChildWindowFromPointEx(dialog_, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+            const int id = window && window != dialog_ ? GetDlgCtrlID(window) : 0;
+            if (id != 0 && std::any_of(children.begin(), children.end(),
+                                       [id](const AccessibleChild& c) { return c.controlId == id; })) {
+                control = id;
+            }
             return S_OK;
         });
         if (FAILED(searched)) return searched;
-        return hit ? GiveNumber(hit, child) : DelegatingAccessible::accHitTest(x, y, child);
+        if (hit) return GiveNumber(hit, child);
+        if (!control) return GiveNumber(CHILDID_SELF, child);
+        return GiveObject(control, child);
     }
     // Siblings in the reading order; the first and last of the dialog's own children.
     HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
         if (!end) return E_POINTER;
-        const LONG count = static_cast<LONG>(AccessibleChildren().size());
+        VariantInit(end);
+        const bool self = IsSelf(start);
+        if (self && direction != NAVDIR_FIRSTCHILD && direction != NAVDIR_LASTCHILD) {
+            return DelegatingAccessible::accNavigate(direction, start, end);
+        }
+        std::vector<AccessibleChild> children;
+        const HRESULT listed = Guarded([&] {
+            children = Children();
+            return S_OK;
+        });
+        if (FAILED(listed)) return listed;
+        const LONG count = static_cast<LONG>(children.size());
         LONG target = 0;
-        if (IsSelf(start) && direction == NAVDIR_FIRSTCHILD) target = 1;
-        else if (IsSelf(start) && direction == NAVDIR_LASTCHILD) target = count;
-        else if (IsSelf(start)) return DelegatingAccessible::accNavigate(direction, start, end);
-        else if (!Find(start)) return E_INVALIDARG;
+        if (self) target = direction == NAVDIR_FIRSTCHILD ? 1 : count;
+        else if (start.vt != VT_I4 || start.lVal < 1 || start.lVal > count) return E_INVALIDARG;
         else if (direction == NAVDIR_NEXT) target = start.lVal + 1;
         else if (direction == NAVDIR_PREVIOUS) target = start.lVal - 1;
         else return DISP_E_MEMBERNOTFOUND;
-        VariantInit(end);
         if (target < 1 || target > count) return S_FALSE;
-        const AccessibleChild& found = AccessibleChildren()[static_cast<std::size_t>(target - 1)];
-        if (found.controlId == 0) return GiveNumber(target, end);
-        ComRef<IAccessible> control = ControlObject(found.controlId);
-        if (!control) return E_FAIL;
-        end->vt = VT_DISPATCH;
-        return control->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&end->pdispVal));
+        const AccessibleChild& found = children[static_cast<std::size_t>(target - 1)];
+        return found.controlId == 0 ? GiveNumber(target, end) : GiveObject(found.controlId, end);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         if (IsSelf(child)) return DelegatingAccessible::get_accHelp(child, help);
@@ -269,24 +299,42 @@ private:
         self.lVal = CHILDID_SELF;
         return self;
     }
-    // The child id of the visible painted item at a client point; 0 for none.
-    LONG PaintedItemAt(const POINT& point) const {
-        const std::vector<AccessibleChild>& children = AccessibleChildren();
+    // A control's own object for the caller.
+    HRESULT GiveObject(int controlId, VARIANT* out) const {
+        ComRef<IAccessible> control = ControlObject(controlId);
+        if (!control) return E_FAIL;
+        IDispatch* dispatch = nullptr;
+        const HRESULT given = control->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch));
+        if (FAILED(given)) return given;
+        out->vt = VT_DISPATCH;
+        out->pdispVal = dispatch;
+        return S_OK;
+    }
+    // The child id of the painted item at a client point; 0 for none. Right and bottom edges
+    // are outside, as everywhere in the description.
+    LONG PaintedItemAt(const std::vector<AccessibleChild>& children, const POINT& point) const {
         for (std::size_t index = 0; index < children.size(); ++index) {
             if (children[index].controlId != 0) continue;
-            const AccessibleElement element = DescribePainted(state_, kit_.dpi, children[index].painted);
-            const IntRect& area = element.location;
-            if (element.visible && point.x >= area.left && point.x < area.right && point.y >= area.top &&
-                point.y < area.bottom) {
+            const IntRect area = DescribePainted(state_, kit_.dpi, children[index].painted).location;
+            if (point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom) {
                 return static_cast<LONG>(index) + 1;
             }
         }
         return 0;
     }
-    static const AccessibleChild* Find(const VARIANT& child) {
-        const std::vector<AccessibleChild>& children = AccessibleChildren();
-        if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<LONG>(children.size())) return nullptr;
-        return &children[static_cast<std::size_t>(child.lVal - 1)];
+    std::vector<AccessibleChild> Children() const {
+        return ReadableChildren(state_, [this](int id) { return ControlShowsText(dialog_, id); });
+    }
+    // The child a reader names, of those it finds now: S_OK with it, E_INVALIDARG for none.
+    HRESULT Find(const VARIANT& child, std::optional<AccessibleChild>& found) const {
+        return Guarded([&] {
+            const std::vector<AccessibleChild> children = Children();
+            if (child.vt != VT_I4 || child.lVal < 1 || child.lVal > static_cast<LONG>(children.size())) {
+                return E_INVALIDARG;
+            }
+            found = children[static_cast<std::size_t>(child.lVal - 1)];
+            return S_OK;
+        });
     }
     // The control's client object, the one its own events name (and Exit's that tells the outcome).
     ComRef<IAccessible> ControlObject(int id) const {
@@ -299,16 +347,18 @@ private:
     template <typename Out, typename FromControl, typename FromElement>
     HRESULT Answer(const VARIANT& child, Out* out, FromControl fromControl, FromElement fromElement) const {
         if (!out) return E_POINTER;
-        const AccessibleChild* found = Find(child);
-        if (!found) return E_INVALIDARG;
+        std::optional<AccessibleChild> found;
+        const HRESULT searched = Find(child, found);
+        if (searched != S_OK) return searched;
         if (found->controlId == 0) return Guarded([&] { return fromElement(DescribePainted(state_, kit_.dpi, found->painted), out); });
         ComRef<IAccessible> control = ControlObject(found->controlId);
         return control ? fromControl(*control.Get(), Self(), out) : E_FAIL;
     }
     // The dialog's children have no help, keys or action of their own here.
-    static HRESULT Nothing(const VARIANT& child, BSTR* out) {
-        if (!Find(child)) return E_INVALIDARG;
-        return GiveText("", out);
+    HRESULT Nothing(const VARIANT& child, BSTR* out) const {
+        std::optional<AccessibleChild> found;
+        const HRESULT searched = Find(child, found);
+        return searched == S_OK ? GiveText("", out) : searched;
     }
 
     HWND dialog_;

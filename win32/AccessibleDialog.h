@@ -9,6 +9,10 @@
 // IAccessible's interface id, written here: the toolchain's static library gives wrong bytes.
 extern const IID kAccessibleInterfaceId;
 
+// Whether the dialog shows the control with something to read: visible (once the dialog is),
+// with a text. What readers find of the controls, and the bar's events, follow this.
+bool ControlShowsText(HWND dialog, int controlId);
+
 // What screen readers get of the main dialog: its client area as the portable model describes it
 // (app/AccessibleItems.h), and for the controls the model names the system's objects with its
 // changes (Exit's outcome as its description). The objects read the record and the kit's scale

@@ -1,7 +1,9 @@
 #include "win32/DialogWindowWin.h"
 
 #include "core/DisplayScale.h"
+#include "res/resource.h"
 #include "win32/AboutBox.h"
+#include "win32/AccessibleDialog.h"
 #include "win32/ErrorBox.h"
 #include "win32/Wide.h"
 
@@ -26,6 +28,8 @@ void DialogWindowWin::PlaceControl(int id, int x, int y, int width, int height) 
 
 void DialogWindowWin::EnableControl(int id, bool enabled) { EnableWindow(Control(id), enabled ? TRUE : FALSE); }
 
+bool DialogWindowWin::ControlShown(int id) { return ControlShowsText(window_, id); }
+
 void DialogWindowWin::FocusDialog() { SetFocus(window_); }
 
 // Through the dialog manager, so that a focused push button also becomes the default one:
@@ -48,9 +52,13 @@ bool DialogWindowWin::AppendSystemMenuEntry(unsigned commandId, const std::strin
     return true;
 }
 
+// The small one is the icon's own small image, not the large one shrunk; shared, so the system
+// keeps it as long as the program runs.
 void DialogWindowWin::SetIcons() {
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    HANDLE small = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                              GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small ? small : icon_));
 }
 
 // System cursors are shared: nothing to release.

@@ -20,6 +20,7 @@ public:
     void MoveControl(int id, int x, int y) override;
     void PlaceControl(int id, int x, int y, int width, int height) override;
     void EnableControl(int id, bool enabled) override;
+    bool ControlShown(int id) override;
     void FocusDialog() override;
     void FocusControl(int id) override;
     void CloseWith(int result) override;

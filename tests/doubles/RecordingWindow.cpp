@@ -79,6 +79,11 @@ void RecordingWindow::EnableControl(int id, bool enabled) {
     Known(id).enabled = enabled;
 }
 
+bool RecordingWindow::ControlShown(int id) {
+    const Control& control = Known(id);
+    return control.visible && !control.text.empty();
+}
+
 void RecordingWindow::FocusDialog() {
     log->Add("focus dialog");
     focus = kDialogFocus;
@@ -138,6 +143,7 @@ void RecordingWindow::ShowAbout() {
 void RecordingWindow::ShowNotice(const std::string& caption, const std::string& text) {
     log->Add("notice " + caption);
     notices.emplace_back(caption, text);
+    if (onNotice) onNotice();
 }
 
 void RecordingWindow::NotifyValueChanged(int childId) {

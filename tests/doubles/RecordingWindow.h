@@ -56,6 +56,7 @@ public:
     void MoveControl(int id, int x, int y) override;
     void PlaceControl(int id, int x, int y, int width, int height) override;
     void EnableControl(int id, bool enabled) override;
+    bool ControlShown(int id) override;
     void FocusDialog() override;
     void FocusControl(int id) override;
     void CloseWith(int result) override;
@@ -74,6 +75,7 @@ public:
     // raised it: what a reader asking at once would find.
     std::function<void(int childId)> onValueChanged;
     std::function<void(int id)> onFocus;
+    std::function<void()> onNotice;  // while the box is up
 
 private:
     Control& Known(int id);

@@ -62,42 +62,52 @@ Bytes BmpFile(const IndexedImage& image, std::uint32_t coloursUsed) {
     return out;
 }
 
-Bytes IconFile(const IndexedImage& image, const std::vector<bool>& transparent) {
-    const std::uint32_t colourStride = (static_cast<std::uint32_t>(image.width) / 2 + 3) / 4 * 4;
-    const std::uint32_t maskStride = (static_cast<std::uint32_t>(image.width) / 8 + 3) / 4 * 4;
-    const std::uint32_t imageSize = (colourStride + maskStride) * static_cast<std::uint32_t>(image.height);
-    const std::uint32_t bytesInRes = 40 + 16 * 4 + imageSize;
+Bytes IconFile(const std::vector<IconImage>& images) {
+    constexpr std::uint32_t kDirectorySize = 6;
+    constexpr std::uint32_t kEntrySize = 16;
+    const auto maskStride = [](int size) { return (static_cast<std::uint32_t>(size) + 31) / 32 * 4; };
+    const auto imageSize = [&](int size) {
+        const auto side = static_cast<std::uint32_t>(size);
+        return side * side * 4 + maskStride(size) * side;
+    };
     Bytes out;
     Put16(out, 0);  // reserved
     Put16(out, 1);  // icon
-    Put16(out, 1);  // one image
-    out.push_back(static_cast<std::uint8_t>(image.width));
-    out.push_back(static_cast<std::uint8_t>(image.height));
-    out.push_back(16);  // colours
-    out.push_back(0);
-    Put16(out, 1);      // planes
-    Put16(out, 4);      // bits per pixel
-    Put32(out, bytesInRes);
-    Put32(out, 6 + 16);
-    // The image's height counts the colour rows and the mask rows.
-    PutInfoHeader(out, image.width, 2 * image.height, 4, imageSize, 0);
-    PutPalette(out, image.palette);
-    for (int y = image.height - 1; y >= 0; --y) {
-        Bytes row(colourStride, 0);
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t index = image.indexes[static_cast<std::size_t>(y) * image.width + x] & 0x0F;
-            row[x / 2] |= x % 2 == 0 ? static_cast<std::uint8_t>(index << 4) : index;
-        }
-        out.insert(out.end(), row.begin(), row.end());
+    Put16(out, static_cast<std::uint32_t>(images.size()));
+    std::uint32_t offset = kDirectorySize + kEntrySize * static_cast<std::uint32_t>(images.size());
+    for (const IconImage& image : images) {
+        const std::uint32_t bytes = 40 + imageSize(image.size);
+        out.push_back(static_cast<std::uint8_t>(image.size >= 256 ? 0 : image.size));
+        out.push_back(static_cast<std::uint8_t>(image.size >= 256 ? 0 : image.size));
+        out.push_back(0);  // no palette
+        out.push_back(0);
+        Put16(out, 1);   // planes
+        Put16(out, 32);  // bits per pixel
+        Put32(out, bytes);
+        Put32(out, offset);
+        offset += bytes;
     }
-    for (int y = image.height - 1; y >= 0; --y) {
-        Bytes row(maskStride, 0);
-        for (int x = 0; x < image.width; ++x) {
-            if (transparent[static_cast<std::size_t>(y) * image.width + x]) {
-                row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    for (const IconImage& image : images) {
+        // The image's height counts the colour rows and the mask rows.
+        PutInfoHeader(out, image.size, 2 * image.size, 32, imageSize(image.size), 0);
+        for (int y = image.size - 1; y >= 0; --y) {
+            for (int x = 0; x < image.size; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * image.size + x;
+                out.push_back(image.colours[at].b);
+                out.push_back(image.colours[at].g);
+                out.push_back(image.colours[at].r);
+                out.push_back(image.alpha[at]);
             }
         }
-        out.insert(out.end(), row.begin(), row.end());
+        for (int y = image.size - 1; y >= 0; --y) {
+            Bytes row(maskStride(image.size), 0);
+            for (int x = 0; x < image.size; ++x) {
+                if (image.alpha[static_cast<std::size_t>(y) * image.size + x] == 0) {
+                    row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                }
+            }
+            out.insert(out.end(), row.begin(), row.end());
+        }
     }
     return out;
 }

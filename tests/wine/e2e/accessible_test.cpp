@@ -6,6 +6,8 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
+
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/SuiteRow.h"
@@ -14,14 +16,20 @@
 
 namespace {
 
-// The children's numbers in the reading order.
-constexpr std::size_t kTitleChild = 1;
-constexpr std::size_t kCountChild = 2;
-constexpr std::size_t kBadgeChild = 3;
-constexpr std::size_t kGridChild = 12;
-constexpr std::size_t kBarChild = 13;
-constexpr std::size_t kChildCount = 16;
-constexpr int kReadingOrder[kChildCount] = {0, 0, 0, 1008, 1000, 1001, 1004, 1002, 1003, 1005, 1006, 0, 0, 1, 2, 1007};
+// What readers find in each layout, in the reading order: a control by its id, a painted item by
+// one of these.
+constexpr int kGrid = -1, kBadge = -2, kTitle = -3, kCount = -4, kBar = -5;
+using Layout = std::vector<int>;
+const Layout kReadyChildren = {1008, kBadge, kTitle, kCount, 1000, 1001, 1004, 1002, 1003, 1, 2, 1007};
+const Layout kRunChildren = {kGrid, 1008, kBadge, kTitle, kCount, 1000, 1001, 1004, 1002, 1003, kBar, 1, 2, 1007};
+const Layout kAfterRunChildren = {kGrid, 1008, kBadge, kTitle, kCount, 1000, 2};
+const Layout kNotFoundChildren = {kBadge, 1000, 1001, 1002, 1005, 2, 1007};
+
+// The child's number in the layout, from 1; 0 when the layout has none.
+std::size_t Number(const Layout& layout, int child) {
+    const auto found = std::find(layout.begin(), layout.end(), child);
+    return found == layout.end() ? 0 : static_cast<std::size_t>(found - layout.begin()) + 1;
+}
 
 using Row = SuiteRow;
 
@@ -50,21 +58,43 @@ std::string Dump(const std::vector<AccessibleNode>& nodes) {
     return dump;
 }
 
-// The tree, kept as evidence under name; CaseEnd when the reading order is not the dialog's.
-std::vector<AccessibleNode> ReadTree(HWND dialog, Evidence& evidence, const std::string& name) {
+bool Visible(const AccessibleNode& node) { return node.state >= 0 && !(node.state & STATE_SYSTEM_INVISIBLE); }
+
+// The tree, kept as evidence under name; CaseEnd when it does not hold the layout's children.
+// Whatever a reader finds is shown and has a name.
+std::vector<AccessibleNode> ReadTree(HWND dialog, Evidence& evidence, const std::string& name, const Layout& layout) {
     std::string error;
     std::vector<AccessibleNode> nodes = ReadClientChildren(dialog, error);
     evidence.Keep(name + "-tree", Dump(nodes) + error);
-    if (nodes.size() != kChildCount) throw CaseEnd(name + ": " + std::to_string(nodes.size()) + " children, not 16 " + error);
-    for (std::size_t at = 0; at < kChildCount; ++at) {
-        EXPECT_EQ(nodes[at].controlId, kReadingOrder[at]) << name << ": child " << at + 1;
+    if (nodes.size() != layout.size()) {
+        throw CaseEnd(name + ": " + std::to_string(nodes.size()) + " children, not " + std::to_string(layout.size()) +
+                      " " + error);
+    }
+    for (std::size_t at = 0; at < layout.size(); ++at) {
+        EXPECT_EQ(nodes[at].controlId, std::max(layout[at], 0)) << name << ": child " << at + 1;
+        EXPECT_TRUE(Visible(nodes[at])) << name << ": child " << at + 1 << " is not shown";
+        EXPECT_NE(nodes[at].name, "") << name << ": child " << at + 1 << " has no name";
     }
     return nodes;
 }
 
-const AccessibleNode& Child(const std::vector<AccessibleNode>& nodes, std::size_t number) { return nodes[number - 1]; }
+// The children as a reader moving through them with accNavigate finds them, from the first
+// forwards and from the last backwards: both the tree's order.
+void ExpectNavigation(HWND dialog, const std::vector<AccessibleNode>& tree, const std::string& name) {
+    const std::string expected = Dump(tree);
+    for (bool forward : {true, false}) {
+        std::string error;
+        std::vector<AccessibleNode> visited = NavigateChildren(dialog, forward, error);
+        if (!forward) std::reverse(visited.begin(), visited.end());
+        EXPECT_EQ(Dump(visited), expected) << name << (forward ? ": forwards " : ": backwards ") << error;
+    }
+}
 
-bool Visible(const AccessibleNode& node) { return node.state >= 0 && !(node.state & STATE_SYSTEM_INVISIBLE); }
+const AccessibleNode& Child(const std::vector<AccessibleNode>& nodes, const Layout& layout, int child) {
+    const std::size_t number = Number(layout, child);
+    if (number == 0) throw CaseEnd("the layout has no child " + std::to_string(child));
+    return nodes[number - 1];
+}
 
 // The 96-dpi corners of a painted box at the scale.
 std::vector<int> Corners(int left, int top, int right, int bottom, int dpi) {
@@ -87,21 +117,31 @@ void ExpectPainted(const AccessibleNode& node, LONG role, const std::string& nam
     EXPECT_EQ(place, corners) << what << " place";
 }
 
-// The title and count lines as painted in the language (none without texts), the badge always.
-void ExpectPaintedTexts(const std::vector<AccessibleNode>& nodes, const LanguageTexts* t, int dpi) {
-    ExpectPainted(Child(nodes, kTitleChild), ROLE_SYSTEM_STATICTEXT, t ? t->title : "", t != nullptr,
-                  Corners(266, 115, 614, 125, dpi), "title line");
-    ExpectPainted(Child(nodes, kCountChild), ROLE_SYSTEM_STATICTEXT, t ? CountLine(*t) : "", t != nullptr,
-                  Corners(267, 132, 623, 142, dpi), "count line");
-    ExpectPainted(Child(nodes, kBadgeChild), ROLE_SYSTEM_GRAPHIC, "9", true, Corners(550, 50, 600, 100, dpi), "badge");
+// The title and count lines as painted in the language (where the layout shows them), the badge.
+void ExpectPaintedTexts(const std::vector<AccessibleNode>& nodes, const Layout& layout, const LanguageTexts* t,
+                        int dpi) {
+    if (t) {
+        ExpectPainted(Child(nodes, layout, kTitle), ROLE_SYSTEM_STATICTEXT, t->title, true,
+                      Corners(266, 115, 614, 125, dpi), "title line");
+        ExpectPainted(Child(nodes, layout, kCount), ROLE_SYSTEM_STATICTEXT, CountLine(*t), true,
+                      Corners(267, 132, 623, 142, dpi), "count line");
+    }
+    ExpectPainted(Child(nodes, layout, kBadge), ROLE_SYSTEM_GRAPHIC, "9", true, Corners(550, 50, 600, 100, dpi),
+                  "badge");
 }
 
-void ExpectProgressItems(const std::vector<AccessibleNode>& nodes, int pictures, bool barShown, int dpi) {
-    ExpectPainted(Child(nodes, kGridChild), ROLE_SYSTEM_GRAPHIC, std::to_string(pictures) + " / 84", pictures > 0,
-                  GridCorners(dpi), "thumbnail grid");
-    ExpectPainted(Child(nodes, kBarChild), ROLE_SYSTEM_PROGRESSBAR, "", barShown, Corners(291, 280, 601, 290, dpi),
-                  "bar");
-    EXPECT_EQ(Child(nodes, kBarChild).value, std::to_string(pictures * 100 / 84) + "%") << "bar value";
+// The grid where the layout has it, and the bar named for the installation while it is painted.
+void ExpectProgressItems(const std::vector<AccessibleNode>& nodes, const Layout& layout, const LanguageTexts& t,
+                         int pictures, int dpi) {
+    if (Number(layout, kGrid)) {
+        ExpectPainted(Child(nodes, layout, kGrid), ROLE_SYSTEM_GRAPHIC, std::to_string(pictures) + " / 84", true,
+                      GridCorners(dpi), "thumbnail grid");
+    }
+    if (Number(layout, kBar)) {
+        const AccessibleNode& bar = Child(nodes, layout, kBar);
+        ExpectPainted(bar, ROLE_SYSTEM_PROGRESSBAR, t.title, true, Corners(291, 280, 601, 290, dpi), "bar");
+        EXPECT_EQ(bar.value, std::to_string(pictures * 100 / 84) + "%") << "bar value";
+    }
 }
 
 // The value events of the run: all for the bar, every few percent.
@@ -112,7 +152,7 @@ void ExpectBarEvents(const AccessibleEvents& events, std::size_t fewest, std::si
         ++values;
         EXPECT_EQ(event.controlId, 0) << "a value event not from the dialog's client area";
         EXPECT_EQ(event.objectId, OBJID_CLIENT);
-        EXPECT_EQ(event.childId, static_cast<LONG>(kBarChild));
+        EXPECT_EQ(event.childId, static_cast<LONG>(Number(kRunChildren, kBar)));
     }
     EXPECT_GE(values, fewest) << "value events of the bar";
     EXPECT_LE(values, most) << "value events of the bar";
@@ -140,19 +180,19 @@ void PressOk(ReadyDialog& ready, const LanguageTexts& t, AccessibleEvents& event
     ready.run.Press(t.title, "click:1");
 }
 
-// ready LANG: the dialog offering the installation, read before anything is done; Escape ends it.
+// ready LANG: the dialog offering the installation, read and walked through before anything is
+// done; Escape ends it.
 void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
     ReadyDialog ready(evidence, world, t);
-    const std::vector<AccessibleNode> nodes = ReadTree(ready.window, evidence, "ready");
-    ExpectPaintedTexts(nodes, &t, dpi);
-    ExpectProgressItems(nodes, 0, false, dpi);
-    EXPECT_EQ(Child(nodes, 14).name, t.ok);
-    EXPECT_EQ(Child(nodes, 15).name, t.cancel);
-    EXPECT_EQ(Child(nodes, 16).name, t.about);
-    EXPECT_EQ(Child(nodes, 5).name, t.intro);
-    EXPECT_EQ(Child(nodes, 11).name, "") << "the side picture is only decoration";
+    const std::vector<AccessibleNode> nodes = ReadTree(ready.window, evidence, "ready", kReadyChildren);
+    ExpectPaintedTexts(nodes, kReadyChildren, &t, dpi);
+    ExpectNavigation(ready.window, nodes, "ready");
+    EXPECT_EQ(Child(nodes, kReadyChildren, 1).name, t.ok);
+    EXPECT_EQ(Child(nodes, kReadyChildren, 2).name, t.cancel);
+    EXPECT_EQ(Child(nodes, kReadyChildren, 1007).name, t.about);
+    EXPECT_EQ(Child(nodes, kReadyChildren, 1000).name, t.intro);
     EXPECT_EQ(ControlObject(ready.window, 2).description, "") << "Cancel tells no outcome before the run";
     ready.run.Close(t.title, "key:escape", 5);
 }
@@ -168,9 +208,10 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
     ASSERT_TRUE(events.WaitFocus(2, kRunWait)) << "no focus event on Exit after the run";
     AccessibleEvents::Pump(200);
     ExpectBarEvents(events, 15, 21);
-    const std::vector<AccessibleNode> nodes = ReadTree(ready.window, evidence, "done");
-    ExpectPaintedTexts(nodes, &t, dpi);
-    ExpectProgressItems(nodes, 84, false, dpi);  // the end of the run clears the bar
+    const std::vector<AccessibleNode> nodes = ReadTree(ready.window, evidence, "done", kAfterRunChildren);
+    ExpectPaintedTexts(nodes, kAfterRunChildren, &t, dpi);
+    ExpectProgressItems(nodes, kAfterRunChildren, t, 84, dpi);  // the end of the run cleared the bar
+    ExpectNavigation(ready.window, nodes, "done");
     const AccessibleNode exit = ControlObject(ready.window, 2);
     EXPECT_EQ(exit.name, t.exit);
     EXPECT_TRUE(exit.state & STATE_SYSTEM_FOCUSED) << "Exit is not focused";
@@ -183,12 +224,13 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
             << "Exit tells '" << exit.description << "'";
         code = 2;
     }
-    EXPECT_EQ(Child(nodes, 15).description, exit.description) << "the tree's Exit tells another outcome";
+    EXPECT_EQ(Child(nodes, kAfterRunChildren, 2).description, exit.description) << "the tree's Exit tells another outcome";
     ready.run.Close(t.title, "click:2", code);
 }
 
 // stopped LANG: the pictures folder's drive fills; while the error box is up the reader finds the
-// progress so far, and after it Exit tells the stop.
+// progress so far and Cancel tells nothing yet; after the box the bar is gone and Exit tells the
+// stop the dialog shows.
 void Stopped(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
@@ -199,11 +241,11 @@ void Stopped(const Row& row, const GameWorld& world, Evidence& evidence, const s
         HWND top = FindDialog(t.title);
         return top && GetWindow(top, GW_OWNER);
     })) << "no error box over the dialog";
-    const std::vector<AccessibleNode> during = ReadTree(ready.window, evidence, "error-box");
-    const AccessibleNode& grid = Child(during, kGridChild);
-    const int pictures = std::atoi(grid.name.c_str());
+    const std::vector<AccessibleNode> during = ReadTree(ready.window, evidence, "error-box", kRunChildren);
+    const int pictures = std::atoi(Child(during, kRunChildren, kGrid).name.c_str());
     EXPECT_TRUE(pictures > 0 && pictures < 21) << pictures << " pictures shown at the stop";
-    ExpectProgressItems(during, pictures, true, dpi);
+    ExpectProgressItems(during, kRunChildren, t, pictures, dpi);
+    EXPECT_EQ(Child(during, kRunChildren, 2).description, "") << "Cancel tells the stop before the dialog shows it";
     ready.run.Press(t.title, "click:1");
     ASSERT_TRUE(events.WaitFocus(2, kWindowWait)) << "no focus event on Exit after the box";
     ExpectBarEvents(events, pictures * 100 / 84 >= 5 ? 1 : 0, 4);
@@ -214,20 +256,24 @@ void Stopped(const Row& row, const GameWorld& world, Evidence& evidence, const s
     std::string message;
     EXPECT_TRUE(ReadText(GetDlgItem(ready.window, 1000), message));
     EXPECT_EQ(exit.description, message) << "Exit tells another outcome than the dialog shows";
-    const std::vector<AccessibleNode> after = ReadTree(ready.window, evidence, "stopped");
-    ExpectProgressItems(after, pictures, true, dpi);  // the stop leaves the bar as it was
+    const std::vector<AccessibleNode> after = ReadTree(ready.window, evidence, "stopped", kAfterRunChildren);
+    ExpectProgressItems(after, kAfterRunChildren, t, pictures, dpi);  // the stop cleared the bar
     ready.run.Close(t.title, "click:2", 3);
 }
 
-// not_found: no game; nothing but the badge is painted, and the only button is focused.
+// not_found: no game; nothing but the badge is painted, the empty labels are not read, and the
+// only button is focused.
 void NotFound(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>&) {
     const int dpi = DpiOf(row);
     Apartment apartment;
     SetupRun run(evidence, world.pictures);
     const Look look = run.LookAt(kFixedTitle, "not-found");
-    const std::vector<AccessibleNode> nodes = ReadTree(look.window, evidence, "not-found");
-    ExpectPaintedTexts(nodes, nullptr, dpi);
-    ExpectProgressItems(nodes, 0, false, dpi);
+    const std::vector<AccessibleNode> nodes = ReadTree(look.window, evidence, "not-found", kNotFoundChildren);
+    ExpectPaintedTexts(nodes, kNotFoundChildren, nullptr, dpi);
+    ExpectNavigation(look.window, nodes, "not-found");
+    const AccessibleNode& address = Child(nodes, kNotFoundChildren, 1005);
+    EXPECT_EQ(address.name, "Download the game Tamo for free right now from web:") << "the address is named by the line above it";
+    EXPECT_EQ(address.value, "http://www.tolvaren.example/");
     const AccessibleNode button = ControlObject(look.window, 2);
     EXPECT_EQ(button.name, "OK");
     EXPECT_TRUE(button.state & STATE_SYSTEM_FOCUSED);
@@ -235,23 +281,45 @@ void NotFound(const Row& row, const GameWorld& world, Evidence& evidence, const 
     run.Close(kFixedTitle, "click:2", 1);
 }
 
-// hit_test: what a reader finds under the pointer, before and after the run.
+// hit_test: what a reader finds under the pointer, before and after the run: each painted item up
+// to its last pixel and not one past it, a control, the client itself where nothing is read.
 void HitTest(const Row&, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
     ReadyDialog ready(evidence, world, t);
-    const auto at = [&](int x, int y) {
-        LONG found = 0;
-        EXPECT_TRUE(::HitTest(ready.window, {x, y}, found)) << x << "," << y;
-        return found;
+    struct Point {
+        int x, y;
+        LONG found;  // a child's number, -id for a control, 0 for the client
+        const char* what;
     };
-    EXPECT_EQ(at(575, 75), static_cast<LONG>(kBadgeChild));
-    EXPECT_EQ(at(300, 120), static_cast<LONG>(kTitleChild));
-    EXPECT_EQ(at(20, 20), -1006) << "before the run the side picture, not the empty grid";
-    EXPECT_EQ(at(350, 310), -1);
+    const auto expect = [&](const std::vector<Point>& points, const char* when) {
+        for (const Point& p : points) {
+            LONG found = -99;
+            EXPECT_TRUE(::HitTest(ready.window, {p.x, p.y}, found)) << p.x << "," << p.y;
+            EXPECT_EQ(found, p.found) << when << ": " << p.what << " at " << p.x << "," << p.y;
+        }
+    };
+    const LONG badge = static_cast<LONG>(Number(kReadyChildren, kBadge));
+    const LONG title = static_cast<LONG>(Number(kReadyChildren, kTitle));
+    const LONG count = static_cast<LONG>(Number(kReadyChildren, kCount));
+    expect({{575, 75, badge, "the badge"},
+            {599, 99, badge, "the badge's last pixel"},
+            {600, 75, 0, "right of the badge"},
+            {575, 100, 0, "below the badge"},
+            {613, 120, title, "the title line's last column"},
+            {614, 120, 0, "right of the title line"},
+            {622, 137, count, "the count line's last column"},
+            {623, 137, 0, "right of the count line"},
+            {20, 20, 0, "the side picture, only decoration"},
+            {350, 310, -1, "OK"}},
+           "ready");
     ready.run.Press(t.title, "click:1");
     ASSERT_TRUE(WaitText(ready.window, 2, t.exit, kRunWait));
-    EXPECT_EQ(at(20, 20), static_cast<LONG>(kGridChild)) << "the thumbnails over the side picture";
-    EXPECT_EQ(at(300, 285), 0) << "the cleared bar";
+    const LONG grid = static_cast<LONG>(Number(kAfterRunChildren, kGrid));
+    expect({{20, 20, grid, "the thumbnails over the side picture"},
+            {263, 448, grid, "the grid's last pixel"},
+            {264, 20, 0, "right of the grid"},
+            {300, 285, 0, "the cleared bar"}},
+           "done");
     ready.run.Close(t.title, "click:2", 0);
 }
 
@@ -269,16 +337,26 @@ void Silent(const Row&, const GameWorld& world, Evidence& evidence, const std::v
     EXPECT_EQ(run.ExitCode(kWindowWait), 0u);
 }
 
+// The focus is in the dialog again: the box that had it is not only hidden but gone from the
+// thread, so a key posted to the focus now reaches the dialog.
+bool FocusIn(HWND dialog) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
+           (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus));
+}
+
 // about_keys: the About box closes on Enter as on Escape.
 void AboutKeys(const Row&, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
     SetupRun run(evidence, world.pictures);
-    run.LookAt(t.title, "ready");
+    HWND dialog = run.LookAt(t.title, "ready").window;
     for (const char* key : {"key:enter", "key:escape"}) {
         run.Press(t.title, "click:1007");
         run.LookAt(kAboutCaption, "about");
         run.Press(kAboutCaption, key);
         EXPECT_TRUE(run.WaitGone(kAboutCaption)) << "the About box did not close on " << key;
+        EXPECT_TRUE(WaitUntil(kWindowWait, [&] { return FocusIn(dialog); })) << "the focus did not come back after " << key;
     }
     run.Close(t.title, "key:escape", 5);
 }

@@ -82,6 +82,37 @@ TEST_F(Resources, PicturesAreTheCommittedFiles) {
     }
 }
 
+BOOL CALLBACK KeepFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR first) {
+    *reinterpret_cast<LONG_PTR*>(first) = IS_INTRESOURCE(name) ? reinterpret_cast<LONG_PTR>(name) : -1;
+    return FALSE;
+}
+
+// The first icon group, the one Explorer shows for the file, holds the icon in each size a
+// system asks for, every image in 32-bit colour.
+TEST_F(Resources, TheFirstIconGroupHasEightSizesIn32BitColour) {
+    LONG_PTR first = 0;
+    EnumResourceNamesW(module.Get(), RT_GROUP_ICON, &KeepFirstName, reinterpret_cast<LONG_PTR>(&first));
+    EXPECT_EQ(first, IDR_MAINFRAME) << "another icon group comes first";
+    const std::string group = Bytes(RT_GROUP_ICON, IDR_MAINFRAME);
+    ASSERT_GE(group.size(), 6u);
+    const auto word = [](const std::string& bytes, std::size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    };
+    const unsigned sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+    ASSERT_EQ(word(group, 4), std::size(sizes));
+    ASSERT_EQ(group.size(), 6 + 14 * std::size(sizes));
+    for (std::size_t n = 0; n < std::size(sizes); ++n) {
+        const std::size_t entry = 6 + 14 * n;
+        const unsigned width = static_cast<unsigned char>(group[entry]);
+        EXPECT_EQ(width == 0 ? 256 : width, sizes[n]) << "image " << n + 1;
+        EXPECT_EQ(word(group, entry + 6), 32u) << sizes[n] << " px: bits per pixel in the group";
+        const std::string image = Bytes(RT_ICON, static_cast<int>(word(group, entry + 12)));
+        ASSERT_GE(image.size(), 40u) << sizes[n] << " px: no image";
+        EXPECT_EQ(word(image, 14), 32u) << sizes[n] << " px: bits per pixel of the image";
+        EXPECT_EQ(word(image, 4), sizes[n]) << "the image's width";
+    }
+}
+
 TEST_F(Resources, VersionAndManifest) {
     const std::string version = Utf16Text(Bytes(RT_VERSION, 1));
     for (const char* text : {"9, 0", "The additional pictures Tamo Setup v9.0",

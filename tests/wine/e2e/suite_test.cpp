@@ -11,6 +11,7 @@
 
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/HighContrast.h"
 #include "tests/wine/e2e/lib/Oracle.h"
 #include "tests/wine/e2e/lib/Places.h"
 #include "tests/wine/e2e/lib/SuiteRow.h"
@@ -133,9 +134,10 @@ void ExpectSpaceLinesWhole(SetupRun& run, const LanguageTexts& t, Evidence& evid
     }
 }
 
-// about LANG FROM: the About box from the button or the system menu (the keyboard: Alt+Space,
-// the last entry), English whatever the language, centred over the dialog and modal; closing it
-// leaves the dialog as it was, and Alt+F4 then closes that (code 5).
+// about LANG FROM [DPI]: the About box from the button or the system menu (the keyboard: Alt+Space,
+// the last entry), English whatever the language, centred over the dialog and modal, then moved
+// to a monitor of DPI if given; closing it leaves the dialog as it was, and Alt+F4 then closes
+// that (code 5).
 void About(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
@@ -160,8 +162,15 @@ void About(const Row& row, const GameWorld& world, Evidence& evidence, const std
                       kWhiteRgb))
         << "the About box's corner is not all white";
     ExpectPixel(about, Px(245, dpi), Px(75, dpi), kWhiteRgb);  // in the last notice, past its text
-    // The icon as the system draws it at 96 dpi; at other scales the system's icon size decides.
-    if (dpi == 96) ExpectIcon(about.image, "the About box's icon", 17, 28, 32);
+    // The icon's own image of the size for the scale, where its place is at that scale.
+    ExpectIcon(about.image, "the About box's icon", Px(17, dpi), Px(28, dpi), Px(32, dpi));
+    if (a.size() > 2) {  // told it moved to a monitor of that scale: the icon's image of the new size
+        const int to = std::atoi(a[2].c_str());
+        if (!MeasureTexts(about.window, to)) throw CaseEnd("the About box could not be told its new scale");
+        const Look moved = run.LookAt(kAboutCaption, "about-moved");
+        ExpectClient(moved, kAboutClientWidth, kAboutClientHeight, to);
+        ExpectIcon(moved.image, "the moved About box's icon", Px(17, to), Px(28, to), Px(32, to));
+    }
     run.Press(kAboutCaption, button ? "click:1" : "key:escape");
     EXPECT_TRUE(run.WaitGone(kAboutCaption)) << "the About box did not close";
     const Look after = run.LookAt(t.title, "after-about");
@@ -240,6 +249,64 @@ void EnterAgain(const Row& row, const GameWorld& world, Evidence& evidence, cons
     ExpectBarWhite(done, dpi);
     ExpectPicturesInstalled(world.pictures);
     run.Close(t.title, "key:escape", 0);
+}
+
+// high_contrast LANG: high contrast switched on while the dialog offering the installation is
+// open: its background, its texts, the frame, title and count lines take the scheme's window and
+// window text colours, the badge its highlight colour; switched off, every pixel is as before.
+// Switched on again, a run on a drive that fills paints its bar in the highlight colour (seen
+// while the error box is up, the dialog moved from under it) and clears it to the window colour.
+void HighContrastSwitched(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
+    const int dpi = DpiOf(row);
+    const LanguageTexts& t = TextsFor(a[0]);
+    const DrawnColours scheme = {SchemeRgb(kAnsweredScheme.window), SchemeRgb(kAnsweredScheme.windowText),
+                                 SchemeRgb(kAnsweredScheme.highlight)};
+    SetupRun run(evidence, world.pictures);
+    const Look before = run.LookAt(t.title, "ready");
+    const Area background = ScaledArea(450, 15, 90, 25, dpi);  // between the games list and the badge
+    const auto switched = [&](bool on, const std::string& name) {
+        if (!SwitchHighContrast(before.window, on)) throw CaseEnd("the program cannot be told high contrast is " + name);
+        const Rgb expected = on ? scheme.background : kWhiteRgb;
+        if (!WaitUntil(kWindowWait, [&] { return AllOf(CaptureClient(before.window), background, expected); })) {
+            ADD_FAILURE() << "the dialog's background did not change with high contrast " << name;
+        }
+        return run.LookAt(t.title, "high-contrast-" + name);
+    };
+    const Look on = switched(true, "on");
+    ExpectDecorations(on, true, dpi, scheme);
+    for (int id : {IDC_GAMES_LABEL, IDC_MESSAGE_LABEL, IDC_REQUIRED_LABEL}) {
+        EXPECT_FALSE(InkBox(on.image, ControlArea(id, dpi), scheme.text).none) << "no text of " << id << " in the scheme";
+        EXPECT_TRUE(InkBox(on.image, ControlArea(id, dpi), kBlackRgb).none) << "text of " << id << " in black";
+    }
+    const Look off = switched(false, "off");
+    EXPECT_EQ(Differing(off.image, {0, 0, before.image.Width(), before.image.Height()}, before.image), 0)
+        << "with high contrast off again the dialog is not as before";
+
+    switched(true, "on-again");
+    SetWindowPos(before.window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    run.Press(t.title, "click:1");
+    ASSERT_TRUE(WaitUntil(30, [&] {
+        HWND top = FindDialog(t.title);
+        return top && GetWindow(top, GW_OWNER);
+    })) << "no error box over the dialog";
+    // The bar's start, as much as a stop after the first picture has painted.
+    const Area start = ScaledArea(kBar.left, kBar.top, 3, kBar.bottom - kBar.top, dpi);
+    POINT corner = {start.x, start.y};
+    ClientToScreen(before.window, &corner);
+    const RECT bar = {corner.x, corner.y, corner.x + start.width, corner.y + start.height};
+    RECT box = {}, common = {};
+    GetWindowRect(FindDialog(t.title), &box);
+    ASSERT_FALSE(IntersectRect(&common, &box, &bar)) << "the error box covers the bar";
+    const Image underBox = CaptureClient(before.window);
+    evidence.Keep("under-error-box", underBox);
+    EXPECT_TRUE(AllOf(underBox, start, scheme.accent)) << "the bar is not in the highlight colour";
+    run.Press(t.title, "click:1");
+    ASSERT_TRUE(WaitText(before.window, 2, t.exit, kWindowWait)) << "no Exit after the box";
+    const Look stopped = run.LookAt(t.title, "high-contrast-stopped");
+    EXPECT_TRUE(AllOf(stopped.image, ScaledArea(kBar.left, kBar.top, kBarLength + kClearBarExtra, kBar.bottom - kBar.top, dpi),
+                      scheme.background))
+        << "the cleared bar is not in the window colour";
+    run.Close(t.title, "click:2", 3);
 }
 
 // full_disk LANG: the pictures folder's drive fills during the run. The error box, captioned and
@@ -389,6 +456,7 @@ const Row kRows[] = {
     {"russian-install",              "lang-file=4 locale=ru_RU.UTF-8",                      Install,   "ru click:1 all click:2"},
     {"esperanto-install",            "lang-file=3",                                         Install,   "eo click:1 all click:2"},
     {"full-disk-english",            "lang-file=2 pictures=full-disk",                      FullDisk,  "en"},
+    {"high-contrast-switched",       "lang-file=2 pictures=full-disk",                      HighContrastSwitched, "en"},
     {"full-disk-ukrainian",          "lang-file=5 pictures=full-disk locale=uk_UA.UTF-8",   FullDisk,  "uk"},
     {"full-disk-belarusian",         "lang-file=8 pictures=full-disk locale=be_BY.UTF-8",   FullDisk,  "be"},
     {"about-esperanto",              "lang-file=3",                                         About,     "eo button"},
@@ -401,6 +469,7 @@ const Row kRows[] = {
     {"russian-install-at-144-dpi",   "lang-file=4 dpi=144 locale=ru_RU.UTF-8",              Install,   "ru click:1 all click:2"},
     {"not-found-at-144-dpi",         "no-maker-key dpi=144",                                NotFound,  "- command:1 1"},
     {"about-at-144-dpi",             "lang-file=3 dpi=144",                                 About,     "eo button"},
+    {"about-moved-to-192-dpi",       "",                                                    About,     "en button 192"},
     {"english-at-192-dpi",           "dpi=192",                                             Ready,     "en click:2 5"},
     {"ukrainian-install-at-192-dpi", "lang-file=5 dpi=192 locale=uk_UA.UTF-8",              Install,   "uk click:1 all click:2"},
     {"moved-to-144-dpi",             "lang-file=4 locale=ru_RU.UTF-8",                      Moved,     "ru 144"},

@@ -139,6 +139,48 @@ inline std::vector<AccessibleNode> ReadClientChildren(HWND dialog, std::string& 
     return nodes;
 }
 
+// The children as a reader moving with accNavigate finds them: from the first child on with
+// NAVDIR_NEXT, or from the last back with NAVDIR_PREVIOUS, until the client says there is no
+// further one. A painted item's number must be the one the step asked for; error says otherwise.
+inline std::vector<AccessibleNode> NavigateChildren(HWND dialog, bool forward, std::string& error) {
+    using namespace accessible_tree;
+    ComRef<IAccessible> client;
+    LONG count = 0;
+    if (FAILED(AccessibleObjectFromWindow(dialog, OBJID_CLIENT, kAccessibleInterfaceId, client.Put())) || !client ||
+        FAILED(client->get_accChildCount(&count))) {
+        error = "the dialog's client object cannot be read";
+        return {};
+    }
+    std::vector<AccessibleNode> nodes;
+    LONG number = forward ? 1 : count;
+    VARIANT at = ChildVariant(CHILDID_SELF);
+    LONG direction = forward ? NAVDIR_FIRSTCHILD : NAVDIR_LASTCHILD;
+    for (LONG step = 0; step <= count; ++step) {  // one more step than children: it must find none
+        VARIANT end;
+        VariantInit(&end);
+        const HRESULT moved = client->accNavigate(direction, at, &end);
+        if (moved != S_OK) {
+            if (moved != S_FALSE) error = "accNavigate failed";
+            return nodes;
+        }
+        ComRef<IAccessible> own;
+        if (end.vt == VT_DISPATCH && end.pdispVal &&
+            SUCCEEDED(end.pdispVal->QueryInterface(kAccessibleInterfaceId, own.Put()))) {
+            nodes.push_back(Describe(dialog, *own.Get(), ChildVariant(CHILDID_SELF), ControlIdOf(*own.Get())));
+        } else if (end.vt == VT_I4 && end.lVal == number) {
+            nodes.push_back(Describe(dialog, *client.Get(), end, 0));
+        } else {
+            error = "step " + std::to_string(step + 1) + " did not give child " + std::to_string(number);
+        }
+        VariantClear(&end);
+        at = ChildVariant(number);
+        number += forward ? 1 : -1;
+        direction = forward ? NAVDIR_NEXT : NAVDIR_PREVIOUS;
+    }
+    error = "the navigation does not end after the last child";
+    return nodes;
+}
+
 // The control's own object, the one its events name; false when it has none.
 inline bool ReadControlObject(HWND dialog, int controlId, AccessibleNode& node) {
     using namespace accessible_tree;

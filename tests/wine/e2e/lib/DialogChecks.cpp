@@ -267,24 +267,24 @@ void ExpectInkCentred(const Look& look, const Area& area, Rgb colour, const std:
 
 }  // namespace
 
-void ExpectDecorations(const Look& look, bool painted, int dpi) {
+void ExpectDecorations(const Look& look, bool painted, int dpi, const DrawnColours& colours) {
     const int middle = (kFrame.left + kFrame.right) / 2;
-    ExpectPixel(look, Px(middle, dpi), Px(kFrame.top, dpi), kBlackRgb);     // the frame's top,
-    ExpectPixel(look, Px(kFrame.right, dpi), Px(200, dpi), kBlackRgb);      // right
-    ExpectPixel(look, Px(middle, dpi), Px(kFrame.bottom, dpi), kBlackRgb);  // and bottom side;
-    ExpectPixel(look, Px(kFrame.left, dpi), Px(200, dpi), kWhiteRgb);       // its left side is open
+    ExpectPixel(look, Px(middle, dpi), Px(kFrame.top, dpi), colours.text);        // the frame's top,
+    ExpectPixel(look, Px(kFrame.right, dpi), Px(200, dpi), colours.text);         // right
+    ExpectPixel(look, Px(middle, dpi), Px(kFrame.bottom, dpi), colours.text);     // and bottom side;
+    ExpectPixel(look, Px(kFrame.left, dpi), Px(200, dpi), colours.background);   // its left side is open
     if (painted) {
-        ExpectInkCentred(look, ScaledArea(268, 114, 352, 16, dpi), kBlackRgb, "painted title", Px(kTitleAnchor.x, dpi),
+        ExpectInkCentred(look, ScaledArea(268, 114, 352, 16, dpi), colours.text, "painted title", Px(kTitleAnchor.x, dpi),
                          Px(kTitleAnchor.y, dpi), dpi);
-        ExpectInkCentred(look, ScaledArea(268, 131, 352, 16, dpi), kBlackRgb, "count line", Px(kCountAnchor.x, dpi),
+        ExpectInkCentred(look, ScaledArea(268, 131, 352, 16, dpi), colours.text, "count line", Px(kCountAnchor.x, dpi),
                          Px(kCountAnchor.y, dpi), dpi);
     } else {
-        EXPECT_TRUE(InkBox(look.image, ScaledArea(268, 114, 352, 33, dpi), kBlackRgb).none)
+        EXPECT_TRUE(InkBox(look.image, ScaledArea(268, 114, 352, 33, dpi), colours.text).none)
             << Where(look) << "a title or count line is painted";
     }
     // The pen, 3 pixels at 96 dpi, reaches a pixel past the circle; as much more as it is wider.
     const int slack = dpi == 96 ? 1 : kScaleSlack + dpi / 96;
-    const Box circle = InkBox(look.image, ScaledArea(535, 35, 80, 80, dpi), kRedRgb);
+    const Box circle = InkBox(look.image, ScaledArea(535, 35, 80, 80, dpi), colours.accent);
     const int wl = Px(kBadgeCircle.left, dpi), wt = Px(kBadgeCircle.top, dpi);
     const int wr = Px(kBadgeCircle.right, dpi) - 1, wb = Px(kBadgeCircle.bottom, dpi) - 1;
     EXPECT_TRUE(!circle.none && Near(circle.left, wl, slack) && Near(circle.top, wt, slack) &&
@@ -292,9 +292,9 @@ void ExpectDecorations(const Look& look, bool painted, int dpi) {
         << Where(look) << "the badge's circle spans " << circle.Text() << ", want " << wl << "," << wt << " to " << wr
         << "," << wb;
     const Area digitArea = ScaledArea(562, 60, 27, 33, dpi);
-    ExpectInkCentred(look, digitArea, kRedRgb, "badge's 9", Px(kBadgeNumberAnchor.x, dpi), Px(kBadgeNumberAnchor.y, dpi), dpi);
+    ExpectInkCentred(look, digitArea, colours.accent, "badge's 9", Px(kBadgeNumberAnchor.x, dpi), Px(kBadgeNumberAnchor.y, dpi), dpi);
     // At least 22 pixels tall at 96 dpi, as the raster face's largest size draws it.
-    const Box digit = InkBox(look.image, digitArea, kRedRgb);
+    const Box digit = InkBox(look.image, digitArea, colours.accent);
     EXPECT_TRUE(!digit.none && digit.bottom - digit.top + 1 >= Px(22, dpi))
         << Where(look) << "the badge's digit spans " << digit.Text() << ", want it at least " << Px(22, dpi) << " tall";
 }

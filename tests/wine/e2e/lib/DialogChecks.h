@@ -56,7 +56,13 @@ void ExpectAvailableLine(const Look& look, const LanguageTexts& t, const std::st
 
 // Pixels.
 void ExpectPixel(const Look& look, int x, int y, Rgb colour);
-void ExpectDecorations(const Look& look, bool painted, int dpi);
+// The colours the dialog paints in: its own, or a high-contrast scheme's.
+struct DrawnColours {
+    Rgb background = kWhiteRgb;
+    Rgb text = kBlackRgb;    // the painted texts and the frame
+    Rgb accent = kRedRgb;    // the badge and the bar
+};
+void ExpectDecorations(const Look& look, bool painted, int dpi, const DrawnColours& colours = {});
 void ExpectGlyphs(const Look& look, const Area& area, const std::string& what);
 void ExpectTextsDrawn(const Look& look, int dpi);
 void ExpectSidePicture(const Look& look, int dpi);

@@ -72,9 +72,10 @@ Oracle::Oracle() {
         });
         ready_ &= !thumbnails_[static_cast<int>(step)].Empty();
     }
-    const OwnedIcon icon(static_cast<HICON>(
-        LoadImageW(module.Get(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
-    for (int size : {16, 32}) {
+    // Each size as the system draws the icon's own image of it, over black and over white.
+    for (int size : {16, 32, 40, 48, 64}) {
+        const OwnedIcon icon(static_cast<HICON>(
+            LoadImageW(module.Get(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON, size, size, 0)));
         for (bool white : {false, true}) {
             icons_[size * 2 + (white ? 1 : 0)] = Render(size, size, [&](HDC target, HDC) {
                 const OwnedBrush brush(CreateSolidBrush(white ? RGB(255, 255, 255) : RGB(0, 0, 0)));

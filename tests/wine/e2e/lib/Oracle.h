@@ -1,7 +1,8 @@
 #pragma once
 // What the program's own resources say it must show and write, decoded here without its code:
 // each strip as the planar picture file, the side picture, the 84 thumbnails as the system
-// stretches them by default, and the icon's opaque pixels at 16 and 32 pixels square.
+// stretches them by default, and the icon's opaque pixels at the sizes of the title bar (16) and
+// of the About box at 96, 120, 144 and 192 dpi (32 to 64).
 #include <map>
 #include <string>
 

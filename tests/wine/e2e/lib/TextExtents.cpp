@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tests/wine/e2e/lib/DialogHook.h"
 #include "tests/wine/e2e/lib/Program.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "tests/wine/e2e/lib/Windows.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr wchar_t kMeasureMessage[] = L"TamoTextExtents";
 constexpr wchar_t kScaleMessage[] = L"TamoDisplayScale";
-
-struct Hook {
-    explicit Hook(HHOOK hook) : hook(hook) {}
-    ~Hook() {
-        if (hook) UnhookWindowsHookEx(hook);
-    }
-    HHOOK hook;
-};
 
 struct Atom {
     explicit Atom(const std::wstring& text) : atom(GlobalAddAtomW(text.c_str())) {}
@@ -68,27 +61,23 @@ std::optional<std::vector<TextExtent>> Parse(const std::string& report) {
 }  // namespace
 
 std::optional<std::vector<TextExtent>> MeasureTexts(HWND dialog, int dpi, double seconds) {
-    const OwnedModule dll(LoadLibraryW((BuildFolder() + L"\\text_hook.dll").c_str()));
-    auto proc = dll ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(dll.Get(), "TextExtentsHook")))
-                    : nullptr;
-    if (!proc) return std::nullopt;
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
     const std::wstring report = std::wstring(temp) + L"text-extents-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
     DeleteFileW(report.c_str());
     const Atom atom(report);
-    const Hook hook(SetWindowsHookExW(WH_GETMESSAGE, proc, dll.Get(), GetWindowThreadProcessId(dialog, nullptr)));
-    if (!hook.hook || !atom.atom) return std::nullopt;
+    const DialogHook hook(dialog);
+    if (!hook.Ready() || !atom.atom) return std::nullopt;
     if (dpi > 0) {
         RECT before = {};
         GetClientRect(dialog, &before);
-        if (!PostMessageW(dialog, RegisterWindowMessageW(kScaleMessage), static_cast<WPARAM>(dpi), 0)) return std::nullopt;
+        if (!hook.Post(kScaleMessage, static_cast<WPARAM>(dpi))) return std::nullopt;
         WaitUntil(seconds, [&] {
             RECT now = {};
             return GetClientRect(dialog, &now) && now.right != before.right;
         });
     }
-    if (!PostMessageW(dialog, RegisterWindowMessageW(kMeasureMessage), atom.atom, 0)) return std::nullopt;
+    if (!hook.Post(kMeasureMessage, atom.atom)) return std::nullopt;
     std::optional<std::string> text;
     WaitUntil(seconds, [&] { return (text = ReadWholeFile(report)).has_value(); });
     DeleteFileW(report.c_str());

@@ -1,20 +1,155 @@
-// Loaded into the dialog's process by text_extents through a message hook. On one registered
-// message it tells the dialog that its display scale changed; on the other it writes, for every child control of the dialog the message was posted to,
-// its text's extent in the control's own font against the room the control gives it, to the
-// file named by the global atom in wParam. Only inside that process are the fonts selectable.
+// Loaded into the dialog's process by the end-to-end tests through a message hook (their
+// DialogHook). On its registered messages it
+// - tells the dialog that its display scale changed;
+// - writes, for every child control of the dialog the message was posted to, its text's extent
+//   in the control's own font against the room the control gives it, to the file named by the
+//   global atom in wParam (only inside that process are the fonts selectable);
+// - answers the program's question whether high contrast is on (wParam 1 on, 0 off) and gives
+//   it a high-contrast scheme's colours, as the system would (Wine cannot switch it on).
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include "tests/wine/tools/HighContrastScheme.h"
 
 namespace {
 
 constexpr wchar_t kMeasureMessage[] = L"TamoTextExtents";
 constexpr wchar_t kScaleMessage[] = L"TamoDisplayScale";
 constexpr int kButtonMargin = 3;  // a push button's edge and focus rectangle, each side
+
+COLORREF Colour(SchemeColour c) { return RGB(c.r, c.g, c.b); }
+
+bool contrastOn = false;  // what the program is told; it lives in the dialog's process
+
+using ParametersCall = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT);
+using ColourCall = DWORD(WINAPI*)(int);
+
+BOOL WINAPI AnswerParameters(UINT action, UINT number, PVOID data, UINT update) {
+    if (action == SPI_GETHIGHCONTRAST && data) {
+        auto* contrast = static_cast<HIGHCONTRASTW*>(data);
+        contrast->dwFlags = HCF_AVAILABLE | (contrastOn ? HCF_HIGHCONTRASTON : 0);
+        contrast->lpszDefaultScheme = nullptr;
+        return TRUE;
+    }
+    static const auto real = reinterpret_cast<ParametersCall>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoW")));
+    return real(action, number, data, update);
+}
+
+DWORD WINAPI AnswerColour(int index) {
+    if (contrastOn) {
+        switch (index) {
+            case COLOR_WINDOW: return Colour(kAnsweredScheme.window);
+            case COLOR_WINDOWTEXT: return Colour(kAnsweredScheme.windowText);
+            case COLOR_HIGHLIGHT: return Colour(kAnsweredScheme.highlight);
+            case COLOR_HIGHLIGHTTEXT: return Colour(kAnsweredScheme.highlightText);
+            default: break;
+        }
+    }
+    static const auto real =
+        reinterpret_cast<ColourCall>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSysColor")));
+    return real(index);
+}
+
+// The answer for an imported call of that name; null for a call not answered here.
+void* AnswerFor(const char* name) {
+    if (std::strcmp(name, "SystemParametersInfoW") == 0) return reinterpret_cast<void*>(&AnswerParameters);
+    if (std::strcmp(name, "GetSysColor") == 0) return reinterpret_cast<void*>(&AnswerColour);
+    return nullptr;
+}
+
+bool PointSlot(ULONG_PTR* slot, void* answer) {
+    DWORD protection = 0;
+    if (!VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection)) return false;
+    *slot = reinterpret_cast<ULONG_PTR>(answer);
+    VirtualProtect(slot, sizeof *slot, protection, &protection);
+    return true;
+}
+
+// Points the program's imports of the two calls at the answers above, and keeps this library
+// loaded for as long as the program runs (the hook that loaded it goes). True when both were
+// found.
+bool AnswerInProgram() {
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCWSTR>(&AnswerColour), &self);
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* headers =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(headers);
+    const WORD sectionCount = headers->FileHeader.NumberOfSections;
+    // The section an offset into the image falls in; null for none.
+    const auto sectionOf = [&](ULONG_PTR offset) -> const IMAGE_SECTION_HEADER* {
+        for (WORD n = 0; n < sectionCount; ++n) {
+            if (offset >= sections[n].VirtualAddress && offset < sections[n].VirtualAddress + sections[n].Misc.VirtualSize) {
+                return &sections[n];
+            }
+        }
+        return nullptr;
+    };
+    // The imported call's name an entry of a name table points to (past the hint); null when the
+    // entry is none.
+    const auto nameAt = [&](ULONG_PTR entry) -> const char* {
+        if (entry == 0 || IMAGE_SNAP_BY_ORDINAL(entry)) return nullptr;
+        const IMAGE_SECTION_HEADER* section = sectionOf(entry);
+        if (!section || entry + 2 + sizeof "SystemParametersInfoW" > section->VirtualAddress + section->Misc.VirtualSize) {
+            return nullptr;  // too near the end to hold the longer of the two names
+        }
+        return reinterpret_cast<const char*>(base + entry + 2);
+    };
+    int answered = 0;
+    // The libraries loaded with the program: their name and slot tables side by side.
+    if (const DWORD at = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress) {
+        for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + at); library->Name; ++library) {
+            if (!library->OriginalFirstThunk) continue;
+            auto* names = reinterpret_cast<const ULONG_PTR*>(base + library->OriginalFirstThunk);
+            auto* slots = reinterpret_cast<ULONG_PTR*>(base + library->FirstThunk);
+            for (; *names; ++names, ++slots) {
+                const char* name = nameAt(*names);
+                void* answer = name ? AnswerFor(name) : nullptr;
+                if (answer && PointSlot(slots, answer)) ++answered;
+            }
+        }
+    }
+    // The libraries loaded late, user32 among them. The linker leaves their directory empty, so
+    // a descriptor is found by its form: the library's name and its two tables inside the
+    // image. The 32-bit tools' descriptors point a library further than its tables start, but
+    // every name table lies as far before its slots as any other: the whole section of the
+    // name tables is searched for the two names, each slot that far past its name's entry.
+    for (WORD n = 0; n < sectionCount && answered < 2; ++n) {
+        const DWORD first = sections[n].VirtualAddress, end = first + sections[n].Misc.VirtualSize;
+        for (DWORD at = first; at + sizeof(IMAGE_DELAYLOAD_DESCRIPTOR) <= end; at += 4) {
+            const auto* library = reinterpret_cast<const IMAGE_DELAYLOAD_DESCRIPTOR*>(base + at);
+            // Offsets from the image's base; older tools wrote addresses instead.
+            const DWORD kind = library->Attributes.AllAttributes;
+            if (kind != 1 && (kind != 0 || sizeof(void*) != 4)) continue;
+            const DWORD shift = kind == 1 ? 0 : static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(base));
+            const DWORD name = library->DllNameRVA - shift, names = library->ImportNameTableRVA - shift,
+                        slots = library->ImportAddressTableRVA - shift;
+            const IMAGE_SECTION_HEADER* tables = sectionOf(names);
+            if (!sectionOf(name) || !tables || !sectionOf(slots) ||
+                _strnicmp(reinterpret_cast<const char*>(base + name), "user32.dll", 11) != 0) {
+                continue;
+            }
+            const DWORD tablesEnd = tables->VirtualAddress + tables->Misc.VirtualSize;
+            for (DWORD entry = tables->VirtualAddress; entry + sizeof(ULONG_PTR) <= tablesEnd; entry += sizeof(ULONG_PTR)) {
+                const char* called = nameAt(*reinterpret_cast<const ULONG_PTR*>(base + entry));
+                void* answer = called ? AnswerFor(called) : nullptr;
+                const DWORD slot = entry - names + slots;
+                if (answer && sectionOf(slot) && PointSlot(reinterpret_cast<ULONG_PTR*>(base + slot), answer)) ++answered;
+            }
+            break;
+        }
+    }
+    return answered == 2;
+}
+
 
 std::string Utf8(const std::wstring& wide) {
     if (wide.empty()) return {};
@@ -220,6 +355,7 @@ void Report(HWND dialog, const std::wstring& path) {
 extern "C" __declspec(dllexport) LRESULT CALLBACK TextExtentsHook(int code, WPARAM wParam, LPARAM lParam) {
     static const UINT measure = RegisterWindowMessageW(kMeasureMessage);
     static const UINT scale = RegisterWindowMessageW(kScaleMessage);
+    static const UINT contrast = RegisterWindowMessageW(kHighContrastMessage);
     auto* message = reinterpret_cast<MSG*>(lParam);
     // As the system tells a window moved to a monitor of another scale: the new dots per inch
     // and a suggested frame, here where the frame is now.
@@ -228,6 +364,13 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK TextExtentsHook(int code, WPAR
         GetWindowRect(message->hwnd, &frame);
         const WORD dpi = static_cast<WORD>(message->wParam);
         SendMessageW(message->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        message->message = WM_NULL;
+    }
+    // Answered from now on; the dialog's property tells the test it is: 1 off, 2 on, 3 failed.
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == contrast) {
+        static const bool answering = AnswerInProgram();
+        contrastOn = message->wParam != 0;
+        SetPropW(message->hwnd, kHighContrastAnswered, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(!answering ? 3 : contrastOn ? 2 : 1)));
         message->message = WM_NULL;
     }
     if (code == HC_ACTION && wParam == PM_REMOVE && message->message == measure) {
