@@ -320,6 +320,6 @@ void CSetupDlg::AnnounceProgress() {
 // Counted for the program's exit code, the message after the run and the log.
 void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {
     const std::string reason = outcome == WriteOutcome::Skipped ? services_.files.DescribeError(openError) : "";
-    CountFileAttempt(state_.run, outcome, path, reason);
+    CountFileAttempt(state_.run, outcome, path, reason, openError);
     if (log_) log_->WriteLine(FileLine(path, outcome, openError, reason));
 }

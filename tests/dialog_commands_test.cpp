@@ -22,13 +22,11 @@ std::size_t FilesIn(const std::string& folder) {
 // Real reads; every write fails as on a full disk.
 class DiskFullFiles : public PosixFiles {
 public:
-    OpenedFile OpenExistingForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
-    OpenedFile CreateForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
+    OpenedFile CreateNewForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
 
 private:
     struct FullFile : WritableFile {
         std::uint32_t Write(const void*, std::size_t) override { return 112; }
-        std::uint32_t EndHere() override { return 0; }
         std::uint32_t Close() override { return 0; }
     };
 };

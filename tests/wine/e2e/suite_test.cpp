@@ -62,7 +62,7 @@ void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std
 }
 
 // install LANG HOW FILES END: HOW starts the run, END closes the finished dialog. FILES: all
-// (code 0), kept:NNNN (that picture could not be written; 2) or none (the folder is missing; 2).
+// (code 0), kept:NNNN (that picture held by another program: in use; 2), protected:NNNN (read-only; 2) or none (the folder is missing; 2).
 void Install(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
@@ -82,9 +82,11 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
         ExpectDoneLayout(done, t, dpi);
         ExpectPicturesInstalled(world.pictures);
         code = 0;
-    } else if (StartsWith(a[2], "kept:")) {
-        const std::string file = "pi" + a[2].substr(5) + "tamo";
-        ExpectOutcomeLayout(done, t, Fill(t.skipped, {"1", file}), t.skippedTail);
+    } else if (StartsWith(a[2], "kept:") || StartsWith(a[2], "protected:")) {
+        // A held file is told as in use, a read-only one as protected in its folder.
+        const std::string number = a[2].substr(a[2].find(':') + 1), file = "pi" + number + "tamo";
+        const std::string tail = a[2][0] == 'k' ? t.skippedTail : Fill(t.protectedTail, {world.pictures});
+        ExpectOutcomeLayout(done, t, Fill(t.skipped, {"1", file}), tail);
         ExpectPicturesInstalled(world.pictures, file, kOlderPicture);
     } else {
         ExpectOutcomeLayout(done, t, Fill(t.none, {"pi0849tamo"}), t.noneTail);
@@ -436,7 +438,7 @@ const Row kRows[] = {
     {"belarusian-from-lang-low-byte", "lang-number=260 locale=be_BY.UTF-8",                 Ready,     "be syscommand:61536 5"},
     {"good-key-after-passed-over-ones", "decoys",                                           Ready,     "en click:2 5"},
     {"enter-again-right-after-ok",   "lang-file=6 locale=ru_RU.UTF-8",                      EnterAgain, "ru"},
-    {"read-only-picture-file",       "lang-number=4 readonly-picture locale=be_BY.UTF-8",   Install,   "be key:enter kept:0860 command:1"},
+    {"read-only-picture-file",       "lang-number=4 readonly-picture locale=be_BY.UTF-8",   Install,   "be key:enter protected:0860 command:1"},
     {"held-picture-english",         "held-picture=0860",                                   Install,   "en click:1 kept:0860 click:2"},
     {"held-picture-russian",         "lang-file=4 held-picture=0860 locale=ru_RU.UTF-8",    Install,   "ru click:1 kept:0860 key:enter"},
     {"pictures-folder-missing",      "lang-file=5 pictures=missing",                        Install,   "uk click:1 none key:escape"},
