@@ -58,19 +58,21 @@ constexpr int kMainClientWidth = 629;
 constexpr int kMainClientHeight = 453;
 
 constexpr ControlPlace kReadyMessage = {IDC_MESSAGE_LABEL, 291, 158, 327, 40};
-constexpr ControlPlace kReadyCancel = {kCancelButtonId, 411, 301, 75, 22};  // the row of the buttons
+// The row of the buttons, wider than the template: each text at full size, 3 px clear of the
+// focus rectangle (the Ukrainian and Belarusian install texts are 72 px, the Ukrainian About 86).
+constexpr ControlPlace kReadyCancel = {kCancelButtonId, 403, 301, 88, 22};
 
 constexpr ControlPlace kMainDialogPlaces[] = {
-    {kOkButtonId, 323, 301, 75, 22},
+    {kOkButtonId, 303, 301, 88, 22},
     kReadyCancel,
     kReadyMessage,
-    {IDC_FOLDER_LABEL, 291, 197, 327, 14},
+    {IDC_FOLDER_LABEL, 291, 197, 147, 28},     // up to the path; two lines, for the Cyrillic words at full size
     {IDC_REQUIRED_LABEL, 291, 226, 327, 15},    // the space lines: as wide as the message, so
     {IDC_AVAILABLE_LABEL, 291, 255, 327, 15},   // a 10-digit figure shows in every language
     {IDC_FOLDER_VALUE, 438, 197, 180, 39},
-    {IDC_WEB_ADDRESS, 291, 255, 150, 20},      // wider than the template: the address is 143 px
+    {IDC_WEB_ADDRESS, 291, 255, 180, 20},      // wider than the template: the address is 170 px beside Cyrillic
     {IDC_SIDE_PICTURE, 2, 0, 259, 444},         // the picture's own size; moved at start
-    {IDC_ABOUT_BUTTON, 500, 301, 88, 22},      // wider than the template: the Ukrainian text is 82 px
+    {IDC_ABOUT_BUTTON, 503, 301, 102, 22},
     {IDC_GAMES_LABEL, 290, 44, 147, 65},
 };
 
@@ -79,15 +81,17 @@ constexpr ControlPlace kMainDialogPlaces[] = {
 // At start, whatever the layout.
 constexpr ControlMove kStartMoves[] = {{IDC_SIDE_PICTURE, kGridOrigin.x, kGridOrigin.y}};
 
-// No game found: each moved control is shown too.
+// No game found: the Russian sentence in the folder label, as wide as the message; each moved
+// control is shown too.
+constexpr ControlPlace kNotFoundSentence = {IDC_FOLDER_LABEL, 291, 197, 327, 28};
 constexpr ControlMove kNotFoundMoves[] = {
-    {kCancelButtonId, 375, 302},
-    {IDC_ABOUT_BUTTON, 465, 302},
+    {kCancelButtonId, 363, 302},
+    {IDC_ABOUT_BUTTON, 463, 302},
     {IDC_MESSAGE_LABEL, 291, 166},
 };
 
 // Every file written: Exit under the done sentence.
-constexpr ControlMove kDoneMoves[] = {{kCancelButtonId, 410, 200}};
+constexpr ControlMove kDoneMoves[] = {{kCancelButtonId, 403, 200}};
 
 // Any other outcome, and a stopped run: the message over the room the space lines leave, down
 // to a little above the bar. After a run Exit goes back to the row of the buttons; a stopped

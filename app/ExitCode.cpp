@@ -3,7 +3,7 @@
 #include "app/RunPhase.h"
 
 void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& path,
-                      const std::string& reason) {
+                      const std::string& reason, std::uint32_t code) {
     if (outcome == WriteOutcome::Written) {
         ++tally.filesWritten;
         return;
@@ -11,6 +11,7 @@ void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& 
     if (tally.filesSkipped++ == 0) {
         tally.firstSkippedPath = path;
         tally.firstSkippedReason = reason;
+        tally.firstSkippedCode = code;
     }
 }
 

@@ -17,10 +17,10 @@ enum class ExitCode : int {
     NoWindow = 7,        // the dialog's window could not be made (no display); nothing was probed
 };
 
-// Counts one attempt of the run, for the exit code; the first skipped file's path and the
-// system's reason are kept for the message.
+// Counts one attempt of the run, for the exit code; the first skipped file's path, the
+// system's reason and its code are kept for the message.
 void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& path = {},
-                      const std::string& reason = {});
+                      const std::string& reason = {}, std::uint32_t code = 0);
 
 // True when the run wrote every one of the 88 files.
 bool AllFilesWritten(const RunTally& tally);

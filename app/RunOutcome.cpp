@@ -2,6 +2,7 @@
 
 #include "app/ExitCode.h"
 #include "probe/SpaceText.h"
+#include "seams/Files.h"
 #include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 
@@ -26,13 +27,13 @@ std::string DriveOf(const std::string& path) {
     return FolderOf(path);
 }
 
-// What to do after a stop, by the system's code; a code not listed gets no advice, its reason
-// stands alone.
-struct StopAdvice {
+// What to do after a stop or a skip, by the system's code; a code not listed gets no advice, its
+// reason stands alone.
+struct Advice {
     std::uint32_t code;
     OutcomeTextId advice;
 };
-constexpr StopAdvice kStopAdvice[] = {
+constexpr Advice kStopAdvice[] = {
     {39, OutcomeTextId::FreeSpaceAdvice},     // the disk is full (handle)
     {112, OutcomeTextId::FreeSpaceAdvice},    // the disk is full
     {1295, OutcomeTextId::FreeSpaceAdvice},   // the disk quota is exceeded
@@ -48,8 +49,28 @@ constexpr StopAdvice kStopAdvice[] = {
     {1231, OutcomeTextId::ReconnectAdvice},   // the network location cannot be reached
 };
 
-const StopAdvice* AdviceFor(std::uint32_t code) {
-    for (const StopAdvice& entry : kStopAdvice) {
+// A skip comes before anything is written: no space advice; access denied is the file's (or, for
+// a new file, its folder's), and a file another program holds or a folder at the name has its own.
+constexpr Advice kSkipAdvice[] = {
+    {32, OutcomeTextId::InUseAdvice},          // another program holds the file
+    {33, OutcomeTextId::InUseAdvice},          // another program has locked a part of it
+    {5, OutcomeTextId::ProtectedAdvice},       // access is denied
+    {kFolderInPlaceError, OutcomeTextId::FolderInPlaceAdvice},
+    {kPathTooLongError, OutcomeTextId::PathTooLongAdvice},
+    {15, OutcomeTextId::ReconnectAdvice},
+    {21, OutcomeTextId::ReconnectAdvice},
+    {53, OutcomeTextId::ReconnectAdvice},
+    {55, OutcomeTextId::ReconnectAdvice},
+    {59, OutcomeTextId::ReconnectAdvice},
+    {64, OutcomeTextId::ReconnectAdvice},
+    {67, OutcomeTextId::ReconnectAdvice},
+    {1167, OutcomeTextId::ReconnectAdvice},
+    {1231, OutcomeTextId::ReconnectAdvice},
+};
+
+template <std::size_t N>
+const Advice* AdviceFor(const Advice (&table)[N], std::uint32_t code) {
+    for (const Advice& entry : table) {
         if (entry.code == code) return &entry;
     }
     return nullptr;
@@ -73,7 +94,7 @@ std::string Text(LanguageIndex language, OutcomeTextId id, const std::string& pa
 std::string StopText(const RunTally& tally, LanguageIndex language, OutcomeTextId write,
                      OutcomeTextId close, const char* separator) {
     std::string text = Text(language, tally.stopAtClose ? close : write, tally.stopPath, tally.stopReason);
-    if (const StopAdvice* advice = AdviceFor(tally.stopCode)) {
+    if (const Advice* advice = AdviceFor(kStopAdvice, tally.stopCode)) {
         text += separator + Text(language, advice->advice, tally.stopPath, tally.stopReason);
     }
     return text;
@@ -83,9 +104,14 @@ std::string StopText(const RunTally& tally, LanguageIndex language, OutcomeTextI
 
 std::string FinishedMessage(const RunTally& tally, LanguageIndex language) {
     if (AllFilesWritten(tally)) return TableText(language, TextId::DoneText);
-    const OutcomeTextId id = tally.filesWritten == 0 ? OutcomeTextId::NoneWritten : OutcomeTextId::FilesSkipped;
-    return Text(language, id, tally.firstSkippedPath, tally.firstSkippedReason,
-                kInstalledFileCount - tally.filesWritten);
+    const bool none = tally.filesWritten == 0;
+    const std::string& path = tally.firstSkippedPath;
+    std::string text = Text(language, none ? OutcomeTextId::NoneWritten : OutcomeTextId::FilesSkipped, path,
+                            tally.firstSkippedReason, kInstalledFileCount - tally.filesWritten);
+    const Advice* advice = AdviceFor(kSkipAdvice, tally.firstSkippedCode);
+    if (advice) return text + " " + Text(language, advice->advice, path, tally.firstSkippedReason);
+    if (none) return text + " " + Text(language, OutcomeTextId::FolderAdvice, path, tally.firstSkippedReason);
+    return text;
 }
 
 void NoteRunStopped(RunTally& tally, const FileError& error) {

@@ -142,6 +142,7 @@ void CSetupDlg::ArrangeNotFoundLayout() {
     const NotFoundTexts& texts = NotFoundLayoutTexts();
     window_->SetCaption(texts.title);
     m_messageLabel.SetText(texts.english);
+    m_folderLabel.Place(kNotFoundSentence.x, kNotFoundSentence.y, kNotFoundSentence.width, kNotFoundSentence.height);
     m_folderLabel.SetText(texts.russian);
     m_cancelButton.SetText(texts.button);
     m_webAddressField.SetText(texts.webAddress);
@@ -221,12 +222,12 @@ void CSetupDlg::OnCancel() {
     window_->CloseWith(kCancelButtonId);
 }
 
-void CSetupDlg::OnPaint() {
+void CSetupDlg::OnPaint(Canvas& canvas) {
     if (window_->IsMinimised()) {
         window_->PaintMinimised();
         return;
     }
-    PaintProgress(kNoThumbnail, PaintMode::Decorations);
+    PaintProgressOn(kit_, state_.texts, state_.run.progressFraction, canvas, kNoThumbnail, PaintMode::Decorations);
     if (state_.run.finished) state_.run.installing = false;
 }
 
@@ -319,6 +320,6 @@ void CSetupDlg::AnnounceProgress() {
 // Counted for the program's exit code, the message after the run and the log.
 void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {
     const std::string reason = outcome == WriteOutcome::Skipped ? services_.files.DescribeError(openError) : "";
-    CountFileAttempt(state_.run, outcome, path, reason);
+    CountFileAttempt(state_.run, outcome, path, reason, openError);
     if (log_) log_->WriteLine(FileLine(path, outcome, openError, reason));
 }

@@ -28,7 +28,9 @@ public:
     bool OnInitDialog();
     void OnOK();
     void OnCancel();
-    void OnPaint();  // inside the host's paint request, after the background was erased
+    // Inside the host's paint request, after the background was erased: the frame and the painted
+    // texts and badge go onto canvas, the request's context, so that they land only where it erased.
+    void OnPaint(Canvas& canvas);
     // True when the command was the dialog's own (About); any other gets the system's handling.
     bool OnSysCommand(unsigned commandId);
     void OnAboutButton();

@@ -18,7 +18,7 @@ public:
     void PaintThumbnail(int) override {}
     void FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) override {
         const std::string reason = outcome == WriteOutcome::Skipped ? files_.DescribeError(openError) : "";
-        CountFileAttempt(tally_, outcome, path, reason);
+        CountFileAttempt(tally_, outcome, path, reason, openError);
         log_.WriteLine(FileLine(path, outcome, openError, reason));
     }
 

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# The unattended install against its floor under one warm Wine, for each width in its own prefix:
+# The unattended install against its floors under one warm Wine, for each width in its own prefix:
 # /S versus bench/floor/floor_install.c, which does the same job (the probe's registry reads and
-# file checks, the 88 files, the printed line) with no C runtime. Every run writes into an
-# emptied pictures folder; each round runs both programs by their own loader and by plain `wine`
-# in an order rotated from round to round; the first WARMUP rounds are dropped. Printed: the
-# medians, and the median and spread of the per-round ratio (target: at most 1.3 by the own
-# loader). Then the dialog's time to its first window and from OK to Exit (DIALOG=0 skips it).
+# file checks, the 88 files, the printed line) with no C runtime, once writing each file in place
+# (the plain floor) and once as /S does, whole under a new name and then moved into place
+# (/ONESTEP, the same-protocol floor). Each program runs into an emptied pictures folder and into
+# one that holds the 88 files already, by its own loader and by plain `wine`; each round runs
+# every kind once in a fresh random order; the first WARMUP rounds are dropped. Printed: the
+# medians, and the median and spread of the per-round ratios (targets: /S at most 1.2 times the
+# same-protocol floor and 1.3 times the plain one). BEFORE_DIR, a build folder of another
+# commit, adds its /S to the rounds. Then the dialog's time to its first window and from OK to
+# Exit (DIALOG=0 skips it).
 # WIDTHS defaults to "64 32", RUNS to 30, WARMUP to 3; BUILD_DIR to build/; RAW=1 prints each run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,10 +28,13 @@ quantiles() {
 }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 
-# one_run LOADER PROGRAM ARGS...: microseconds of one run into an emptied pictures folder; the
-# run must end with 0 and leave the 88 files.
+# one_run STATE LOADER PROGRAM ARGS...: microseconds of one run into the pictures folder, emptied
+# first for STATE "empty", as the last run left it (the 88 files) for "present"; the run must
+# end with 0 and leave the 88 files and nothing else.
 one_run() {
-  find "$pictures" -mindepth 1 -delete
+  local state=$1
+  shift
+  [ "$state" = present ] || find "$pictures" -mindepth 1 -delete
   local start end code=0 out="$WINE_LIB_ROOT/out.txt"
   start=${EPOCHREALTIME/./}
   "$@" >"$out" 2>/dev/null || code=$?
@@ -47,7 +54,7 @@ report() {
   read -ra s < <(tr ' ' '\n' <<<"$silent" | quantiles)
   read -ra f < <(tr ' ' '\n' <<<"$floor" | quantiles)
   read -ra r < <(paste -d' ' <(tr ' ' '\n' <<<"$silent") <(tr ' ' '\n' <<<"$floor") | awk '{ print $1 / $2 }' | quantiles)
-  printf '  %-22s /S %6s ms, floor %6s ms (medians); ratio median %.2f, quartiles %.2f-%.2f, range %.2f-%.2f\n' \
+  printf '  %-48s %6s ms : %6s ms (medians); ratio median %.2f, quartiles %.2f-%.2f, range %.2f-%.2f\n' \
     "$name:" "$(ms "${s[2]}")" "$(ms "${f[2]}")" "${r[2]}" "${r[1]}" "${r[3]}" "${r[0]}" "${r[4]}"
 }
 
@@ -69,22 +76,42 @@ measure_width() {
   wineserver -w || true
   wineserver -p
 
-  local -a kinds=("$loader $exe /S" "$loader $floor" "wine $exe /S" "wine $floor")
-  local -a times=("" "" "" "")
-  local round k i
-  for round in $(seq 1 $((warmup + runs))); do
-    for k in 0 1 2 3; do
-      i=$(((round + k) % 4))
-      local t
-      # shellcheck disable=SC2086  # each kind is a loader, a program and its arguments
-      t=$(one_run ${kinds[$i]})
-      [ -z "${RAW:-}" ] || echo "round $round: $t us: ${kinds[$i]}" >&2
-      [ "$round" -gt "$warmup" ] && times[$i]+="$t "
+  local before=""
+  if [ -n "${BEFORE_DIR:-}" ]; then
+    before=$BEFORE_DIR/${dir#"$build"/}/TamoPicturesSetup.exe
+    require_files "$before"
+  fi
+  # Each kind: a state, a loader, a program and its arguments.
+  local -a kinds=()
+  local state run
+  for state in empty present; do
+    for run in "$loader" wine; do
+      kinds+=("$state $run $exe /S" "$state $run $floor" "$state $run $floor /ONESTEP")
+      [ -z "$before" ] || kinds+=("$state $run $before /S")
     done
   done
-  echo "$width-bit, $runs rounds after $warmup dropped:"
-  report "own loader" "${times[0]% }" "${times[1]% }"
-  report "plain wine" "${times[2]% }" "${times[3]% }"
+  local -a times=()
+  local round i t
+  one_run empty wine "$floor" >/dev/null   # the 88 files for a first "present" run
+  for round in $(seq 1 $((warmup + runs))); do
+    for i in $(seq 0 $((${#kinds[@]} - 1)) | shuf); do
+      # shellcheck disable=SC2086  # each kind is a state, a loader, a program and its arguments
+      t=$(one_run ${kinds[$i]})
+      [ -z "${RAW:-}" ] || echo "round $round: $t us: ${kinds[$i]}" >&2
+      [ "$round" -gt "$warmup" ] && times[i]+="$t "
+    done
+  done
+  echo "$width-bit, $runs rounds after $warmup dropped, in random order:"
+  local per=$(((${#kinds[@]}) / 4)) base name
+  local -a names=("empty, own loader" "empty, plain wine" "present, own loader" "present, plain wine")
+  for i in 0 1 2 3; do
+    base=$((i * per))
+    name=${names[i]}
+    report "$name, /S : same-protocol floor" "${times[base]% }" "${times[base + 2]% }"
+    report "$name, /S : plain floor" "${times[base]% }" "${times[base + 1]% }"
+    report "$name, same-protocol : plain floor" "${times[base + 2]% }" "${times[base + 1]% }"
+    [ -z "$before" ] || report "$name, before /S : plain floor" "${times[base + 3]% }" "${times[base + 1]% }"
+  done
 
   if [ "${DIALOG:-1}" != 0 ]; then
     xvfb_start

@@ -18,8 +18,8 @@ IntRect ScaleRect(const IntRect& rect, int dpi) {
 }
 
 IntRect GridCell(int originX, int originY, int cell, int column, int row, int dpi) {
-    const int size = static_cast<int>(static_cast<long long>(cell) * dpi / kBaseDpi);
-    const int left = ScalePixels(originX, dpi) + column * size;
-    const int top = ScalePixels(originY, dpi) + row * size;
-    return {left, top, left + size, top + size};
+    const int x = ScalePixels(originX, dpi);
+    const int y = ScalePixels(originY, dpi);
+    return {x + ScalePixels(column * cell, dpi), y + ScalePixels(row * cell, dpi), x + ScalePixels((column + 1) * cell, dpi),
+            y + ScalePixels((row + 1) * cell, dpi)};
 }

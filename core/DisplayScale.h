@@ -15,7 +15,7 @@ int UnscalePixels(int pixels, int dpi);
 // Each edge scaled on its own, so rectangles that touch at 96 dpi still touch.
 IntRect ScaleRect(const IntRect& rect, int dpi);
 
-// One cell of a grid whose cells are all the same size at every scale: the origin scaled, the
-// cell scaled and cut to whole pixels (so the grid never reaches past what it covers at 96 dpi),
-// then repeated.
+// One cell of a grid laid over a picture at (originX, originY): the origin scaled, and each edge
+// at its scaled distance from it, as the picture's own size is scaled. The cells together cover
+// the scaled picture exactly; off whole factors they differ by a pixel.
 IntRect GridCell(int originX, int originY, int cell, int column, int row, int dpi);

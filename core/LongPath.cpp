@@ -63,3 +63,5 @@ std::u16string PathForSystemCalls(const std::u16string& path, const FullPathOf& 
     if (NeedsExtendedLength(path) || NeedsExtendedLength(full)) return ExtendedLengthPath(full);
     return path;
 }
+
+bool FitsSystemCalls(const std::u16string& path) { return path.size() < kLongestSystemPath; }

@@ -24,3 +24,8 @@ using FullPathOf = std::function<std::u16string(const std::u16string& path)>;
 // extended-length form, the extended form of the full one (the form itself resolves nothing);
 // else the path as given.
 std::u16string PathForSystemCalls(const std::u16string& path, const FullPathOf& fullPath);
+
+// Whether the system can hold the path (in the form its calls take): 32,767 UTF-16 units with
+// the terminator. Past that Wine wraps the path around instead of failing.
+constexpr std::size_t kLongestSystemPath = 32767;
+bool FitsSystemCalls(const std::u16string& path);

@@ -81,8 +81,9 @@ struct RunTally {
     int picturesDone = 0;
     int filesWritten = 0;  // picture and list files the run wrote
     int filesSkipped = 0;  // files the run could not open, or had no picture for
-    std::string firstSkippedPath;    // the first of them, and the system's reason
+    std::string firstSkippedPath;    // the first of them, the system's reason and its code
     std::string firstSkippedReason;
+    std::uint32_t firstSkippedCode = 0;
     std::string stopPath;            // the file whose write or close stopped the run, the reason,
     std::string stopReason;          // the system's code for it, and whether the close failed
     std::uint32_t stopCode = 0;

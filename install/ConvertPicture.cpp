@@ -56,7 +56,7 @@ void ConvertStrip(const StripView& strip, std::uint8_t* out) {
 
 bool ConvertPicture(const ProbeFindings& found, RunTally& tally, InstallContext& context,
                     const char* numberText, ByteView stripBytes) {
-    const std::string name = std::string("\\pi") + numberText + "tamo";
+    const std::string name = PictureFileName(numberText);
     StripView strip;
     std::string problem;
     if (!ReadStrip(stripBytes, strip, problem)) {

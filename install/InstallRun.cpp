@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char kGroupListFiller = 'o';
-constexpr int kListNameEnding = 8;  // every list file's name ends in "08", after its list number
 
 // Appends text when it fits with its terminator; otherwise leaves the buffer as it was.
 void AppendWithin(std::array<char, kGroupNamesSize>& buffer, const std::string& text) {
@@ -44,7 +43,7 @@ void WriteGroupList(const ProbeFindings& found, RunTally& tally, InstallContext&
     const std::size_t length = TextLength(list.data(), list.size());
     if (length >= kGroupListSize) return;
     std::memset(list.data() + length, kGroupListFiller, kGroupListSize - length);
-    const std::string name = "c" + FormatNumber2(listNumber) + FormatNumber2(kListNameEnding) + ".txt";
+    const std::string name = GroupListFileName(listNumber);
     WritePicturesFolderFile(found, tally, context.files, name.c_str(), list.data(), kGroupListSize,
                             context.view);
 }

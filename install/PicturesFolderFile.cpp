@@ -1,19 +1,26 @@
 #include "install/PicturesFolderFile.h"
 
 #include "install/FileError.h"
+#include "install/InstallPlan.h"
+#include "install/NumberText.h"
 
 namespace {
 
-// Closes the file; one that this write created is removed, so no partial file is left.
-void Discard(Files& files, OpenedFile& target, const std::string& path) {
-    target.file.reset();
-    if (target.created) files.Remove(path.c_str());
+constexpr char kNewFilePrefix[] = "~tamo-new-";
+constexpr int kListNameEnding = 8;  // every list file's name ends in "08", after its list number
+
+std::string BareName(const char* name) {
+    while (*name == '\\') ++name;
+    return name;
 }
 
-[[noreturn]] void Fail(Files& files, OpenedFile& target, const std::string& path, std::uint32_t code,
-                       bool atClose) {
-    Discard(files, target, path);
-    throw FileError(path, code, files.DescribeError(code), atClose);
+OpenedFile CreateNewFile(Files& files, const std::string& path) {
+    OpenedFile made = files.CreateNewForWrite(path.c_str());
+    // A killed run's leftover; the next create takes the name if nothing else has it.
+    if (!made.file && made.error == kNameTakenError && files.Remove(path.c_str())) {
+        made = files.CreateNewForWrite(path.c_str());
+    }
+    return made;
 }
 
 }  // namespace
@@ -22,26 +29,49 @@ std::string PicturesFolderPath(const ProbeFindings& found, const char* name) {
     return found.picturesFolder + "\\" + name;
 }
 
+std::string PictureFileName(const std::string& numberText) { return "\\pi" + numberText + "tamo"; }
+
+std::string GroupListFileName(int listNumber) {
+    return "c" + FormatNumber2(listNumber) + FormatNumber2(kListNameEnding) + ".txt";
+}
+
+std::vector<std::string> InstalledFileNames() {
+    std::vector<std::string> names;
+    for (std::size_t step = 0; step < kPictureCount; ++step) {
+        names.push_back(PictureFileName(FormatNumber4(kInstallPlan[step].picture)));
+        if ((step + 1) % kPicturesPerGroup == 0) {
+            names.push_back(GroupListFileName(GroupListNumber(kInstallPlan[step].group)));
+        }
+    }
+    return names;
+}
+
+std::string NewFilePath(const ProbeFindings& found, const char* name) {
+    return PicturesFolderPath(found, (kNewFilePrefix + BareName(name)).c_str());
+}
+
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view) {
     const std::string path = PicturesFolderPath(found, name);
+    const std::string newPath = NewFilePath(found, name);
     tally.pathBuffer = path;
-    OpenedFile target = files.OpenOrCreateForWrite(path.c_str());
-    if (!target.file) {
-        view.FileAttempted(path, WriteOutcome::Skipped, target.error);
+    OpenedFile made = CreateNewFile(files, newPath);
+    if (!made.file) {
+        view.FileAttempted(path, WriteOutcome::Skipped, made.error);
         return false;
     }
-    if (const std::uint32_t code = target.file->Write(data, count)) {
-        Fail(files, target, path, code, false);
+    std::uint32_t code = made.file->Write(data, count);
+    const bool atClose = code == 0;
+    if (atClose) code = made.file->Close();
+    if (code) {
+        made.file.reset();
+        files.Remove(newPath.c_str());
+        throw FileError(path, code, files.DescribeError(code), atClose);
     }
-    // A file that keeps an older file's tail is not the file written; one just made has none.
-    if (const std::uint32_t code = target.created ? 0 : target.file->EndHere()) {
-        Discard(files, target, path);
+    if ((code = files.PutInPlace(newPath.c_str(), path.c_str()))) {
+        files.Remove(newPath.c_str());
         view.FileAttempted(path, WriteOutcome::Skipped, code);
         return false;
-    }
-    if (const std::uint32_t code = target.file->Close()) {
-        Fail(files, target, path, code, true);
     }
     view.FileAttempted(path, WriteOutcome::Written, 0);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/SetupState.h"
 #include "install/InstallRun.h"
@@ -9,10 +10,22 @@
 // The pictures folder, one backslash and name: the path the writer uses.
 std::string PicturesFolderPath(const ProbeFindings& found, const char* name);
 
-// Writes count bytes from data to the file name in the pictures folder, building the path in
-// tally.pathBuffer: an existing file is written from its first byte and ends after the last
-// one, a missing one is created. False, the file skipped, when it cannot be opened or the file
-// cannot be cut to its length. A failed write or close throws FileError; a file that this call
-// created is removed first, so no partial file is left. Each attempt is told to view.
+// The names of the run's files as the writer takes them: a picture's carries its own leading
+// backslash ("\\pi0849tamo"), a group list's none ("c0808.txt").
+std::string PictureFileName(const std::string& numberText);
+std::string GroupListFileName(int listNumber);
+// The 88 names, in the order of the run.
+std::vector<std::string> InstalledFileNames();
+
+// The file the writer fills before it takes name's place: the fixed prefix and the name, so no
+// game reads it and a killed run's leftover is known by its form.
+std::string NewFilePath(const ProbeFindings& found, const char* name);
+
+// Writes count bytes from data as the file name in the pictures folder, building the path in
+// tally.pathBuffer: the bytes go whole into a new file (NewFilePath; a leftover of that name is
+// removed first), which is closed and then put in name's place in one step, so the name holds
+// either its old bytes or the new file whole. False, the file skipped and the old one as it
+// was, when the new file cannot be made or put in place. A failed write or close throws
+// FileError for name's path, after removing the new file. Each attempt is told to view.
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view);

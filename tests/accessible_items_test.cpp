@@ -184,7 +184,7 @@ TEST(AccessibleItems, LocationsAreThePaintedPlacesAtTheDisplaysScale) {
         {PaintedItem::TitleLine, {266, 115, 614, 125}, {399, 173, 921, 188}},  // centred on 440, inside the frame
         {PaintedItem::CountLine, {267, 132, 623, 142}, {401, 198, 935, 213}},  // centred on 445
         {PaintedItem::Badge, {550, 50, 600, 100}, {825, 75, 900, 150}},
-        {PaintedItem::ThumbnailGrid, {5, 5, 264, 449}, {8, 8, 393, 668}},      // 7 x 12 cells of 37, then 55
+        {PaintedItem::ThumbnailGrid, {5, 5, 264, 449}, {8, 8, 397, 674}},      // the side picture it covers, scaled
         {PaintedItem::Bar, {291, 280, 601, 290}, {437, 420, 902, 435}},
     };
     SetupStateRecord state;
@@ -267,7 +267,7 @@ TEST(AccessibleItems, HighContrastPaintsInTheSystemsColoursOnly) {
     MakePens(rig.kit, rig.graphics);
     rig.window.log->entries.clear();  // the program-start pens it replaced
     rig.Start();
-    rig.dialog.OnPaint();
+    rig.Paint();
     rig.dialog.OnOK();
     std::vector<std::string> drawn;
     for (const std::string& entry : rig.window.log->entries) {
@@ -309,7 +309,7 @@ TEST(AccessibleItems, HighContrastSwitchedOnWhileOpenRemakesTheDrawingObjects) {
         std::vector<std::string> expected = {"create pen 2 E0E0E0", "create pen 3 00C0C0"};
         if (gameFound) expected.insert(expected.end(), {"create brush 00C0C0", "create brush 101010"});
         EXPECT_EQ(created, expected);
-        rig.dialog.OnPaint();
+        rig.Paint();
         EXPECT_NE(std::find(rig.window.log->entries.begin(), rig.window.log->entries.end(), "text colour E0E0E0"),
                   rig.window.log->entries.end());
     }

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "app/PaintProgress.h"
 #include "app/RunPhase.h"
 #include "doubles/DialogRig.h"
 #include "install/FileError.h"
@@ -21,13 +22,11 @@ std::size_t FilesIn(const std::string& folder) {
 // Real reads; every write fails as on a full disk.
 class DiskFullFiles : public PosixFiles {
 public:
-    OpenedFile OpenExistingForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
-    OpenedFile CreateForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
+    OpenedFile CreateNewForWrite(const char*) override { return {std::make_unique<FullFile>(), 0}; }
 
 private:
     struct FullFile : WritableFile {
         std::uint32_t Write(const void*, std::size_t) override { return 112; }
-        std::uint32_t EndHere() override { return 0; }
         std::uint32_t Close() override { return 0; }
     };
 };
@@ -136,10 +135,40 @@ TEST(DialogPhases, PaintDrawsDecorationsAndEndsOnlyTheSettlingPhase) {
         rig.Start();
         EnterPhase(rig.state, phase);
         rig.window.log->entries.clear();
-        rig.dialog.OnPaint();
+        rig.Paint();
 
+        // Only through the paint request's context, which draws where the request erased.
+        EXPECT_TRUE(rig.window.log->Has("paint canvas"));
+        EXPECT_FALSE(rig.window.log->Has("canvas")) << "a context of the painter's own";
         EXPECT_TRUE(rig.window.log->Has("ellipse 550,50,600,100"));
         EXPECT_EQ(rig.state.run.installing, phase.installing && !phase.finished);
+    }
+}
+
+// A move to a monitor of another scale, and back: the next paint draws the frame, the badge and
+// the painted texts with pens and fonts of the new scale, whatever the one before.
+TEST(DialogScale, AScaleChangeRemakesThePensAndFontsTheNextPaintUses) {
+    struct Case {
+        int dpi;
+        const char* framePen;
+        const char* badgePen;
+        const char* titleFont;
+    };
+    const Case cases[] = {
+        {144, "select pen 3 000000", "select pen 5 0000FF", "select font 15 700 MS Sans Serif"},
+        {192, "select pen 4 000000", "select pen 6 0000FF", "select font 20 700 MS Sans Serif"},
+        {96, "select pen 2 000000", "select pen 3 0000FF", "select font 10 700 MS Sans Serif"},
+    };
+    DialogRig rig;
+    MakePens(rig.kit, rig.graphics);  // as the program makes them before the dialog, at 96 dpi
+    rig.Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        rig.dialog.OnDpiChanged(c.dpi);
+        rig.window.log->entries.clear();
+        rig.Paint();
+        EXPECT_EQ(rig.window.log->Starting("select pen"), (std::vector<std::string>{c.framePen, c.badgePen}));
+        EXPECT_TRUE(rig.window.log->Has(c.titleFont));
     }
 }
 
@@ -149,8 +178,9 @@ TEST(DialogPhases, MinimisedPaintShowsOnlyTheIconAndKeepsTheRunPending) {
     EnterPhase(rig.state, kSettling);
     rig.window.minimised = true;
     rig.window.log->entries.clear();
-    rig.dialog.OnPaint();
-    EXPECT_EQ(rig.window.log->entries, (std::vector<std::string>{"paint minimised"}));
+    rig.Paint();
+    EXPECT_EQ(rig.window.log->entries,
+              (std::vector<std::string>{"paint canvas", "paint minimised", "paint canvas released"}));
     EXPECT_TRUE(rig.state.run.installing);
 }
 
@@ -188,7 +218,7 @@ TEST(InstallCommand, InstallsEveryPictureAndLeavesOnlyExit) {
     const RecordingWindow::Control& exit = window.At(kCancelButtonId);
     EXPECT_EQ(exit.text, "Exit");
     EXPECT_TRUE(exit.visible && exit.enabled);
-    EXPECT_EQ(exit.x, 410);
+    EXPECT_EQ(exit.x, 403);
     EXPECT_EQ(exit.y, 200);
     EXPECT_EQ(window.focus, kCancelButtonId);
     EXPECT_EQ(window.caption, TableText(0, TextId::TitleText));
@@ -221,7 +251,7 @@ TEST(InstallCommand, EnterAndEscapeDuringTheRunAreIgnoredUntilTheFirstPaint) {
     EXPECT_FALSE(rig.window.endResult);
     EXPECT_EQ(rig.window.log->Starting("cursor wait").size(), 1u) << "one run only";
 
-    rig.dialog.OnPaint();
+    rig.Paint();
     EXPECT_FALSE(rig.state.run.installing);
     rig.dialog.OnCancel();
     EXPECT_EQ(rig.window.endResult, 2);
@@ -274,7 +304,7 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     EXPECT_EQ(rig.window.focus, kCancelButtonId);
     EXPECT_EQ(rig.window.cursor, RecordingWindow::ArrowCursor());
 
-    rig.dialog.OnPaint();
+    rig.Paint();
     EXPECT_TRUE(rig.state.run.installing) << "a stopped run never reaches done";
     rig.dialog.OnCancel();
     EXPECT_EQ(rig.window.endResult, 2);

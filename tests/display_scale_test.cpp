@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/DisplayScale.h"
 
 namespace {
@@ -41,30 +43,33 @@ TEST(DisplayScale, TouchingRectanglesStillTouch) {
     EXPECT_EQ(left.right, 773);  // 772.5
 }
 
-// At 120 dpi a 37-pixel cell is 46.25 pixels: scaling each cell's edges would make them 46 or
-// 47 wide; the grid keeps every cell 46 and the columns evenly spaced. At 144 dpi the cell is
-// 55, not 56: seven columns of 56 would reach past the 259 pixels they cover at 96 dpi.
-TEST(DisplayScale, GridCellsAreAllTheSameSizeAndStayWithinTheScaledGrid) {
-    for (int dpi : {96, 120, 144, 192}) {
-        const int size = 37 * dpi / 96;
+// The grid lies over the side picture, which is scaled whole (259 x 444 at 96 dpi): every cell
+// edge is its scaled place, so the cells meet without gaps and the last ones end exactly where the
+// picture does. At 120 dpi the 46.25-pixel cells are 46 or 47 wide; at 96 dpi they are the 37
+// pixels of the strips' thumbnails.
+TEST(DisplayScale, GridCellsMeetAndCoverTheScaledPictureExactly) {
+    for (int dpi : {96, 120, 144, 168, 192}) {
+        SCOPED_TRACE(dpi);
         for (int row = 0; row < 12; ++row) {
             for (int column = 0; column < 7; ++column) {
                 const IntRect cell = GridCell(5, 5, 37, column, row, dpi);
-                ASSERT_EQ(cell.right - cell.left, size);
-                ASSERT_EQ(cell.bottom - cell.top, size);
-                const IntRect next = GridCell(5, 5, 37, column + 1, row, dpi);
-                ASSERT_EQ(next.left, cell.right) << "no gap, no overlap";
+                ASSERT_EQ(GridCell(5, 5, 37, column + 1, row, dpi).left, cell.right) << "no gap, no overlap";
+                ASSERT_EQ(GridCell(5, 5, 37, column, row + 1, dpi).top, cell.bottom) << "no gap, no overlap";
+                const int width = cell.right - cell.left;
+                ASSERT_TRUE(width == 37 * dpi / 96 || width == 37 * dpi / 96 + 1) << column << "," << row;
             }
         }
+        const IntRect first = GridCell(5, 5, 37, 0, 0, dpi);
+        const IntRect last = GridCell(5, 5, 37, 6, 11, dpi);
+        EXPECT_EQ(first.left, ScalePixels(5, dpi));
+        EXPECT_EQ(first.top, ScalePixels(5, dpi));
+        EXPECT_EQ(last.right - first.left, ScalePixels(259, dpi)) << "7 cells span the picture's width";
+        EXPECT_EQ(last.bottom - first.top, ScalePixels(444, dpi)) << "12 cells span its height";
     }
     const IntRect last = GridCell(5, 5, 37, 6, 11, 96);
-    EXPECT_EQ(last.left, 227);
-    EXPECT_EQ(last.bottom, 449);
-    for (int dpi : {120, 144, 192}) {
-        const IntRect corner = GridCell(5, 5, 37, 6, 11, dpi);
-        EXPECT_LE(corner.right, ScalePixels(5 + 7 * 37, dpi)) << dpi;
-        EXPECT_LE(corner.bottom, ScalePixels(5 + 12 * 37, dpi)) << dpi;
-    }
+    EXPECT_EQ((std::vector<int>{last.left, last.top, last.right, last.bottom}), (std::vector<int>{227, 412, 264, 449}));
+    const IntRect at120 = GridCell(5, 5, 37, 1, 0, 120);
+    EXPECT_EQ((std::vector<int>{at120.left, at120.right}), (std::vector<int>{52, 99}));  // 6 + 46.25 and 6 + 92.5
 }
 
 }  // namespace

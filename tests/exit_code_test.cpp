@@ -63,7 +63,7 @@ TEST(ExitCode, AfterTheDialog) {
         DialogRig rig;
         rig.Start();
         rig.dialog.OnOK();
-        rig.dialog.OnPaint();
+        rig.Paint();
         rig.dialog.OnCancel();
         EXPECT_EQ(rig.state.run.filesWritten, 88);
         EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::Installed);

@@ -114,7 +114,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         {ExitCode::Installed, 88, 0, "all 88 files written (exit code 0)"},
         {ExitCode::NoGame, 0, 0, "no complete game installation found (exit code 1)"},
         {ExitCode::FilesSkipped, 86, 2,
-         "Files not written: 2 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "
+         "Files not written: 2 of 88. The first, pi0860tamo, could not be written: Sharing violation. "
          "Close the program that uses it, then run the setup again. (exit code 2)"},
         {ExitCode::WriteFailed, 7, 0, "a write error stopped the install; 7 of 88 files written (exit code 3)"},
         {ExitCode::BadCommandLine, 0, 0, "bad command line (exit code 4)"},
@@ -129,6 +129,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         state.run.filesSkipped = c.skipped;
         state.run.firstSkippedPath = "C:\\P\\\\pi0860tamo";
         state.run.firstSkippedReason = "Sharing violation.";
+        state.run.firstSkippedCode = 32;
         EXPECT_EQ(OutcomeLine(c.code, state.run), "outcome: " + c.outcome);
         EXPECT_EQ(ConsoleLine(c.code, state.run), "Tamo pictures setup: " + c.outcome);
     }

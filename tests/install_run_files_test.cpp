@@ -17,6 +17,7 @@
 #include "install/InstallPlan.h"
 #include "install/InstallRun.h"
 #include "install/NumberText.h"
+#include "install/PicturesFolderFile.h"
 
 namespace {
 
@@ -78,7 +79,12 @@ TEST_F(InstallRunFiles, WritesTheEightyFourPicturesAndFourLists) {
         EXPECT_EQ(list.substr(80, 4), FormatNumber4(869 + 100 * group));
         EXPECT_EQ(list.substr(84), std::string(252, 'o'));
     }
-    EXPECT_EQ(view.attempts.size(), 88u);
+    // The names the log refuses are the run's, in its order.
+    const std::vector<std::string> names = InstalledFileNames();
+    ASSERT_EQ(view.attempts.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(view.attempts[i].path, temp.path() + "\\" + names[i]);
+    }
 }
 
 // Longer files left by another pack: after the run each matches a clean install byte for byte.

@@ -44,54 +44,27 @@ TEST(MemoryFiles, ReadsAtMostTheFileAndNothingOfALockedOne) {
     EXPECT_EQ(files.reads, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST(MemoryFiles, WritesLikeTheTwoOpensOfTheWriter) {
+TEST(MemoryFiles, CreatesOnlyNewFilesAndPutsThemInPlace) {
     MemoryFiles files;
     files.Add("old", "0123456789");
     files.AddLocked("held");
 
-    OpenedFile existing = files.OpenExistingForWrite("OLD");
-    ASSERT_TRUE(existing.file);
-    EXPECT_EQ(existing.file->Write("ab", 2), 0u);
-    EXPECT_EQ(files.Bytes("old"), "ab23456789");  // written from the start
-    EXPECT_EQ(existing.file->EndHere(), 0u);
-    EXPECT_EQ(existing.file->Close(), 0u);
+    EXPECT_EQ(files.CreateNewForWrite("OLD").error, 80u);
+    EXPECT_EQ(files.Bytes("old"), "0123456789");
+    OpenedFile made = files.CreateNewForWrite("new");
+    ASSERT_TRUE(made.file);
+    EXPECT_EQ(made.file->Write("ab", 2), 0u);
+    EXPECT_EQ(made.file->Close(), 0u);
+
+    EXPECT_EQ(files.PutInPlace("new", "held"), 5u);
+    EXPECT_EQ(files.Bytes("new"), "ab");
+    EXPECT_EQ(files.PutInPlace("NEW", "old"), 0u);
     EXPECT_EQ(files.Bytes("old"), "ab");
+    EXPECT_FALSE(files.Has("new"));
+    EXPECT_EQ(files.PutInPlace("new", "old"), 2u);
 
-    EXPECT_FALSE(files.OpenExistingForWrite("new").file);
-    EXPECT_EQ(files.OpenExistingForWrite("new").error, 2u);
-    OpenedFile created = files.CreateForWrite("old");
-    ASSERT_TRUE(created.file);
-    EXPECT_EQ(created.file->Write("xyz", 3), 0u);
-    EXPECT_EQ(files.Bytes("old"), "xyz");  // emptied first
-
-    EXPECT_EQ(files.OpenExistingForWrite("held").error, 5u);
-    EXPECT_EQ(files.CreateForWrite("held").error, 5u);
+    EXPECT_FALSE(files.Remove("held"));
     EXPECT_TRUE(files.Remove("old"));
     EXPECT_FALSE(files.Has("old"));
     EXPECT_FALSE(files.Remove("old"));
-}
-
-// The writer's one open: what the two opens give, and whether it made the file.
-TEST(MemoryFiles, OpenOrCreateIsTheTwoOpensInTurn) {
-    MemoryFiles files;
-    files.Add("old", "0123456789");
-    files.AddLocked("held");
-
-    OpenedFile existing = files.OpenOrCreateForWrite("old");
-    ASSERT_TRUE(existing.file);
-    EXPECT_FALSE(existing.created);
-    EXPECT_EQ(existing.file->Write("ab", 2), 0u);
-    EXPECT_EQ(existing.file->Close(), 0u);
-    EXPECT_EQ(files.Bytes("old"), "ab23456789");
-
-    OpenedFile made = files.OpenOrCreateForWrite("new");
-    ASSERT_TRUE(made.file);
-    EXPECT_TRUE(made.created);
-    EXPECT_EQ(made.file->Close(), 0u);
-    EXPECT_EQ(files.Bytes("new"), "");
-
-    const OpenedFile refused = files.OpenOrCreateForWrite("held");
-    EXPECT_FALSE(refused.file);
-    EXPECT_FALSE(refused.created);
-    EXPECT_EQ(refused.error, 5u);
 }

@@ -118,8 +118,8 @@ TEST_F(Painter, EmptyTextsAndMissingFontsDrawNothingOfTheirOwn) {
                                         "select hollow brush", "ellipse 550,50,600,100"}));
 }
 
-// At 144 dpi every figure is half as large again; the thumbnail cells stay equal (55 pixels)
-// and the bar keeps its 96-dpi figures in the record.
+// At 144 dpi every figure is half as large again; the thumbnail cells' edges too (56 and 55
+// pixels wide, as 37 and 74 scale), and the bar keeps its 96-dpi figures in the record.
 TEST_F(Painter, AtAnotherScaleEveryFigureIsScaledAndTheRecordKeepsItsOwn) {
     kit.dpi = 144;
     graphics.Log().entries.clear();
@@ -132,7 +132,7 @@ TEST_F(Painter, AtAnotherScaleEveryFigureIsScaledAndTheRecordKeepsItsOwn) {
     }
     const std::vector<std::string>& drawn = graphics.Log().entries;
     for (const char* entry : {"move 399,11", "line 935,11", "line 935,672", "line 399,672",
-                              "stretch surface 0,0,48,48 -> 8,8,63,63", "stretch surface 0,0,48,48 -> 63,8,118,63",
+                              "stretch surface 0,0,48,48 -> 8,8,64,64", "stretch surface 0,0,48,48 -> 64,8,119,64",
                               "fill 437,420,669,435 brush 0000FF", "text 863,87 9", "ellipse 825,75,900,150"}) {
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), entry), drawn.end()) << entry;
     }

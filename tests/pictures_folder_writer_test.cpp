@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <unistd.h>
 
 #include "doubles/FaultyFiles.h"
 #include "doubles/PosixFiles.h"
@@ -32,6 +34,15 @@ protected:
         return WritePicturesFolderFile(state.found, state.run, files, name, bytes.data(), bytes.size(), view);
     }
     std::string Existing(const std::string& name, const std::string& bytes) { return temp.Write(name, bytes); }
+    std::string Read(const std::string& name) const { return ReadAll(temp.path() + "/" + name); }
+    // The names in the folder, sorted.
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
 
     TempFolder temp;
     SetupStateRecord state;
@@ -44,44 +55,111 @@ protected:
 
 TEST_F(PicturesFolderWriter, CreatesAMissingFileAtFolderBackslashName) {
     EXPECT_TRUE(Write("c0808.txt", "0849oooo"));
-    EXPECT_EQ(ReadAll(temp.path() + "/c0808.txt"), "0849oooo");
+    EXPECT_EQ(Read("c0808.txt"), "0849oooo");
+    EXPECT_EQ(Names(), std::set<std::string>{"c0808.txt"});
     EXPECT_EQ(state.run.pathBuffer, temp.path() + "\\c0808.txt");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, temp.path() + "\\c0808.txt");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
 }
 
-TEST_F(PicturesFolderWriter, AnExistingFileEndsAtTheWrittenLength) {
+// The old file is replaced whole, so nothing of a longer one stays.
+TEST_F(PicturesFolderWriter, AnExistingFileBecomesTheNewOneWhole) {
     for (const char* old : {"", "abc", "abcdef", "abcdefghij"}) {
         Existing("pi0849tamo", old);
-        EXPECT_TRUE(Write("pi0849tamo", "ABCDEF")) << old;
-        EXPECT_EQ(ReadAll(temp.path() + "/pi0849tamo"), "ABCDEF") << old;
+        EXPECT_TRUE(Write("\\pi0849tamo", "ABCDEF")) << old;
+        EXPECT_EQ(Read("pi0849tamo"), "ABCDEF") << old;
     }
+    EXPECT_EQ(Names(), std::set<std::string>{"pi0849tamo"});
     for (const auto& attempt : view.attempts) EXPECT_EQ(attempt.outcome, WriteOutcome::Written);
 }
 
-// Only an existing file can keep a tail, so only an existing one is cut.
-TEST_F(PicturesFolderWriter, AFileThatCannotBeCutIsSkippedWithTheReason) {
-    Existing("c0808.txt", "0849 and the older list's tail");
-    files.failEnd = 1;
-    files.failCode = 1224;
-    EXPECT_FALSE(Write("c0808.txt", "0850"));
-    EXPECT_EQ(ReadAll(temp.path() + "/c0808.txt"), "0850 and the older list's tail");
-    ASSERT_EQ(view.attempts.size(), 1u);
-    EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Skipped);
-    EXPECT_EQ(view.attempts[0].error, 1224u);
-    EXPECT_EQ(files.closes, 0) << "a skipped file's close is not checked";
-
-    files.failEnd = 2;  // would fail the next cut: a new file is not cut at all
-    EXPECT_TRUE(Write("c0908.txt", "0949"));
-    EXPECT_EQ(ReadAll(temp.path() + "/c0908.txt"), "0949");
+// Whichever step fails, the name keeps its old bytes (or stays missing) and no new file is left:
+// a failed create or put in place skips the file, a failed write or close stops the run.
+TEST_F(PicturesFolderWriter, AFailureAtEachStepLeavesTheOldFileWhole) {
+    struct Case {
+        const char* step;
+        int FaultyFiles::*fail;
+        bool throws;
+        bool atClose;
+    };
+    const Case cases[] = {
+        {"create", &FaultyFiles::failCreate, false, false},
+        {"write", &FaultyFiles::failWrite, true, false},
+        {"close", &FaultyFiles::failClose, true, true},
+        {"put in place", &FaultyFiles::failPut, false, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool old : {true, false}) {
+            SCOPED_TRACE(std::string(c.step) + (old ? ", an old file" : ", no old file"));
+            std::filesystem::remove(temp.path() + "/pi0850tamo");
+            if (old) Existing("pi0850tamo", "old picture");
+            FaultyFiles faulty{posix};
+            faulty.*c.fail = 1;
+            faulty.failCode = 1224;
+            RecordingInstallView seen{state.run};
+            const std::string bytes(131328, 'n');
+            try {
+                EXPECT_FALSE(WritePicturesFolderFile(state.found, state.run, faulty, "\\pi0850tamo", bytes.data(), bytes.size(), seen));
+                EXPECT_FALSE(c.throws) << "no FileError";
+                ASSERT_EQ(seen.attempts.size(), 1u);
+                EXPECT_EQ(seen.attempts[0].outcome, WriteOutcome::Skipped);
+                EXPECT_EQ(seen.attempts[0].error, 1224u);
+            } catch (const FileError& error) {
+                EXPECT_TRUE(c.throws) << "a skip told as a stop";
+                EXPECT_EQ(error.path(), temp.path() + "\\\\pi0850tamo");
+                EXPECT_EQ(error.code(), 1224u);
+                EXPECT_EQ(error.atClose(), c.atClose);
+                EXPECT_TRUE(seen.attempts.empty());
+            }
+            EXPECT_EQ(Names(), old ? std::set<std::string>{"pi0850tamo"} : std::set<std::string>{});
+            if (old) EXPECT_EQ(Read("pi0850tamo"), "old picture");
+        }
+    }
 }
 
-TEST_F(PicturesFolderWriter, WritesNothingWhenNeitherOpenWorks) {
+// A killed run leaves at most its new file; the next run's write of that name takes it over.
+TEST_F(PicturesFolderWriter, ALeftoverNewFileOfAKilledRunGoes) {
+    Existing("pi0851tamo", "old picture");
+    Existing("~tamo-new-pi0851tamo", "half a pict");
+    EXPECT_EQ(NewFilePath(state.found, "\\pi0851tamo"), temp.path() + "\\~tamo-new-pi0851tamo");
+    EXPECT_TRUE(Write("\\pi0851tamo", "new picture"));
+    EXPECT_EQ(Read("pi0851tamo"), "new picture");
+    EXPECT_EQ(Names(), std::set<std::string>{"pi0851tamo"});
+}
+
+// The name is replaced, never what it points at: a link's target and a hard link's other name
+// keep their bytes; a folder with the name is skipped as one.
+TEST_F(PicturesFolderWriter, ReplacesLinksAndSkipsAFolder) {
+    const std::string outside = temp.MakeFolder("outside");
+    const std::string target = temp.Write("outside/target", "the user's own file");
+    const std::string other = temp.Write("outside/other name", "a hard link's bytes");
+    const std::string pictures = temp.MakeFolder("pictures");
+    ASSERT_EQ(::symlink(target.c_str(), (pictures + "/pi0849tamo").c_str()), 0);
+    ASSERT_EQ(::link(other.c_str(), (pictures + "/c0808.txt").c_str()), 0);
+    temp.MakeFolder("pictures/pi0852tamo");
+    SetFolder(pictures);
+
+    EXPECT_TRUE(Write("\\pi0849tamo", "picture"));
+    EXPECT_TRUE(Write("c0808.txt", "list"));
+    EXPECT_FALSE(Write("\\pi0852tamo", "picture"));
+    EXPECT_EQ(ReadAll(target), "the user's own file");
+    EXPECT_EQ(ReadAll(other), "a hard link's bytes");
+    EXPECT_FALSE(std::filesystem::is_symlink(pictures + "/pi0849tamo"));
+    EXPECT_EQ(ReadAll(pictures + "/pi0849tamo"), "picture");
+    EXPECT_EQ(ReadAll(pictures + "/c0808.txt"), "list");
+    EXPECT_TRUE(std::filesystem::is_directory(pictures + "/pi0852tamo"));
+    ASSERT_EQ(view.attempts.size(), 3u);
+    EXPECT_EQ(view.attempts[2].outcome, WriteOutcome::Skipped);
+    EXPECT_EQ(view.attempts[2].error, kFolderInPlaceError);
+    EXPECT_FALSE(std::filesystem::exists(pictures + "/~tamo-new-pi0852tamo"));
+}
+
+TEST_F(PicturesFolderWriter, WritesNothingWhenTheFileCannotBeMadeOrReplaced) {
     Existing("pi0849tamo", "old");
     files.refused = {"pi0849tamo"};  // a read-only file, as root would not see it
     EXPECT_FALSE(Write("\\pi0849tamo", "new bytes"));
-    EXPECT_EQ(ReadAll(temp.path() + "/pi0849tamo"), "old");
+    EXPECT_EQ(Read("pi0849tamo"), "old");
 
     SetFolder(temp.path() + "/missing");
     EXPECT_FALSE(Write("c0908.txt", "x"));
@@ -110,7 +188,7 @@ TEST_F(PicturesFolderWriter, WritesIntoAFolderOfAnyLengthAndLetters) {
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
 }
 
-TEST_F(PicturesFolderWriter, FailedWriteOfANewFileThrowsAndLeavesNoFile) {
+TEST_F(PicturesFolderWriter, AFailedWriteOrCloseTellsTheFileAndTheReason) {
     files.failWrite = 1;
     try {
         Write("\\pi0849tamo", std::string(131328, 'x'));
@@ -121,30 +199,5 @@ TEST_F(PicturesFolderWriter, FailedWriteOfANewFileThrowsAndLeavesNoFile) {
         EXPECT_EQ(error.reason(), "There is not enough space on the disk.");
         EXPECT_FALSE(error.atClose());
     }
-    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/pi0849tamo"));
-}
-
-TEST_F(PicturesFolderWriter, FailedCloseOfANewFileThrowsAndLeavesNoFile) {
-    files.failClose = 1;
-    files.failCode = 5;
-    try {
-        Write("c1008.txt", "0849");
-        FAIL() << "no FileError";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.code(), 5u);
-        EXPECT_TRUE(error.atClose()) << "told as a failed close";
-    }
-    EXPECT_FALSE(std::filesystem::exists(temp.path() + "/c1008.txt"));
-}
-
-TEST_F(PicturesFolderWriter, FailedWriteOfAnExistingFileKeepsItsBytes) {
-    Existing("pi0850tamo", "old picture");
-    files.failWrite = 1;
-    EXPECT_THROW(Write("\\pi0850tamo", "new picture"), FileError);
-    EXPECT_EQ(ReadAll(temp.path() + "/pi0850tamo"), "old picture");
-
-    files.failWrite = 0;
-    files.failClose = files.closes + 1;
-    EXPECT_THROW(Write("\\pi0850tamo", "NEW"), FileError);
-    EXPECT_EQ(ReadAll(temp.path() + "/pi0850tamo"), "NEW") << "written and cut, then the close failed";
+    EXPECT_EQ(files.closes, 0) << "a file whose write failed is not closed as written";
 }

@@ -7,6 +7,7 @@
 #include "doubles/DialogRig.h"
 #include "doubles/FaultyFiles.h"
 #include "install/FileError.h"
+#include "seams/Files.h"
 #include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 
@@ -14,15 +15,17 @@ namespace {
 
 constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
 
-// A run that wrote written files; the first skipped one was held by another program.
-SetupStateRecord FinishedRun(int written) {
+// A run that wrote written files; the first skipped one was held by another program, or
+// skipped for code with reason.
+SetupStateRecord FinishedRun(int written, std::uint32_t code = 32, const char* reason = "Sharing violation") {
     SetupStateRecord state;
     state.run.finished = true;
     state.run.filesWritten = written;
     state.run.filesSkipped = kInstalledFileCount - written;
     if (state.run.filesSkipped > 0) {
         state.run.firstSkippedPath = "C:\\Games\\Tolvaren Pictures\\\\pi0860tamo";
-        state.run.firstSkippedReason = "Sharing violation";
+        state.run.firstSkippedReason = reason;
+        state.run.firstSkippedCode = code;
     }
     return state;
 }
@@ -43,48 +46,49 @@ TEST(RunOutcome, TheMessageAfterTheRunTellsWhatWasWritten) {
     };
     const Case cases[] = {
         {kEnglish, 88, "The additional pictures of the game Tamo setup has completed successfully"},
-        {kEnglish, 87, "Files not written: 1 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "
+        {kEnglish, 87, "Files not written: 1 of 88. The first, pi0860tamo, could not be written: Sharing violation. "
                        "Close the program that uses it, then run the setup again."},
-        {kEnglish, 1, "Files not written: 87 of 88. The first, pi0860tamo, could not be opened: Sharing violation. "
+        {kEnglish, 1, "Files not written: 87 of 88. The first, pi0860tamo, could not be written: Sharing violation. "
                       "Close the program that uses it, then run the setup again."},
-        {kEnglish, 0, "Setup failed: none of the 88 files could be written. pi0860tamo could not be opened: "
-                      "Sharing violation. Make sure the pictures folder exists and can be written to, then run "
+        {kEnglish, 0, "Setup failed: none of the 88 files could be written. pi0860tamo could not be written: "
+                      "Path not found. Make sure the pictures folder exists and can be written to, then run "
                       "the setup again."},
         {kRussian, 88, "Установка дополнительных картинок для игры Тамо прошла успешно!"},
-        {kRussian, 87, "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось открыть: Sharing "
+        {kRussian, 87, "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось записать: Sharing "
                        "violation. Закройте программу, которая его использует, и запустите установку снова."},
-        {kRussian, 1, "Не записано файлов: 87 из 88. Первый из них, pi0860tamo, не удалось открыть: Sharing "
+        {kRussian, 1, "Не записано файлов: 87 из 88. Первый из них, pi0860tamo, не удалось записать: Sharing "
                       "violation. Закройте программу, которая его использует, и запустите установку снова."},
-        {kRussian, 0, "Установка не удалась: не записан ни один из 88 файлов. Файл pi0860tamo не удалось открыть: "
-                      "Sharing violation. Проверьте, что папка для картинок существует и доступна для записи, и "
+        {kRussian, 0, "Установка не удалась: не записан ни один из 88 файлов. Файл pi0860tamo не удалось записать: "
+                      "Path not found. Проверьте, что папка для картинок существует и доступна для записи, и "
                       "запустите установку снова."},
         {kEsperanto, 88, "La instalado de aldonbildoj la programo Tamo estas sukcesa!"},
-        {kEsperanto, 87, "Ne skribitaj dosieroj: 1 el 88. La unuan, pi0860tamo, ne eblis malfermi: Sharing "
+        {kEsperanto, 87, "Ne skribitaj dosieroj: 1 el 88. La unuan, pi0860tamo, ne eblis skribi: Sharing "
                          "violation. Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
-        {kEsperanto, 1, "Ne skribitaj dosieroj: 87 el 88. La unuan, pi0860tamo, ne eblis malfermi: Sharing "
+        {kEsperanto, 1, "Ne skribitaj dosieroj: 87 el 88. La unuan, pi0860tamo, ne eblis skribi: Sharing "
                         "violation. Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
-        {kEsperanto, 0, "La instalado malsukcesis: neniu el la 88 dosieroj estas skribita. Ne eblis malfermi "
-                        "pi0860tamo: Sharing violation. Certigu, ke la bildoteko ekzistas kaj estas skribebla, "
+        {kEsperanto, 0, "La instalado malsukcesis: neniu el la 88 dosieroj estas skribita. Ne eblis skribi "
+                        "pi0860tamo: Path not found. Certigu, ke la bildoteko ekzistas kaj estas skribebla, "
                         "kaj poste lanĉu la instaladon denove."},
         {kUkrainian, 88, "Установка додаткових малюнків Тамо пройшла успішно!"},
-        {kUkrainian, 87, "Не записано файлів: 1 з 88. Перший із них, pi0860tamo, не вдалося відкрити: Sharing "
+        {kUkrainian, 87, "Не записано файлів: 1 з 88. Перший із них, pi0860tamo, не вдалося записати: Sharing "
                          "violation. Закрийте програму, яка його використовує, і запустіть установку знову."},
-        {kUkrainian, 1, "Не записано файлів: 87 з 88. Перший із них, pi0860tamo, не вдалося відкрити: Sharing "
+        {kUkrainian, 1, "Не записано файлів: 87 з 88. Перший із них, pi0860tamo, не вдалося записати: Sharing "
                         "violation. Закрийте програму, яка його використовує, і запустіть установку знову."},
         {kUkrainian, 0, "Установка не вдалася: не записано жодного з 88 файлів. Файл pi0860tamo не вдалося "
-                        "відкрити: Sharing violation. Перевірте, що тека для малюнків існує і доступна для "
+                        "записати: Path not found. Перевірте, що тека для малюнків існує і доступна для "
                         "запису, і запустіть установку знову."},
         {kBelarusian, 88, "Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!"},
-        {kBelarusian, 87, "Не запісана файлаў: 1 з 88. Першы з іх, pi0860tamo, не ўдалося адкрыць: Sharing "
+        {kBelarusian, 87, "Не запісана файлаў: 1 з 88. Першы з іх, pi0860tamo, не ўдалося запісаць: Sharing "
                           "violation. Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
-        {kBelarusian, 1, "Не запісана файлаў: 87 з 88. Першы з іх, pi0860tamo, не ўдалося адкрыць: Sharing "
+        {kBelarusian, 1, "Не запісана файлаў: 87 з 88. Першы з іх, pi0860tamo, не ўдалося запісаць: Sharing "
                          "violation. Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
         {kBelarusian, 0, "Усталёўка не ўдалася: не запісаны ніводны з 88 файлаў. Файл pi0860tamo не ўдалося "
-                         "адкрыць: Sharing violation. Праверце, што папка для малюначкаў існуе і даступная для "
+                         "запісаць: Path not found. Праверце, што папка для малюначкаў існуе і даступная для "
                          "запісу, і запусціце ўсталёўку зноў."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FinishedMessage(FinishedRun(c.written).run, c.language), c.message)
+        const SetupStateRecord run = c.written == 0 ? FinishedRun(0, 3, "Path not found") : FinishedRun(c.written);
+        EXPECT_EQ(FinishedMessage(run.run, c.language), c.message)
             << int(c.language) << ", " << c.written << " written";
     }
 }
@@ -178,12 +182,71 @@ TEST(RunOutcome, TheAdviceAfterAStopFollowsTheErrorsKind) {
             NoteRunStopped(state.run, FileError("T:\\Pictures\\\\pi0856tamo", c.code, "Quota", c.atClose));
             const std::string message = StoppedMessage(state.run, language);
             EXPECT_NE(message.find("pi0856tamo"), std::string::npos) << message;
-            if (c.code == 5) EXPECT_NE(message.find("T:\\Pictures"), std::string::npos) << message;
+            // Space and a lost drive name the drive, access names the folder.
+            const bool namesFolder = message.find("T:\\Pictures") != std::string::npos;
+            if (c.code == 5) EXPECT_TRUE(namesFolder) << message;
+            if (c.code == 64 || c.code == 112 || c.code == 1295) {
+                EXPECT_FALSE(namesFolder) << message;
+                EXPECT_NE(message.find(" T:"), std::string::npos) << message;
+            }
             if (c.code == 32) EXPECT_EQ(message.substr(message.size() - 7), " Quota.") << message;
             EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << message;
             seen.push_back(message);
         }
     }
+}
+
+// A skip's advice fits its cause; a code without advice leaves the system's reason alone, made a
+// sentence unless it is one already.
+TEST(RunOutcome, TheAdviceAfterASkipFollowsTheErrorsKind) {
+    struct Case {
+        std::uint32_t code;
+        const char* reason;
+        const char* message;
+    };
+    const char* const head = "Files not written: 1 of 88. The first, pi0860tamo, could not be written: ";
+    const Case cases[] = {
+        {32, "In use", "In use. Close the program that uses it, then run the setup again."},
+        {33, "Locked.", "Locked. Close the program that uses it, then run the setup again."},
+        {5, "Denied", "Denied. The file or the folder C:\\Games\\Tolvaren Pictures is read-only or protected: make "
+                      "sure you may change them, then run the setup again."},
+        {kFolderInPlaceError, "A folder",
+         "A folder. A folder has the file's name: move or rename the folder C:\\Games\\Tolvaren Pictures\\pi0860tamo, "
+         "then run the setup again."},
+        {kPathTooLongError, "Too long",
+         "Too long. The pictures folder's path is longer than the system can use, so nothing was written."},
+        {1231, "Unreachable", "Unreachable. Reconnect drive C:, then run the setup again."},
+        {1224, "Mapped", "Mapped."},
+        {1224, "Mapped!", "Mapped!"},
+        {1224, "Mapped?", "Mapped?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FinishedMessage(FinishedRun(87, c.code, c.reason).run, kEnglish), head + std::string(c.message))
+            << c.code;
+    }
+    // Every language has its own words for each kind, naming the drive, the folder or the file.
+    for (LanguageIndex language : {kRussian, kEsperanto, kUkrainian, kBelarusian}) {
+        std::vector<std::string> seen;
+        for (const Case& c : cases) {
+            const std::string message = FinishedMessage(FinishedRun(87, c.code, c.reason).run, language);
+            EXPECT_NE(message.find("pi0860tamo"), std::string::npos) << message;
+            const bool namesFolder = message.find("C:\\Games") != std::string::npos;
+            const bool namesPath = message.find("Tolvaren Pictures\\pi0860tamo") != std::string::npos;
+            EXPECT_EQ(namesFolder, c.code == 5 || c.code == kFolderInPlaceError) << message;
+            EXPECT_EQ(namesPath, c.code == kFolderInPlaceError) << message;
+            if (c.code == 1231) EXPECT_NE(message.find(" C:"), std::string::npos) << message;
+            if (c.code == 1224) {
+                const std::string end = ": " + std::string(c.reason) + (std::string(c.reason) == "Mapped" ? "." : "");
+                EXPECT_EQ(message.substr(message.size() - end.size()), end) << message;
+            }
+            if (c.code != 33) EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << message;
+            seen.push_back(message);
+        }
+    }
+    // Not one file written: the kind's advice, else the folder's.
+    EXPECT_EQ(FinishedMessage(FinishedRun(0, kPathTooLongError, "Too long").run, kEnglish),
+              "Setup failed: none of the 88 files could be written. pi0860tamo could not be written: Too long. The "
+              "pictures folder's path is longer than the system can use, so nothing was written.");
 }
 
 TEST(RunOutcome, PathsShowWithSingleBackslashesAndDrivesByLetterOrFolder) {
@@ -238,16 +301,16 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
     EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::FilesSkipped);
     const RecordingWindow::Control& message = rig.window.At(IDC_MESSAGE_LABEL);
     EXPECT_EQ(message.text,
-              "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось открыть: " +
-                  posix.DescribeError(5) +
-                  " Закройте программу, которая его использует, и запустите установку снова.");
+              "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось записать: " +
+                  posix.DescribeError(5) + " Файл или папка " + rig.PicturesFolder() +
+                  " только для чтения или защищены: проверьте права на их изменение и запустите установку снова.");
     EXPECT_EQ(std::vector<int>({message.x, message.y, message.width, message.height}),
               std::vector<int>({291, 158, 327, 118}));
     for (int id : {IDC_FOLDER_LABEL, IDC_FOLDER_VALUE, IDC_REQUIRED_LABEL, IDC_AVAILABLE_LABEL, kOkButtonId}) {
         EXPECT_FALSE(rig.window.At(id).visible) << id;
     }
     const RecordingWindow::Control& exit = rig.window.At(kCancelButtonId);
-    EXPECT_EQ(std::vector<int>({exit.x, exit.y}), std::vector<int>({411, 301}));
+    EXPECT_EQ(std::vector<int>({exit.x, exit.y}), std::vector<int>({403, 301}));
     EXPECT_EQ(rig.window.focus, kCancelButtonId);
 
     FaultyFiles full(posix);

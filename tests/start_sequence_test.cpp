@@ -41,11 +41,11 @@ void ExpectNotFoundLayout(const RecordingWindow& window) {
     const Control& cancel = window.At(kCancelButtonId);
     EXPECT_EQ(cancel.text, "OK");
     EXPECT_TRUE(cancel.visible);
-    EXPECT_EQ(cancel.x, 375);
+    EXPECT_EQ(cancel.x, 363);
     EXPECT_EQ(cancel.y, 302);
     const Control& about = window.At(IDC_ABOUT_BUTTON);
     EXPECT_TRUE(about.visible);
-    EXPECT_EQ(about.x, 465);
+    EXPECT_EQ(about.x, 463);
     EXPECT_EQ(about.y, 302);
 }
 

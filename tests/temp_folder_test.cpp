@@ -35,11 +35,12 @@ TEST(TempFolder, HoldsOnlyPathsInsideATemporaryFolder) {
 TEST(TempFolder, PosixFilesTouchesNoFileOutsideIt) {
     TempFolder folder;
     PosixFiles files;
-    EXPECT_TRUE(files.CreateForWrite((folder.path() + "\\x").c_str()).file);
+    EXPECT_TRUE(files.CreateNewForWrite((folder.path() + "\\x").c_str()).file);
     const std::string outside[] = {"pi0849tamo", "\\\\pi0849tamo", folder.path() + "\\..\\x"};
     for (const std::string& path : outside) {
-        EXPECT_THROW(files.CreateForWrite(path.c_str()), std::logic_error) << path;
-        EXPECT_THROW(files.OpenExistingForWrite(path.c_str()), std::logic_error) << path;
+        EXPECT_THROW(files.CreateNewForWrite(path.c_str()), std::logic_error) << path;
+        EXPECT_THROW(files.PutInPlace((folder.path() + "\\x").c_str(), path.c_str()), std::logic_error) << path;
+        EXPECT_THROW(files.PutInPlace(path.c_str(), (folder.path() + "\\x").c_str()), std::logic_error) << path;
         EXPECT_THROW(files.Remove(path.c_str()), std::logic_error) << path;
     }
     EXPECT_THROW(folder.Write("../x", "M"), std::logic_error);

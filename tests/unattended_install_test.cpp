@@ -166,11 +166,13 @@ TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
     EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FilesSkipped);
 
     EXPECT_EQ(Starting(log.lines, "skipped"), (std::vector<std::string>{
-        "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 5: Access is denied.)"}));
+        "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 336: An operation is not supported on a "
+        "directory.)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 87u);
-    EXPECT_EQ(log.lines.back(), "outcome: Files not written: 1 of 88. The first, pi0850tamo, could not be opened: "
-                                "Access is denied. Close the program that uses it, then run the setup again. "
-                                "(exit code 2)");
+    EXPECT_EQ(log.lines.back(), "outcome: Files not written: 1 of 88. The first, pi0850tamo, could not be written: "
+                                "An operation is not supported on a directory. A folder has the file's name: move "
+                                "or rename the folder " + rig.PicturesFolder() + "\\pi0850tamo, then run the "
+                                "setup again. (exit code 2)");
 }
 
 TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
@@ -195,7 +197,7 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
 // Nobody is there to see an error box: any error that stops the run ends in the log and code 3.
 TEST(UnattendedInstall, AnyOtherErrorStopsTheRunWithoutEscaping) {
     struct ThrowingFiles : PosixFiles {
-        OpenedFile OpenExistingForWrite(const char*) override { throw std::runtime_error("out of handles"); }
+        OpenedFile CreateNewForWrite(const char*) override { throw std::runtime_error("out of handles"); }
     };
     ThrowingFiles files;
     DialogRig rig({}, &files);

@@ -33,10 +33,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "not measured",
         }},
         {{  // the outcomes
-            "Files not written: %1 of %7. The first, %2, could not be opened: %3 "
-            "Close the program that uses it, then run the setup again.",
-            "Setup failed: none of the %7 files could be written. %2 could not be opened: %3 "
-            "Make sure the pictures folder exists and can be written to, then run the setup again.",
+            "Files not written: %1 of %7. The first, %2, could not be written: %3",
+            "Setup failed: none of the %7 files could be written. %2 could not be written: %3",
             "Setup could not write the file\r\n%5\r\n\r\n%3",
             "Setup stopped: %2 could not be written. %3",
             " — not enough space",
@@ -45,6 +43,11 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Free some space on drive %4, then run the setup again.",
             "Make sure you may write to the folder %6, then run the setup again.",
             "Reconnect drive %4, then run the setup again.",
+            "Close the program that uses it, then run the setup again.",
+            "The file or the folder %6 is read-only or protected: make sure you may change them, then run the setup again.",
+            "A folder has the file's name: move or rename the folder %5, then run the setup again.",
+            "The pictures folder's path is longer than the system can use, so nothing was written.",
+            "Make sure the pictures folder exists and can be written to, then run the setup again.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Not understood: %1",
@@ -132,10 +135,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "\xED\xE5 \xE8\xE7\xEC\xE5\xF0\xE5\xED\xEE",
         }},
         {{  // the outcomes
-            "Не записано файлов: %1 из %7. Первый из них, %2, не удалось открыть: %3 "
-            "Закройте программу, которая его использует, и запустите установку снова.",
-            "Установка не удалась: не записан ни один из %7 файлов. Файл %2 не удалось открыть: %3 "
-            "Проверьте, что папка для картинок существует и доступна для записи, и запустите установку снова.",
+            "Не записано файлов: %1 из %7. Первый из них, %2, не удалось записать: %3",
+            "Установка не удалась: не записан ни один из %7 файлов. Файл %2 не удалось записать: %3",
             "Не удалось записать файл\r\n%5\r\n\r\n%3",
             "Установка остановлена: файл %2 не записан. %3",
             " — недостаточно места",
@@ -144,6 +145,11 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Освободите место на диске %4 и запустите установку снова.",
             "Проверьте права на запись в папку %6 и запустите установку снова.",
             "Подключите диск %4 заново и запустите установку снова.",
+            "Закройте программу, которая его использует, и запустите установку снова.",
+            "Файл или папка %6 только для чтения или защищены: проверьте права на их изменение и запустите установку снова.",
+            "На месте файла находится папка с тем же именем: переместите или переименуйте папку %5 и запустите установку снова.",
+            "Путь к папке для картинок длиннее, чем допускает система, поэтому ничего не записано.",
+            "Проверьте, что папка для картинок существует и доступна для записи, и запустите установку снова.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распознано: %1",
@@ -204,10 +210,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "ne mezurita",
         }},
         {{  // the outcomes
-            "Ne skribitaj dosieroj: %1 el %7. La unuan, %2, ne eblis malfermi: %3 "
-            "Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove.",
-            "La instalado malsukcesis: neniu el la %7 dosieroj estas skribita. Ne eblis malfermi %2: %3 "
-            "Certigu, ke la bildoteko ekzistas kaj estas skribebla, kaj poste lanĉu la instaladon denove.",
+            "Ne skribitaj dosieroj: %1 el %7. La unuan, %2, ne eblis skribi: %3",
+            "La instalado malsukcesis: neniu el la %7 dosieroj estas skribita. Ne eblis skribi %2: %3",
             "Ne eblis skribi la dosieron\r\n%5\r\n\r\n%3",
             "La instalado haltis: ne eblis skribi %2. %3",
             " — ne sufiĉas da spaco",
@@ -216,6 +220,11 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Liberigu spacon en la disko %4, kaj poste lanĉu la instaladon denove.",
             "Certigu, ke vi rajtas skribi en la dosierujon %6, kaj poste lanĉu la instaladon denove.",
             "Rekonektu la diskon %4, kaj poste lanĉu la instaladon denove.",
+            "Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove.",
+            "La dosiero aŭ la dosierujo %6 estas nurlega aŭ protektita: certigu, ke vi rajtas ŝanĝi ilin, kaj poste lanĉu la instaladon denove.",
+            "Dosierujo havas la nomon de la dosiero: movu aŭ alinomu la dosierujon %5, kaj poste lanĉu la instaladon denove.",
+            "La vojo de la bildoteko estas pli longa ol la sistemo povas uzi, do nenio estas skribita.",
+            "Certigu, ke la bildoteko ekzistas kaj estas skribebla, kaj poste lanĉu la instaladon denove.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Ne komprenita: %1",
@@ -302,10 +311,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "\xED\xE5 \xE2\xE8\xEC\xB3\xF0\xFF\xED\xEE",
         }},
         {{  // the outcomes
-            "Не записано файлів: %1 з %7. Перший із них, %2, не вдалося відкрити: %3 "
-            "Закрийте програму, яка його використовує, і запустіть установку знову.",
-            "Установка не вдалася: не записано жодного з %7 файлів. Файл %2 не вдалося відкрити: %3 "
-            "Перевірте, що тека для малюнків існує і доступна для запису, і запустіть установку знову.",
+            "Не записано файлів: %1 з %7. Перший із них, %2, не вдалося записати: %3",
+            "Установка не вдалася: не записано жодного з %7 файлів. Файл %2 не вдалося записати: %3",
             "Не вдалося записати файл\r\n%5\r\n\r\n%3",
             "Установку зупинено: файл %2 не записано. %3",
             " — недостатньо місця",
@@ -314,6 +321,11 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Звільніть місце на диску %4 і запустіть установку знову.",
             "Перевірте права на запис до теки %6 і запустіть установку знову.",
             "Повторно підключіть диск %4 і запустіть установку знову.",
+            "Закрийте програму, яка його використовує, і запустіть установку знову.",
+            "Файл або тека %6 лише для читання чи захищені: перевірте права на їх зміну і запустіть установку знову.",
+            "На місці файлу є тека з такою ж назвою: перемістіть або перейменуйте теку %5 і запустіть установку знову.",
+            "Шлях до теки для малюнків довший, ніж дозволяє система, тому нічого не записано.",
+            "Перевірте, що тека для малюнків існує і доступна для запису, і запустіть установку знову.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не розпізнано: %1",
@@ -400,10 +412,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "\xED\xE5 \xE2\xFB\xEC\xE5\xF0\xE0\xED\xE0",
         }},
         {{  // the outcomes
-            "Не запісана файлаў: %1 з %7. Першы з іх, %2, не ўдалося адкрыць: %3 "
-            "Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў.",
-            "Усталёўка не ўдалася: не запісаны ніводны з %7 файлаў. Файл %2 не ўдалося адкрыць: %3 "
-            "Праверце, што папка для малюначкаў існуе і даступная для запісу, і запусціце ўсталёўку зноў.",
+            "Не запісана файлаў: %1 з %7. Першы з іх, %2, не ўдалося запісаць: %3",
+            "Усталёўка не ўдалася: не запісаны ніводны з %7 файлаў. Файл %2 не ўдалося запісаць: %3",
             "Не ўдалося запісаць файл\r\n%5\r\n\r\n%3",
             "Усталёўка спыненая: файл %2 не запісаны. %3",
             " — недастаткова месца",
@@ -412,6 +422,11 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Вызваліце месца на дыску %4 і запусціце ўсталёўку зноў.",
             "Праверце правы на запіс у папку %6 і запусціце ўсталёўку зноў.",
             "Паўторна падключыце дыск %4 і запусціце ўсталёўку зноў.",
+            "Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў.",
+            "Файл або папка %6 толькі для чытання ці абароненыя: праверце правы на іх змяненне і запусціце ўсталёўку зноў.",
+            "На месцы файла ёсць папка з такой жа назвай: перамясціце або перайменуйце папку %5 і запусціце ўсталёўку зноў.",
+            "Шлях да папкі для малюначкаў даўжэйшы, чым дазваляе сістэма, таму нічога не запісана.",
+            "Праверце, што папка для малюначкаў існуе і даступная для запісу, і запусціце ўсталёўку зноў.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распазнана: %1",

@@ -8,8 +8,8 @@
 // written, %2 a file's name, %3 the system's reason (a whole sentence), %4 the drive, %5 a path,
 // %6 the folder that holds the file, %7 the count of files a run writes.
 enum class OutcomeTextId : std::uint8_t {
-    FilesSkipped,       // %1 %2 %3 %7: the run went on past files it could not open
-    NoneWritten,        // %2 %3 %7: not one file could be written
+    FilesSkipped,       // %1 %2 %3 %7: the run went on past files it could not write, before any advice
+    NoneWritten,        // %2 %3 %7: not one file could be written, before any advice
     WriteErrorBox,      // %5 %3: the box when a write stopped the run, before any advice
     WriteStopped,       // %2 %3: the message after that box, before any advice
     LowSpace,           // follows the available line when the drive has less than required
@@ -17,10 +17,15 @@ enum class OutcomeTextId : std::uint8_t {
     CloseStopped,       // %2 %3: as WriteStopped, when the close failed
     FreeSpaceAdvice,    // %4: after a stop for want of space or quota
     PermissionsAdvice,  // %6: after a stop for want of access
-    ReconnectAdvice,    // %4: after a stop because the drive or the network went away
+    ReconnectAdvice,    // %4: after a stop or skip because the drive or the network went away
+    InUseAdvice,        // after a skip of a file another program holds
+    ProtectedAdvice,    // %6: after a skip for want of access: the file or its folder protected
+    FolderInPlaceAdvice,  // %5: after a skip because a folder has the file's name
+    PathTooLongAdvice,  // after a skip because the folder's path is too long for the system
+    FolderAdvice,       // after NoneWritten for any other reason
 };
 
-constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::ReconnectAdvice) + 1;
+constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::FolderAdvice) + 1;
 
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id);
 

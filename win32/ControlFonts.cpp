@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr int kButtonEdge = 3;  // a push button's frame and focus rectangle, each side
+// Each side of a push button: its frame up to and with the focus rectangle's line, and across
+// (at 96 dpi, scaled) the room the text leaves inside that rectangle.
+constexpr int kButtonEdge = 3;
+constexpr int kFocusGap = 4;
 constexpr int kNeighbourGap = 2;  // at 96 dpi: a text stops this short of a neighbour on its right
 
 struct Place {
@@ -48,7 +51,7 @@ RECT RoomOf(HWND dialog, HWND control, int dpi) {
     const int gap = ScalePixels(kNeighbourGap, dpi);
     RECT room = {};
     GetClientRect(control, &room);
-    if (IsClass(control, L"Button")) InflateRect(&room, -kButtonEdge, -kButtonEdge);
+    if (IsClass(control, L"Button")) InflateRect(&room, -ScalePixels(kButtonEdge + kFocusGap, dpi), -kButtonEdge);
     if (IsClass(control, L"Edit")) {
         const DWORD margins = static_cast<DWORD>(SendMessageW(control, EM_GETMARGINS, 0, 0));
         room.left += LOWORD(margins);
@@ -145,18 +148,33 @@ void SetFont(HWND control, HFONT font) {
 }  // namespace
 
 void ControlFonts::FitTexts(HWND dialog, HFONT dialogFont, int dpi) {
-    if (!dialogFont) return;
+    LOGFONTW description = {};
+    if (!dialogFont || GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
+    std::vector<HWND> controls;
     for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!IsPicture(control)) FitText(dialog, control, dialogFont, dpi);
+        if (!IsPicture(control)) controls.push_back(control);
     }
+    // One face for all the dialog's texts: where one needs letters the dialog's font lacks (a
+    // Cyrillic one, an Esperanto one with its accented letters), all take the font that has them,
+    // so that no label sits in another face and size beside its neighbour.
+    HFONT font = dialogFont;
+    {
+        WindowDc dc(dialog);
+        const bool lacking = std::any_of(controls.begin(), controls.end(), [&](HWND control) {
+            return !HasGlyphs(dc.Get(), dialogFont, TextOf(control));
+        });
+        if (lacking) {
+            description = CyrillicLike(description);
+            if (HFONT cyrillic = Like(description)) font = cyrillic;
+        }
+    }
+    for (HWND control : controls) FitText(dialog, control, font, description, dpi);
 }
 
-void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi) {
+void ControlFonts::FitText(HWND dialog, HWND control, HFONT font, LOGFONTW description, int dpi) {
     const std::wstring text = TextOf(control);
-    LOGFONTW description = {};
-    if (GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
     WindowDc dc(control);
-    HFONT chosen = FullSizeFont(dc.Get(), dialogFont, text, description);
+    HFONT chosen = FullSizeFont(dc.Get(), font, description);
     const RECT room = RoomOf(dialog, control, dpi);
     const UINT layout = WholeLayoutOf(control);
     bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
@@ -176,15 +194,11 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi)
     DrawOurselves(control, {bothEnds.begin(), bothEnds.end()});
 }
 
-// The dialog's font, or a Cyrillic one like it where it lacks letters of text; a raster face's
-// nearest size may be far from the scale's (20 px where 26 are due): its scalable look-alike then
-// draws at the asked height. description becomes the font's.
-HFONT ControlFonts::FullSizeFont(HDC dc, HFONT dialogFont, const std::wstring& text, LOGFONTW& description) {
-    HFONT chosen = dialogFont;
-    if (!HasGlyphs(dc, dialogFont, text)) {
-        description = CyrillicLike(description);
-        if (HFONT cyrillic = Like(description)) chosen = cyrillic;
-    }
+// The dialog's font (as description says it); a raster face's nearest size may be far from the
+// scale's (20 px where 26 are due): its scalable look-alike then draws at the asked height.
+// description becomes the font's.
+HFONT ControlFonts::FullSizeFont(HDC dc, HFONT font, LOGFONTW& description) {
+    HFONT chosen = font;
     if (!IsScalable(dc, chosen) && !NearAskedHeight(description.lfHeight, RealisedHeight(dc, chosen, description)) &&
         UseScalableFace(dc, description)) {
         if (HFONT scalable = Like(description)) chosen = scalable;

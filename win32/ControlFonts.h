@@ -10,10 +10,11 @@
 // lives as long as this owner, which outlives the dialog's controls.
 class ControlFonts {
 public:
-    // Each control's text in the dialog's font at the scale; where that lacks letters of the text, a Cyrillic
-    // font like it; where a raster face's nearest size is more than a tenth off the asked height,
-    // a scalable face of its look at that height. Where the text does not fit the room the
-    // control gives it, the largest smaller size (down to three quarters, and off 96 dpi no larger
+    // Each control's text in the dialog's font at the scale; where that lacks letters of any of
+    // the dialog's texts, every text in a Cyrillic font like it; where a raster face's nearest
+    // size is more than a tenth off the asked height, a scalable face of its look at that height.
+    // Where the text does not fit the room the control gives it (a button's leaves a gap inside
+    // its focus rectangle), the largest smaller size (down to three quarters, and off 96 dpi no larger
     // than the scale's share of the size that fits at 96 dpi) that fits, in a scalable face. None
     // fitting, the full size, and a static shows the text on one line shortened in its middle.
     void FitTexts(HWND dialog, HFONT dialogFont, int dpi);
@@ -26,8 +27,8 @@ private:
         OwnedFont font;
     };
 
-    void FitText(HWND dialog, HWND control, HFONT dialogFont, int dpi);
-    HFONT FullSizeFont(HDC dc, HFONT dialogFont, const std::wstring& text, LOGFONTW& description);
+    void FitText(HWND dialog, HWND control, HFONT font, LOGFONTW description, int dpi);
+    HFONT FullSizeFont(HDC dc, HFONT font, LOGFONTW& description);
     HFONT SmallerFont(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout, int dpi,
                       LOGFONTW description);
     HFONT Like(const LOGFONTW& description);

@@ -36,26 +36,38 @@ public:
         });
     }
 
-    std::uint32_t EndHere() override { return SetEndOfFile(handle_.Get()) ? 0 : FailureCode(); }
-
     std::uint32_t Close() override { return handle_.Close(); }
 
 private:
     FileHandle handle_;
 };
 
-OpenedFile OpenForWrite(const char* path, DWORD disposition) {
-    OpenedFile opened;
-    const std::wstring systemPath = SystemPath(path);  // freed after the last-error read
-    const HANDLE handle = CreateFileW(systemPath.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        opened.error = FailureCode();
-        return opened;
+// The system's form of path, or empty when its full form passes what the system can hold (Wine
+// wraps such a path around and writes somewhere else instead of failing).
+std::wstring HeldPath(const char* path) {
+    const std::u16string given = Utf8ToUtf16(path);
+    std::wstring systemPath = SystemFilePath(given);
+    if (!FitsSystemCalls(given) || !FitsSystemCalls(std::u16string(systemPath.begin(), systemPath.end()))) {
+        systemPath.clear();
     }
-    opened.created = disposition == OPEN_ALWAYS && GetLastError() != ERROR_ALREADY_EXISTS;
-    opened.file = std::make_unique<WritableFileWin>(handle);
-    return opened;
+    return systemPath;
+}
+
+// Why a replacement was refused with access denied: a folder at the name, or (Wine refuses to
+// replace any open file) a program that holds the file without letting others delete it.
+std::uint32_t RefusalCode(const std::wstring& to, std::uint32_t refused) {
+    if (refused != ERROR_ACCESS_DENIED) return refused;
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    // Nothing more to learn from a name without attributes: under Wine a pipe or device, which
+    // must not be opened (a pipe's open waits for its other end).
+    if (attributes == INVALID_FILE_ATTRIBUTES) return refused;
+    // A link to a folder counts as one: it is not removed to make room, since Wine's
+    // RemoveDirectoryW on such a link removes the folder it points at (measured).
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolderInPlaceError;
+    const FileHandle probe(CreateFileW(to.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION) return ERROR_SHARING_VIOLATION;
+    return refused;
 }
 
 }  // namespace
@@ -63,6 +75,45 @@ OpenedFile OpenForWrite(const char* path, DWORD disposition) {
 std::wstring SystemFilePath(std::u16string path) {
     path = PathForSystemCalls(path, FullPath);
     return std::wstring(path.begin(), path.end());
+}
+
+namespace {
+
+// The long form of a path that exists; the path itself otherwise.
+std::wstring LongForm(const std::wstring& path) {
+    const DWORD size = GetLongPathNameW(path.c_str(), nullptr, 0);
+    if (size == 0) return path;
+    std::wstring out(size, L'\0');
+    const DWORD length = GetLongPathNameW(path.c_str(), out.data(), size);
+    if (length == 0 || length >= size) return path;
+    out.resize(length);
+    return out;
+}
+
+}  // namespace
+
+std::wstring ComparablePath(const std::u16string& path) {
+    const std::wstring full = SystemFilePath(FullPath(path));
+    const std::size_t slash = full.find_last_of(L'\\');
+    // A file that does not exist yet has no short name; its folder may be spelt short.
+    std::wstring whole = LongForm(full);
+    if (whole == full && slash != std::wstring::npos) whole = LongForm(full.substr(0, slash)) + full.substr(slash);
+    std::wstring out;
+    for (wchar_t c : whole) {
+        if (c == L'/') c = L'\\';
+        if (c == L'\\' && out.size() > 2 && out.back() == L'\\') continue;
+        out += c;
+    }
+    if (out.rfind(L"\\\\?\\UNC\\", 0) == 0) out = L"\\\\" + out.substr(8);
+    else if (out.rfind(L"\\\\?\\", 0) == 0) out = out.substr(4);
+    // The system's own upper case, as file names compare (kernel32's, not user32's: /S loads no
+    // window library).
+    std::wstring upper(out.size(), L'\0');
+    if (!out.empty() && LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, out.c_str(), static_cast<int>(out.size()),
+                                     upper.data(), static_cast<int>(upper.size())) == static_cast<int>(out.size())) {
+        return upper;
+    }
+    return out;
 }
 
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
@@ -84,12 +135,37 @@ bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     return true;
 }
 
-OpenedFile FilesWin::OpenExistingForWrite(const char* path) { return OpenForWrite(path, OPEN_EXISTING); }
+OpenedFile FilesWin::CreateNewForWrite(const char* path) {
+    OpenedFile opened;
+    const std::wstring systemPath = HeldPath(path);
+    if (systemPath.empty()) {
+        opened.error = kPathTooLongError;
+        return opened;
+    }
+    const HANDLE handle = CreateFileW(systemPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        opened.error = FailureCode();
+        // The system's answer for a name taken by a folder or a link to one.
+        if (opened.error == ERROR_ALREADY_EXISTS) opened.error = kNameTakenError;
+        return opened;
+    }
+    opened.file = std::make_unique<WritableFileWin>(handle);
+    return opened;
+}
 
-OpenedFile FilesWin::CreateForWrite(const char* path) { return OpenForWrite(path, CREATE_ALWAYS); }
-
-// Opens an existing file without shortening it, as OPEN_EXISTING does.
-OpenedFile FilesWin::OpenOrCreateForWrite(const char* path) { return OpenForWrite(path, OPEN_ALWAYS); }
+// A rename within the folder, one step for the system: MoveFileExW replaces the name itself, so
+// a link's target and a hard link's other names keep what they had. Not ReplaceFileW: it moves
+// the old file aside and the new one in as two steps (a failure between them, its
+// ERROR_UNABLE_TO_MOVE_REPLACEMENT, leaves no file at the name), it needs an old file there,
+// and it carries the old file's attributes and access list over to a file that owes it nothing.
+std::uint32_t FilesWin::PutInPlace(const char* from, const char* to) {
+    const std::wstring source = HeldPath(from);
+    const std::wstring target = HeldPath(to);
+    if (source.empty() || target.empty()) return kPathTooLongError;
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return 0;
+    return RefusalCode(target, FailureCode());
+}
 
 bool FilesWin::Remove(const char* path) { return DeleteFileW(SystemPath(path).c_str()) != 0; }
 

@@ -6,13 +6,16 @@
 // A path as the system's file calls take it (PathForSystemCalls, with the system's full path).
 std::wstring SystemFilePath(std::u16string path);
 
+// The path in one spelling for comparing places: full, every folder and (when it exists) the
+// file in its long form, one backslash between names, upper case; without the "\\?\" prefix.
+std::wstring ComparablePath(const std::u16string& path);
+
 // Files through the wide file API; paths and the system's texts are UTF-8 in the core.
 class FilesWin : public Files {
 public:
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
-    OpenedFile OpenExistingForWrite(const char* path) override;
-    OpenedFile CreateForWrite(const char* path) override;
-    OpenedFile OpenOrCreateForWrite(const char* path) override;  // one system call
+    OpenedFile CreateNewForWrite(const char* path) override;
+    std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 };

@@ -1,17 +1,21 @@
 #pragma once
 #include "win32/Win32.h"
 
+#include <optional>
+
 #include "seams/Drawing.h"
 #include "win32/Handles.h"
 
-// The client area's common context for one drawing call. Whatever it selected is put back
-// before the context is released, so no pen, font or brush stays selected past the call.
+// A context for one drawing call: the client area's common one, or one its owner lends (a paint
+// request's). Whatever it selected is put back before it goes, so no pen, font or brush stays
+// selected past the call.
 class GdiCanvas : public Canvas {
 public:
-    explicit GdiCanvas(HWND window) : dc_(window) {}
+    explicit GdiCanvas(HWND window) : own_(std::in_place, window), dc_(own_->Get()) {}
+    explicit GdiCanvas(HDC lent) : dc_(lent) {}
     ~GdiCanvas() override;
 
-    bool Valid() const { return dc_.Get() != nullptr; }
+    bool Valid() const { return dc_ != nullptr; }
 
     void UsePen(const Pen& pen) override;
     void UseFont(const Font& font) override;
@@ -30,7 +34,8 @@ private:
     // Selects object, remembering in original what the first selection of its kind displaced.
     void Select(HGDIOBJ object, HGDIOBJ& original);
 
-    WindowDc dc_;
+    std::optional<WindowDc> own_;
+    HDC dc_;
     HGDIOBJ originalPen_ = nullptr;
     HGDIOBJ originalFont_ = nullptr;
     HGDIOBJ originalBrush_ = nullptr;

@@ -80,8 +80,9 @@ HFONT CreateScalableLike(HDC dc, const Realised& raster, const FontRequest& requ
 
 // Proof quality promises that a raster face is not scaled: the nearest size it really has is
 // used instead, as long as it is within a tenth of the asked height (so the text grows with the
-// display's scale); further off, the face's
-// scalable twin draws at the asked height. Some systems (Wine) scale a raster face anyway,
+// display's scale); further off, the face's scalable twin draws at the asked height. Bold too:
+// a raster face has no bold strikes, only the system's emboldening, which Wine leaves out at
+// some sizes (its 20-pixel one), so bold comes from the twin at every scale. Some systems (Wine) scale a raster face anyway,
 // spacing the glyphs for the scaled size while drawing them unscaled; then the nearest real
 // size is asked for by name.
 void KeepRasterUnscaled(HDC dc, OwnedFont& font, const FontRequest& request) {
@@ -89,7 +90,7 @@ void KeepRasterUnscaled(HDC dc, OwnedFont& font, const FontRequest& request) {
     if (Scalable(realised)) return;
     const Strike strike = NearestStrike(dc, realised, request.height);
     if (strike.height == 0) return;
-    if (!NearAskedHeight(request.height, strike.height)) {
+    if (!NearAskedHeight(request.height, strike.height) || request.weight >= FW_BOLD) {
         HFONT scalable = CreateScalableLike(dc, realised, request);
         if (scalable) {
             font.Reset(scalable);

@@ -6,7 +6,8 @@
 
 // The painted texts' font: height and average width both the requested size, bold or as asked,
 // ANSI characters, proof quality, a Swiss face; a raster face's nearest size unless that is more
-// than a tenth off, then a scalable face of its look at the height. Null when none is given.
+// than a tenth off or bold is asked, then a scalable face of its look at the height. Null when
+// none is given.
 HFONT CreateProofFont(const FontRequest& request);
 
 // Whether the font selected into dc has a glyph for every character of text.

@@ -4,6 +4,7 @@
 
 #include "core/DisplayScale.h"
 #include "win32/ErrorBox.h"
+#include "win32/GdiCanvas.h"
 #include "win32/HighContrast.h"
 #include "win32/Stretch.h"
 
@@ -170,8 +171,11 @@ void SetupDialogHost::RunOkCommand() {
 }
 
 // The host owns the paint request from begin to end, also when the handler throws. Opening it
-// erases first, so that the background cannot cover what the dialog draws.
+// erases first, so that the background cannot cover what the dialog draws; drawing through its
+// context keeps the painted texts within what it erased (another context would draw them again
+// over their own anti-aliased edges, darker on every repaint).
 void SetupDialogHost::Paint() {
     PaintRequest paint(Window());
-    dialog_.OnPaint();
+    GdiCanvas canvas(paint.Dc());
+    dialog_.OnPaint(canvas);
 }

@@ -46,7 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     LogFileWin logFile;
     LogSink* log = &noLog;
     if (commandLine.WantsLog()) {
-        if (!OpenRequestedLog(commandLine, logFile, files)) {
+        if (!OpenRequestedLog(commandLine, logFile, services)) {
             return static_cast<int>(ExitCode::LogNotCreated);
         }
         log = &logFile;

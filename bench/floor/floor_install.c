@@ -1,7 +1,9 @@
 /* The floor of the unattended install: its job and nothing else, with no C runtime. The probe's
    registry reads and file checks, the 88 files of the install's names and sizes written into the
    pictures folder, and the outcome's line on standard output. Exit code 0, or 1 when the game is
-   not found, 3 when a file cannot be written. Only kernel32 and advapi32 are loaded. */
+   not found, 3 when a file cannot be written. Only kernel32 and advapi32 are loaded. With /ONESTEP
+   each file is written as the install writes it: whole into a new file of a fixed prefix, closed,
+   then moved into the name's place. */
 #include <windows.h>
 
 enum { kPathCapacity = 1100, kPictureSize = 131328, kListSize = 336 };
@@ -49,15 +51,37 @@ static BOOL ReadsOneByte(const WCHAR* path) {
     return ok;
 }
 
-static BOOL WriteFolderFile(const WCHAR* folder, const WCHAR* name, const BYTE* data, DWORD size) {
-    static WCHAR path[kPathCapacity];
-    path[0] = 0;
-    if (!Append(path, folder) || !Append(path, name)) return FALSE;
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, NULL, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+static BOOL oneStep = FALSE;
+
+/* True when the command line holds text. */
+static BOOL CommandLineHas(const WCHAR* text) {
+    const WCHAR* line = GetCommandLineW();
+    int length = lstrlenW(text);
+    for (; *line; ++line) {
+        int i = 0;
+        while (i < length && line[i] == text[i]) ++i;
+        if (i == length) return TRUE;
+    }
+    return FALSE;
+}
+
+static BOOL WriteWhole(const WCHAR* path, DWORD disposition, const BYTE* data, DWORD size) {
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, NULL, disposition, FILE_ATTRIBUTE_NORMAL, NULL);
     if (file == INVALID_HANDLE_VALUE) return FALSE;
     DWORD written = 0;
     BOOL ok = WriteFile(file, data, size, &written, NULL) && written == size;
     return CloseHandle(file) && ok;
+}
+
+static BOOL WriteFolderFile(const WCHAR* folder, const WCHAR* name, const BYTE* data, DWORD size) {
+    static WCHAR path[kPathCapacity], newPath[kPathCapacity];
+    path[0] = 0;
+    if (!Append(path, folder) || !Append(path, name)) return FALSE;
+    if (!oneStep) return WriteWhole(path, OPEN_ALWAYS, data, size);
+    while (*name == L'\\') ++name;
+    newPath[0] = 0;
+    if (!Append(newPath, folder) || !Append(newPath, L"\\~tamo-new-") || !Append(newPath, name)) return FALSE;
+    return WriteWhole(newPath, CREATE_NEW, data, size) && MoveFileExW(newPath, path, MOVEFILE_REPLACE_EXISTING);
 }
 
 static void PrintLine(const char* line) {
@@ -95,6 +119,7 @@ static BOOL FindGame(WCHAR* gameKey, WCHAR* exeName) {
 }
 
 void FloorMain(void) {
+    oneStep = CommandLineHas(L"/ONESTEP");
     static WCHAR gameKey[kPathCapacity], exeName[kPathCapacity], pictures[kPathCapacity], game[kPathCapacity];
     static WCHAR path[kPathCapacity];
     if (!FindGame(gameKey, exeName) || !ReadString(L"Software\\Tolvaren\\CommonFiles", L"Pictures", pictures) ||

@@ -28,3 +28,5 @@ bool DialogRig::Start() {
     dialog.Attach(window, graphics);
     return dialog.OnInitDialog();
 }
+
+void DialogRig::Paint() { dialog.OnPaint(*graphics.PaintCanvas()); }

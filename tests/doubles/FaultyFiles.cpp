@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::uint32_t kAccessDenied = 5;
 
-// A failing write writes nothing, a failing cut cuts nothing; a failing close still closes the file.
+// A failing write writes nothing; a failing close still closes the file.
 class FaultyWritableFile : public WritableFile {
 public:
     FaultyWritableFile(std::unique_ptr<WritableFile> inner, FaultyFiles& files)
@@ -15,10 +15,6 @@ public:
     std::uint32_t Write(const void* data, std::size_t count) override {
         if (++files_.writes == files_.failWrite) return files_.failCode;
         return inner_->Write(data, count);
-    }
-    std::uint32_t EndHere() override {
-        if (++files_.ends == files_.failEnd) return files_.failCode;
-        return inner_->EndHere();
     }
     std::uint32_t Close() override {
         const std::uint32_t result = inner_->Close();
@@ -43,23 +39,23 @@ bool FaultyFiles::Refused(const char* path) const {
     return false;
 }
 
-OpenedFile FaultyFiles::Wrap(OpenedFile opened) {
-    if (opened.file) opened.file = std::make_unique<FaultyWritableFile>(std::move(opened.file), *this);
-    return opened;
-}
-
 bool FaultyFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
     return inner_.ReadHead(path, count, out);
 }
 
-OpenedFile FaultyFiles::OpenExistingForWrite(const char* path) {
+OpenedFile FaultyFiles::CreateNewForWrite(const char* path) {
+    if (++creates == failCreate) return {nullptr, failCode};
     if (Refused(path)) return {nullptr, kAccessDenied};
-    return Wrap(inner_.OpenExistingForWrite(path));
+    OpenedFile opened = inner_.CreateNewForWrite(path);
+    if (opened.file) opened.file = std::make_unique<FaultyWritableFile>(std::move(opened.file), *this);
+    return opened;
 }
 
-OpenedFile FaultyFiles::CreateForWrite(const char* path) {
-    if (Refused(path)) return {nullptr, kAccessDenied};
-    return Wrap(inner_.CreateForWrite(path));
+// A failing put in place moves nothing.
+std::uint32_t FaultyFiles::PutInPlace(const char* from, const char* to) {
+    if (++puts == failPut) return failCode;
+    if (Refused(to)) return kAccessDenied;
+    return inner_.PutInPlace(from, to);
 }
 
 bool FaultyFiles::Remove(const char* path) { return inner_.Remove(path); }

@@ -19,10 +19,6 @@ public:
         position_ += count;
         return 0;
     }
-    std::uint32_t EndHere() override {
-        bytes_.resize(position_);
-        return 0;
-    }
     std::uint32_t Close() override { return 0; }
 
 private:
@@ -67,33 +63,34 @@ bool MemoryFiles::ReadHead(const char* path, std::size_t count, std::string& out
     return true;
 }
 
-OpenedFile MemoryFiles::OpenExistingForWrite(const char* path) {
+OpenedFile MemoryFiles::CreateNewForWrite(const char* path) {
     OpenedFile opened;
-    const auto found = files_.find(Key(path));
-    if (found == files_.end()) {
-        opened.error = kFileNotFound;
-    } else if (found->second.locked) {
-        opened.error = kAccessDenied;
-    } else {
-        opened.file = std::make_unique<MemoryWritableFile>(found->second.bytes);
-    }
-    return opened;
-}
-
-OpenedFile MemoryFiles::CreateForWrite(const char* path) {
-    OpenedFile opened;
-    Entry& entry = files_[Key(path)];
-    if (entry.locked) {
-        opened.error = kAccessDenied;
+    const auto made = files_.emplace(Key(path), Entry{});
+    if (!made.second) {
+        opened.error = kNameTakenError;
         return opened;
     }
-    entry.bytes.clear();
-    opened.file = std::make_unique<MemoryWritableFile>(entry.bytes);
+    opened.file = std::make_unique<MemoryWritableFile>(made.first->second.bytes);
     return opened;
 }
 
-bool MemoryFiles::Remove(const char* path) { return files_.erase(Key(path)) != 0; }
+std::uint32_t MemoryFiles::PutInPlace(const char* from, const char* to) {
+    const auto source = files_.find(Key(from));
+    if (source == files_.end()) return kFileNotFound;
+    const auto target = files_.find(Key(to));
+    if (target != files_.end() && target->second.locked) return kAccessDenied;
+    Entry moved = std::move(source->second);
+    files_.erase(source);
+    files_[Key(to)] = std::move(moved);
+    return 0;
+}
 
+bool MemoryFiles::Remove(const char* path) {
+    const auto found = files_.find(Key(path));
+    if (found == files_.end() || found->second.locked) return false;
+    files_.erase(found);
+    return true;
+}
 std::string MemoryFiles::DescribeError(std::uint32_t error) {
     switch (error) {
     case kFileNotFound: return "The system cannot find the file specified.";

@@ -11,15 +11,15 @@
 class MemoryFiles : public Files {
 public:
     void Add(const std::string& path, const std::string& bytes);
-    // The path exists but cannot be opened (a folder, or a file held by another program).
+    // The path exists but cannot be opened, replaced or removed (a file another program holds).
     void AddLocked(const std::string& path);
     bool Has(const std::string& path) const;
     const std::string& Bytes(const std::string& path) const;  // empty when there is no such file
     std::size_t Count() const { return files_.size(); }
 
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
-    OpenedFile OpenExistingForWrite(const char* path) override;
-    OpenedFile CreateForWrite(const char* path) override;
+    OpenedFile CreateNewForWrite(const char* path) override;
+    std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 

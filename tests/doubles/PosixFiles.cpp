@@ -15,6 +15,7 @@ namespace {
 std::uint32_t WindowsCode(int error) {
     switch (error) {
     case ENOENT: return 2;
+    case EEXIST: return kNameTakenError;
     case ENOTDIR: return 3;
     case EACCES: case EPERM: case EROFS: case EISDIR: return 5;
     case ENOSPC: case EDQUOT: return 112;
@@ -42,11 +43,6 @@ public:
             count -= static_cast<std::size_t>(written);
         }
         return 0;
-    }
-
-    std::uint32_t EndHere() override {
-        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
-        return end >= 0 && ::ftruncate(fd_, end) == 0 ? 0 : WindowsCode(errno);
     }
 
     std::uint32_t Close() override {
@@ -112,9 +108,15 @@ bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out)
     return true;
 }
 
-OpenedFile PosixFiles::OpenExistingForWrite(const char* path) { return Open(path, O_WRONLY); }
+OpenedFile PosixFiles::CreateNewForWrite(const char* path) { return Open(path, O_WRONLY | O_CREAT | O_EXCL); }
 
-OpenedFile PosixFiles::CreateForWrite(const char* path) { return Open(path, O_WRONLY | O_CREAT | O_TRUNC); }
+// rename() replaces the name itself, as the system's move does.
+std::uint32_t PosixFiles::PutInPlace(const char* from, const char* to) {
+    struct stat info {};
+    const std::string target = WritablePath(to);
+    if (::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return kFolderInPlaceError;
+    return ::rename(WritablePath(from).c_str(), target.c_str()) == 0 ? 0 : WindowsCode(errno);
+}
 
 bool PosixFiles::Remove(const char* path) { return ::unlink(WritablePath(path).c_str()) == 0; }
 
@@ -125,6 +127,7 @@ std::string PosixFiles::DescribeError(std::uint32_t error) {
     case 5: return "Access is denied.";
     case 32: return "The process cannot access the file because it is being used by another process.";
     case 112: return "There is not enough space on the disk.";
+    case 336: return "An operation is not supported on a directory.";
     default: return "Error " + std::to_string(error) + ".";
     }
 }

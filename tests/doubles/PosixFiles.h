@@ -9,8 +9,8 @@
 class PosixFiles : public Files {
 public:
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
-    OpenedFile OpenExistingForWrite(const char* path) override;
-    OpenedFile CreateForWrite(const char* path) override;
+    OpenedFile CreateNewForWrite(const char* path) override;
+    std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 };

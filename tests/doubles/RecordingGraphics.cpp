@@ -64,10 +64,10 @@ std::string Rect(const IntRect& r) { return Point(r.left, r.top) + "," + Point(r
 
 class RecordingCanvas : public Canvas {
 public:
-    explicit RecordingCanvas(std::shared_ptr<Tracker> tracker) : tracker_(std::move(tracker)) {
-        Add("canvas");
+    RecordingCanvas(std::shared_ptr<Tracker> tracker, std::string name) : tracker_(std::move(tracker)), name_(std::move(name)) {
+        Add(name_);
     }
-    ~RecordingCanvas() override { Add("canvas released"); }
+    ~RecordingCanvas() override { Add(name_ + " released"); }
 
     void UsePen(const Pen& pen) override { Add("select " + tracker_->Use(&pen)); }
     void UseFont(const Font& font) override { Add("select " + tracker_->Use(&font)); }
@@ -89,6 +89,7 @@ public:
 private:
     void Add(std::string entry) { tracker_->log->Add(std::move(entry)); }
     std::shared_ptr<Tracker> tracker_;
+    std::string name_;
 };
 
 }  // namespace
@@ -139,5 +140,7 @@ std::unique_ptr<Bitmap> RecordingGraphics::LoadPicture(int resourceNumber) {
 
 std::unique_ptr<Canvas> RecordingGraphics::ClientCanvas() {
     if (!givesCanvas) return nullptr;
-    return std::make_unique<RecordingCanvas>(tracker_);
+    return std::make_unique<RecordingCanvas>(tracker_, "canvas");
 }
+
+std::unique_ptr<Canvas> RecordingGraphics::PaintCanvas() { return std::make_unique<RecordingCanvas>(tracker_, "paint canvas"); }

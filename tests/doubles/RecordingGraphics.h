@@ -33,6 +33,8 @@ public:
     std::unique_ptr<Surface> MakeSurface() override;
     std::unique_ptr<Bitmap> LoadPicture(int resourceNumber) override;
     std::unique_ptr<Canvas> ClientCanvas() override;
+    // The context of a paint request, as the platform's host opens it; logged as "paint canvas".
+    std::unique_ptr<Canvas> PaintCanvas();
 
 private:
     std::shared_ptr<Tracker> tracker_;

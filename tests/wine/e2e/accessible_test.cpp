@@ -101,10 +101,9 @@ std::vector<int> Corners(int left, int top, int right, int bottom, int dpi) {
     return {Px(left, dpi), Px(top, dpi), Px(right, dpi), Px(bottom, dpi)};
 }
 
-// The grid's 7 x 12 cells of 37 pixels, each cut to whole pixels at the scale, from its corner.
+// The grid's 7 x 12 cells of 37 pixels over the side picture, which is scaled whole from its corner.
 std::vector<int> GridCorners(int dpi) {
-    const int cell = 37 * dpi / 96;
-    return {Px(5, dpi), Px(5, dpi), Px(5, dpi) + 7 * cell, Px(5, dpi) + 12 * cell};
+    return {Px(5, dpi), Px(5, dpi), Px(5, dpi) + Px(7 * 37, dpi), Px(5, dpi) + Px(12 * 37, dpi)};
 }
 
 // A painted item's role, name, visibility and place.

@@ -1,10 +1,12 @@
-// The real files and disk seams in process: the two write opens and their error codes (a missing
-// file or folder, a file another program holds, a full disk), paths in any letters and of any
-// length, reading a held file, removal, the system's error texts, and the figures of a small
-// drive of known size.
+// The real files and disk seams in process: the new file's open and its error codes (a missing
+// folder, a taken name, a full disk), putting it in place over a file, a link, a hard link, a
+// pipe, a device, a folder or a held file, paths in any letters and of any length and one past
+// the system's limit, reading a held file, removal, the system's error texts, and the figures of
+// a small drive of known size.
 #include <gtest/gtest.h>
 
 #include "core/SetupState.h"
+#include "install/PicturesFolderFile.h"
 #include "probe/SpaceText.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/Text.h"
@@ -37,11 +39,10 @@ protected:
         }
         return w;
     }
+    // A new file of size bytes at path, after removing what was there.
     Written Create(const std::string& path, std::size_t size) {
-        return Write(filesWin.CreateForWrite(path.c_str()), std::string(size, 'w'));
-    }
-    Written Rewrite(const std::string& path, const std::string& text) {
-        return Write(filesWin.OpenExistingForWrite(path.c_str()), text);
+        filesWin.Remove(path.c_str());
+        return Write(filesWin.CreateNewForWrite(path.c_str()), std::string(size, 'w'));
     }
     // A read open sharing everything, as any reader may try: 0 or the error.
     static DWORD OpenToRead(const std::string& path) {
@@ -54,29 +55,23 @@ protected:
     const std::string a = std::string(kFolder) + "\\a.txt";
 };
 
-TEST_F(FilesAndDisk, CreateAndRewrite) {
+TEST_F(FilesAndDisk, CreateNewAndPutInPlace) {
     Written w = Create(a, 6);
     EXPECT_EQ(w.open, 0u);
     EXPECT_EQ(w.write, 0u);
     EXPECT_EQ(w.close, 0u);
     EXPECT_EQ(files::Read(a), "wwwwww");
-    w = Rewrite(a, "XY");  // from the first byte, keeping the rest
-    EXPECT_EQ(w.open, 0u);
-    EXPECT_EQ(w.write, 0u);
-    EXPECT_EQ(files::Read(a), "XYwwww");
-    OpenedFile cut = filesWin.OpenExistingForWrite(a.c_str());  // as the writer ends every file
-    ASSERT_TRUE(cut.file);
-    EXPECT_EQ(cut.file->Write("Z", 1), 0u);
-    EXPECT_EQ(cut.file->EndHere(), 0u);
-    EXPECT_EQ(cut.file->Close(), 0u);
-    EXPECT_EQ(files::Read(a), "Z");
-    Create(a, 1);  // a new file empties an old one
-    EXPECT_EQ(files::Read(a), "w");
+    EXPECT_EQ(filesWin.CreateNewForWrite(a.c_str()).error, kNameTakenError);
+    EXPECT_EQ(filesWin.CreateNewForWrite(kFolder).error, kNameTakenError) << "a folder's name";
+    const std::string b = std::string(kFolder) + "\\b.txt";
+    EXPECT_EQ(Write(filesWin.CreateNewForWrite(b.c_str()), "XY").close, 0u);
+    EXPECT_EQ(filesWin.PutInPlace(b.c_str(), a.c_str()), 0u);
+    EXPECT_EQ(files::Read(a), "XY");
+    EXPECT_FALSE(files::Exists(b));
+    EXPECT_EQ(filesWin.PutInPlace(b.c_str(), a.c_str()), 2u) << "nothing to put in place";
 }
 
 TEST_F(FilesAndDisk, OpenErrors) {
-    EXPECT_EQ(Rewrite(std::string(kFolder) + "\\none.txt", "XY").open, 2u);
-    EXPECT_FALSE(files::Exists(std::string(kFolder) + "\\none.txt")) << "the file was created";
     EXPECT_EQ(Create(std::string(kFolder) + "\\none\\a.txt", 1).open, 3u);
 }
 
@@ -142,7 +137,8 @@ TEST_F(FilesAndDisk, LongPathsAreWrittenWhereTheyResolve) {
     SetCurrentDirectoryW(before);
 }
 
-// Another program holds the file for reading: reading it still works, writing it does not.
+// Another program holds the file for reading: reading it still works, replacing it does not,
+// and the refusal is told as the file being in use.
 TEST_F(FilesAndDisk, HeldFile) {
     Create(a, 1);
     const HeldFile held(a);
@@ -150,22 +146,86 @@ TEST_F(FilesAndDisk, HeldFile) {
     std::string head;
     EXPECT_TRUE(filesWin.ReadHead(a.c_str(), 1, head));
     EXPECT_EQ(head, "w");
-    EXPECT_EQ(Create(a, 1).open, 32u);
-    EXPECT_EQ(Rewrite(a, "X").open, 32u);
+    const std::string b = std::string(kFolder) + "\\b.txt";
+    EXPECT_EQ(Write(filesWin.CreateNewForWrite(b.c_str()), "X").close, 0u);
+    EXPECT_EQ(filesWin.PutInPlace(b.c_str(), a.c_str()), 32u);
+    EXPECT_EQ(files::Read(a), "w");
+    EXPECT_TRUE(files::Exists(b)) << "a refused file is the caller's to remove";
 }
 
-// While the installer writes a picture, no other program opens it, even to read.
+// While the installer writes a new file, no other program opens it, even to read.
 TEST_F(FilesAndDisk, NoReaderWhileWriting) {
-    Create(a, 1);
-    {
-        const OpenedFile existing = filesWin.OpenExistingForWrite(a.c_str());
-        ASSERT_EQ(existing.error, 0u);
-        EXPECT_EQ(OpenToRead(a), 32u) << "read while an existing file is written";
-    }
-    ASSERT_TRUE(filesWin.Remove(a.c_str()));
-    const OpenedFile created = filesWin.CreateForWrite(a.c_str());
+    const OpenedFile created = filesWin.CreateNewForWrite(a.c_str());
     ASSERT_EQ(created.error, 0u);
     EXPECT_EQ(OpenToRead(a), 32u) << "read while a new file is written";
+}
+
+// What the pictures-folder writer does with each thing that may have a picture's name: the
+// name itself is replaced by the new file, never what a link points at; a folder or a link to
+// one is skipped as a folder; a pipe or a device, which Wine can neither replace nor remove, is
+// skipped without waiting for the pipe's other end. No new file of the writer stays behind.
+TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
+    const std::string outside = "C:\\outside";
+    files::RemoveTree(outside);
+    ASSERT_TRUE(files::MakeFolders(outside + "\\dir"));
+    ASSERT_TRUE(files::Write(outside + "\\target", std::string(300000, 't')));
+    ASSERT_TRUE(files::Write(outside + "\\other", "a hard link's bytes"));
+    const std::string folder = files::UnixPath(kFolder), away = files::UnixPath(outside);
+    struct Case {
+        const char* name;
+        std::string make;  // a shell command on the Unix side
+        std::uint32_t skipped;  // 0 when written
+    };
+    const Case cases[] = {
+        {"pi0849tamo", "ln -s '" + away + "/target' '" + folder + "/pi0849tamo'", 0},
+        {"c0808.txt", "ln '" + away + "/other' '" + folder + "/c0808.txt'", 0},
+        {"pi0850tamo", "ln -s '" + away + "/none' '" + folder + "/pi0850tamo'", 0},
+        {"pi0851tamo", "mkfifo '" + folder + "/pi0851tamo'", 5},
+        {"pi0852tamo", "mknod '" + folder + "/pi0852tamo' c 1 3", 5},
+        {"pi0853tamo", "mkdir '" + folder + "/pi0853tamo'", kFolderInPlaceError},
+        {"pi0854tamo", "ln -s '" + away + "/dir' '" + folder + "/pi0854tamo'", kFolderInPlaceError},
+    };
+    SetupStateRecord state;
+    state.found.picturesFolder = kFolder;
+    struct Seen : InstallView {
+        void SelectStrip(int) override {}
+        void PaintThumbnail(int) override {}
+        void FileAttempted(const std::string&, WriteOutcome outcome, std::uint32_t error) override {
+            codes.push_back(outcome == WriteOutcome::Written ? 0 : error);
+        }
+        std::vector<std::uint32_t> codes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!shell::Run(c.make)) {
+            ADD_FAILURE() << "could not make it: " << c.make;
+            continue;
+        }
+        Seen seen;
+        const std::string picture(131328, 'p');
+        WritePicturesFolderFile(state.found, state.run, filesWin, c.name, picture.data(), picture.size(), seen);
+        EXPECT_EQ(seen.codes, std::vector<std::uint32_t>{c.skipped});
+        if (c.skipped == 0) EXPECT_EQ(files::Read(std::string(kFolder) + "\\" + c.name), picture);
+        EXPECT_FALSE(files::Exists(NewFilePath(state.found, c.name))) << "the new file stayed";
+    }
+    EXPECT_EQ(files::Read(outside + "\\target"), std::string(300000, 't'));
+    EXPECT_EQ(files::Read(outside + "\\other"), "a hard link's bytes");
+    EXPECT_TRUE(files::Exists(outside + "\\dir"));
+    shell::Run("rm -f '" + folder + "/pi0851tamo' '" + folder + "/pi0852tamo' '" + folder + "/pi0854tamo'");
+    files::RemoveTree(outside);
+}
+
+// A path whose full form passes what the system can hold is refused before any call: Wine would
+// wrap it around and write somewhere else.
+TEST_F(FilesAndDisk, APathPastTheSystemsLimitIsRefused) {
+    const std::vector<std::string> before = files::Names("C:\\");
+    for (const std::size_t length : {std::size_t{32767}, std::size_t{32780}, std::size_t{65600}}) {
+        const std::string path = std::string(kFolder) + "\\" + std::string(length - sizeof kFolder, 'a');
+        EXPECT_EQ(filesWin.CreateNewForWrite(path.c_str()).error, kPathTooLongError) << length;
+        EXPECT_EQ(filesWin.PutInPlace(a.c_str(), path.c_str()), kPathTooLongError) << length;
+    }
+    EXPECT_EQ(files::Names("C:\\"), before);
+    EXPECT_TRUE(files::Names(kFolder).empty());
 }
 
 TEST_F(FilesAndDisk, FolderHeadAndRemoval) {

@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <regex>
 
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
+#include "tests/wine/e2e/lib/Oracle.h"
 #include "tests/wine/e2e/lib/PlantedLibraries.h"
+#include "tests/wine/e2e/lib/Program.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "win32/GdiObjects.h"
 #include "win32/Handles.h"
@@ -292,7 +297,7 @@ TEST_F(Silent, BlankPicturesValue) {
     }
 }
 
-// 2: a picture file that cannot be opened for writing; then 6: a log file that cannot be created
+// 2: a picture file that cannot be replaced (protected); then 6: a log file that cannot be created
 // stops the program before anything is installed.
 TEST_F(Silent, ReadOnlyPictureAndLog) {
     if (!IsFrozen(kFrozenFiles[0]) || !IsFrozen(kFrozenFiles[1])) GTEST_SKIP() << "no read-only files here (chattr as root)";
@@ -301,8 +306,9 @@ TEST_F(Silent, ReadOnlyPictureAndLog) {
     ASSERT_TRUE(files::MakeFolders(kLogs));
     const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\read-only.log"});
     EXPECT_EQ(o.code, 2u);
-    const std::string head = "Files not written: 1 of 88. The first, pi0860tamo, could not be opened: ";
-    const std::string tail = " Close the program that uses it, then run the setup again. (exit code 2)";
+    const std::string head = "Files not written: 1 of 88. The first, pi0860tamo, could not be written: ";
+    const std::string tail = " The file or the folder C:\\Frozen\\Pictures is read-only or protected: make sure you "
+                             "may change them, then run the setup again. (exit code 2)";
     ExpectPrintedAround(o, head, tail);
     std::vector<std::string> want = FoundLines(world);
     for (std::string line : WrittenLines(world.pictures)) {
@@ -314,7 +320,7 @@ TEST_F(Silent, ReadOnlyPictureAndLog) {
     for (std::string& line : got) {
         // The reason is the system's own text for error 5; it must be there, whatever its words.
         line = std::regex_replace(line, std::regex("(pi0860tamo \\(error 5: ).+\\)$"), "$1<reason>)");
-        line = std::regex_replace(line, std::regex("(could not be opened: ).+( Close the program)"), "$1<reason>$2");
+        line = std::regex_replace(line, std::regex("(could not be written: ).+( The file or)"), "$1<reason>$2");
     }
     EXPECT_EQ(Joined(got), Joined(want));
     ExpectLogForm("C:\\logs\\read-only.log");
@@ -337,6 +343,136 @@ TEST_F(Silent, LogsThatCannotBeCreated) {
         ExpectPrintedAround(o, std::string("the log file could not be created: ") + target + " (error ", "");
         EXPECT_EQ(FileCount(world.pictures), 0u) << "files were installed";
     }
+}
+
+// A log at the place of one of the run's files, in any spelling (case, separators, the short
+// form of a picture already there), is refused before anything is written: the file stays.
+TEST_F(Silent, LogAtAFilesPlace) {
+    EXPECT_EQ(Run({L"/S"}).code, 0u);
+    const std::string picture = world.pictures + "\\pi0849tamo";
+    wchar_t shortForm[MAX_PATH] = {};
+    GetShortPathNameW(W(picture).c_str(), shortForm, MAX_PATH);
+    std::string upper = world.pictures + "\\PI0850TAMO";
+    std::string slashed = world.pictures + "/c0908.txt";
+    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm)}) {
+        SCOPED_TRACE(target);
+        const std::string before = files::Listing(world.pictures);
+        const Outcome o = Run({L"/S", W("/LOG=" + target)});
+        EXPECT_EQ(o.code, 6u);
+        ExpectPrinted(o, "the log file could not be created: " + target +
+                             " (it is one of the files the setup writes; left as it is) (exit code 6)");
+        EXPECT_EQ(files::Listing(world.pictures), before) << "the pictures folder changed";
+    }
+    EmptyPictures();
+    const Outcome o = Run({L"/S", W("/LOG=" + picture)});
+    EXPECT_EQ(o.code, 6u) << "a picture not there yet";
+    EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written";
+}
+
+// A pictures folder whose files' paths pass what the system can hold (a REG_EXPAND_SZ value can
+// expand that far) is not usable: nothing is written anywhere, and the outcome says why.
+TEST_F(Silent, PicturesPathPastTheSystemsLimit) {
+    const std::string part(16378, 'a');
+    ASSERT_TRUE(SetEnvironmentVariableW(L"TAMO_LONG", W(part).c_str()));
+    ASSERT_TRUE(reg::SetString("Software\\Tolvaren\\CommonFiles", "Pictures", "C:\\%TAMO_LONG%\\%TAMO_LONG%",
+                               REG_EXPAND_SZ));
+    const std::vector<std::string> before = files::Names("C:\\");
+    const Outcome o = Run({L"/S", L"/LOG=C:\\logs\\long.log"});
+    SetEnvironmentVariableW(L"TAMO_LONG", nullptr);
+    EXPECT_EQ(o.code, 2u);
+    ExpectPrintedAround(o, "Setup failed: none of the 88 files could be written. pi0849tamo could not be written: ",
+                        " The pictures folder's path is longer than the system can use, so nothing was written. "
+                        "(exit code 2)");
+    EXPECT_EQ(files::Names("C:\\"), before) << "files were written elsewhere";
+    EXPECT_FALSE(files::Exists("C:\\" + part.substr(0, 6))) << "a wrapped path was written";
+    const std::vector<std::string> lines = LogLines("C:\\logs\\long.log");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "skipped: "); }), 88);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "written: "); }), 0);
+}
+
+// The first running process of that executable name that shows within 10 s, opened to end it.
+FileHandle WaitForProcess(const wchar_t* exe) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        const FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
+            if (_wcsicmp(entry.szExeFile, exe) != 0) continue;
+            FileHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+            // An ended one may still be listed.
+            if (process.Get() && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) return process;
+        }
+        Sleep(10);
+    }
+    return FileHandle();
+}
+
+// Runs killed at a dozen places spread over the run, each just after a picture's bytes went out
+// (the preload slows each picture write by 50 ms, the window before the file is put in place):
+// after each, every one of the 88 names holds its old file or the new one whole, and nothing
+// else is there but the new file being written. The next run leaves the clean install alone.
+TEST_F(Silent, KilledRunsLeaveEachFileOldOrNew) {
+    char preload[1024] = {};
+    if (GetEnvironmentVariableA("E2E_SLOW_WRITES", preload, sizeof preload) == 0) {
+        GTEST_SKIP() << "no slowing preload for this width";
+    }
+    const Oracle& oracle = Oracle::Get();
+    ASSERT_TRUE(oracle.Ready());
+    struct Named {
+        std::string name, fresh;
+    };
+    std::vector<Named> run;  // the 88 names in the run's order with their new bytes
+    const std::vector<PlanFile> plan = PlanFiles();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        run.push_back({plan[i].name, oracle.PictureFile(plan[i].strip)});
+        if ((i + 1) % 21 == 0) run.push_back({ListFileName(int(i / 21)), ListFileContent(int(i / 21))});
+    }
+    // Longer than any new file, so that a new file written over it would keep its tail.
+    const std::string old(300000, 'o');
+    for (const Named& file : run) ASSERT_TRUE(files::Write(world.pictures + "\\" + file.name, old));
+    for (int kill = 0; kill < 12; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+        // When the file before it is new, the program is in the write of run[target].
+        const std::size_t target = 1 + std::size_t(kill) * 7;
+        // Started from the Unix side: a Wine process takes its Unix environment from its parent.
+        ASSERT_TRUE(shell::Run("LD_PRELOAD='" + std::string(preload) + "' /usr/lib/wine/wine64 '" +
+                                  files::UnixPath(Utf8(SetupExe())) + "' /S >/dev/null 2>&1",
+                              false));
+        const FileHandle program = WaitForProcess(L"TamoPicturesSetup.exe");
+        ASSERT_TRUE(program.Valid()) << "the preloaded run did not start";
+        const std::string before = world.pictures + "\\" + run[target - 1].name;
+        // By its size, not by opening it: an open file cannot be replaced.
+        const auto isNew = [&] {
+            WIN32_FILE_ATTRIBUTE_DATA data{};
+            return GetFileAttributesExW(W(before).c_str(), GetFileExInfoStandard, &data) &&
+                   data.nFileSizeLow == run[target - 1].fresh.size();
+        };
+        bool reached = false;
+        for (const ULONGLONG end = GetTickCount64() + 30000; !reached && GetTickCount64() < end;) {
+            reached = isNew();
+            if (!reached && WaitForSingleObject(program.Get(), 1) == WAIT_OBJECT_0) break;
+        }
+        TerminateProcess(program.Get(), 255);
+        WaitForSingleObject(program.Get(), 5000);
+        EXPECT_TRUE(reached) << "the run ended before " << run[target - 1].name << " was new";
+        std::string mixed;
+        for (const Named& file : run) {
+            const std::string content = files::Read(world.pictures + "\\" + file.name);
+            if (content != old && content != file.fresh) mixed += " " + file.name;
+        }
+        EXPECT_EQ(mixed, "") << "files neither old nor new";
+        int leftovers = 0;
+        for (const std::string& name : files::Names(world.pictures)) {
+            const bool ours = std::any_of(run.begin(), run.end(), [&](const Named& f) { return f.name == name; });
+            const bool fresh = std::any_of(run.begin(), run.end(), [&](const Named& f) { return "~tamo-new-" + f.name == name; });
+            EXPECT_TRUE(ours || fresh) << name << " is in the pictures folder";
+            leftovers += fresh;
+        }
+        EXPECT_LE(leftovers, 1) << "more than the file being written was left";
+    }
+    const Outcome o = Run({L"/S"});
+    EXPECT_EQ(o.code, 0u);
+    ExpectPicturesInstalled(world.pictures);
 }
 
 // 4: a bad command line under /S: no box, no log, nothing installed.

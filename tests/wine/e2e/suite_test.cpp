@@ -55,13 +55,14 @@ void Ready(const Row& row, const GameWorld& world, Evidence& evidence, const std
     ExpectSidePicture(look, dpi);
     ExpectPixel(look, Px(450, dpi), Px(420, dpi), kWhiteRgb);  // the dialog's background
     ExpectPixel(look, Px(600, dpi), Px(238, dpi), kWhiteRgb);  // a label's, past its text
+    ExpectRepaintsKeepPixels(look, evidence, dpi);
     ExpectSpaceLinesWhole(run, t, evidence, dpi);
     run.Close(t.title, a[1], std::stoul(a[2]));
     EXPECT_EQ(WorldState(), before) << "files or keys changed";
 }
 
 // install LANG HOW FILES END: HOW starts the run, END closes the finished dialog. FILES: all
-// (code 0), kept:NNNN (that picture could not be written; 2) or none (the folder is missing; 2).
+// (code 0), kept:NNNN (that picture held by another program: in use; 2), protected:NNNN (read-only; 2) or none (the folder is missing; 2).
 void Install(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
     const int dpi = DpiOf(row);
     const LanguageTexts& t = TextsFor(a[0]);
@@ -81,15 +82,18 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
         ExpectDoneLayout(done, t, dpi);
         ExpectPicturesInstalled(world.pictures);
         code = 0;
-    } else if (StartsWith(a[2], "kept:")) {
-        const std::string file = "pi" + a[2].substr(5) + "tamo";
-        ExpectOutcomeLayout(done, t, Fill(t.skipped, {"1", file}), t.skippedTail);
+    } else if (StartsWith(a[2], "kept:") || StartsWith(a[2], "protected:")) {
+        // A held file is told as in use, a read-only one as protected in its folder.
+        const std::string number = a[2].substr(a[2].find(':') + 1), file = "pi" + number + "tamo";
+        const std::string tail = a[2][0] == 'k' ? t.skippedTail : Fill(t.protectedTail, {world.pictures});
+        ExpectOutcomeLayout(done, t, Fill(t.skipped, {"1", file}), tail);
         ExpectPicturesInstalled(world.pictures, file, kOlderPicture);
     } else {
         ExpectOutcomeLayout(done, t, Fill(t.none, {"pi0849tamo"}), t.noneTail);
         ExpectText(done, 1008, t.games);
         EXPECT_FALSE(files::Exists(world.pictures)) << "the missing pictures folder was made";
     }
+    ExpectRepaintsKeepPixels(done, evidence, dpi);
     run.Close(t.title, a[3], code);
 }
 
@@ -364,29 +368,30 @@ void FullDisk(const Row&, const GameWorld& world, Evidence& evidence, const std:
     run.Close(t.title, "click:2", 3);
 }
 
-// moved LANG DPI: the dialog offering the installation at 96 dpi is told, as when it moves to a
-// monitor of another scale, that its scale is DPI: its client area, controls, fonts (each text's
-// height its 96-dpi one times the scale, within a tenth), painted decorations and side picture
-// follow, every text whole; Escape still ends it (code 5).
-void Moved(const Row&, const GameWorld&, Evidence& evidence, const std::vector<std::string>& a) {
+// moved LANG DPI: the dialog offering the installation at its row's scale is told, as when it
+// moves to a monitor of another scale, that its scale is DPI: its client area, controls, fonts
+// (each text's height its starting one times the change of scale, within a tenth), painted
+// decorations and side picture follow, every text whole; Escape still ends it (code 5).
+void Moved(const Row& row, const GameWorld&, Evidence& evidence, const std::vector<std::string>& a) {
     const LanguageTexts& t = TextsFor(a[0]);
+    const int start = DpiOf(row);
     const int dpi = std::stoi(a[1]);
     SetupRun run(evidence);
     const Look ready = run.LookAt(t.title, "ready");
     const auto before = MeasureTexts(ready.window);
-    ASSERT_TRUE(before) << "no text extents at 96 dpi";
+    ASSERT_TRUE(before) << "no text extents at " << start << " dpi";
     const auto extents = MeasureTexts(ready.window, dpi);
     ASSERT_TRUE(extents) << "the dialog could not be told of " << dpi << " dpi";
     evidence.Keep("moved-extents", ExtentsDump(*extents));
     ExpectTextsWhole(*extents, "moved-extents");
-    // Every text's height grows with the scale: within a tenth of its 96-dpi height times dpi/96.
-    for (const TextExtent& at96 : *before) {
+    // Every text's height follows the scale: within a tenth of its starting height times dpi/start.
+    for (const TextExtent& then : *before) {
         for (const TextExtent& now : *extents) {
-            if (now.id != at96.id || !now.visible || at96.textHeight == 0) continue;  // no text, or a picture
-            const double due = at96.fontHeight * dpi / 96.0;
+            if (now.id != then.id || !now.visible || then.textHeight == 0) continue;  // no text, or a picture
+            const double due = then.fontHeight * dpi / static_cast<double>(start);
             EXPECT_LE(std::abs(now.fontHeight - due), due / 10)
-                << "control " << now.id << ": " << now.fontHeight << " px at " << dpi << " dpi, " << at96.fontHeight
-                << " px at 96 dpi";
+                << "control " << now.id << ": " << now.fontHeight << " px at " << dpi << " dpi, " << then.fontHeight
+                << " px at " << start << " dpi";
         }
     }
     const Look moved = run.LookAt(t.title, "moved");
@@ -434,7 +439,7 @@ const Row kRows[] = {
     {"belarusian-from-lang-low-byte", "lang-number=260 locale=be_BY.UTF-8",                 Ready,     "be syscommand:61536 5"},
     {"good-key-after-passed-over-ones", "decoys",                                           Ready,     "en click:2 5"},
     {"enter-again-right-after-ok",   "lang-file=6 locale=ru_RU.UTF-8",                      EnterAgain, "ru"},
-    {"read-only-picture-file",       "lang-number=4 readonly-picture locale=be_BY.UTF-8",   Install,   "be key:enter kept:0860 command:1"},
+    {"read-only-picture-file",       "lang-number=4 readonly-picture locale=be_BY.UTF-8",   Install,   "be key:enter protected:0860 command:1"},
     {"held-picture-english",         "held-picture=0860",                                   Install,   "en click:1 kept:0860 click:2"},
     {"held-picture-russian",         "lang-file=4 held-picture=0860 locale=ru_RU.UTF-8",    Install,   "ru click:1 kept:0860 key:enter"},
     {"pictures-folder-missing",      "lang-file=5 pictures=missing",                        Install,   "uk click:1 none key:escape"},
@@ -464,11 +469,13 @@ const Row kRows[] = {
     // Display scales: the layout, fonts, pictures and painting scaled, the files written unchanged.
     {"english-at-120-dpi",           "dpi=120",                                             Ready,     "en click:2 5"},
     {"russian-at-120-dpi",           "lang-file=4 dpi=120 locale=ru_RU.UTF-8",              Ready,     "ru click:2 5"},
+    {"esperanto-install-at-120-dpi", "lang-file=3 dpi=120",                                 Install,   "eo click:1 all click:2"},
     {"english-install-at-144-dpi",   "lang-file=2 dpi=144",                                 Install,   "en click:1 all click:2"},
     {"russian-install-at-144-dpi",   "lang-file=4 dpi=144 locale=ru_RU.UTF-8",              Install,   "ru click:1 all click:2"},
     {"not-found-at-144-dpi",         "no-maker-key dpi=144",                                NotFound,  "- command:1 1"},
     {"about-at-144-dpi",             "lang-file=3 dpi=144",                                 About,     "eo button"},
     {"about-moved-to-192-dpi",       "",                                                    About,     "en button 192"},
+    {"moved-from-144-to-96-dpi",     "lang-file=2 dpi=144",                                 Moved,     "en 96"},
     {"english-at-192-dpi",           "dpi=192",                                             Ready,     "en click:2 5"},
     {"ukrainian-install-at-192-dpi", "lang-file=5 dpi=192 locale=uk_UA.UTF-8",              Install,   "uk click:1 all click:2"},
     {"moved-to-144-dpi",             "lang-file=4 locale=ru_RU.UTF-8",                      Moved,     "ru 144"},

@@ -1,7 +1,7 @@
 // Texts at every display scale, measured in their own fonts inside the dialog's process: in each
-// language's ready layout each text's font grows with the scale (within a tenth of its height at
-// 96 dpi times dpi/96), none is cut, none meets another, and the folder label ends short of the
-// path beside it. And the path field with a last folder too long for it: both ends readable.
+// language's ready layout every text is in one face, its font grows with the scale (within a
+// tenth of its height at 96 dpi times dpi/96), none is cut, none meets another, and the folder
+// label ends short of the path beside it. And the path field with a last folder too long for it: both ends readable.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,16 +17,15 @@ namespace {
 constexpr int kFolderLabel = 1001;
 constexpr int kPathField = 1004;
 
-// The font heights of a start at 96 dpi (the 96-dpi rows below hold them to it): the template's
-// font, and the folder label's where its words need a smaller one to fit.
+// The font height of a start at 96 dpi, the template's, which every text of the ready layout
+// keeps (the 96-dpi rows below hold them to it; the others are scaled from it).
 struct HeightsAt96 {
     const char* language;
     const char* langFile;  // curlanguage.txt's digit
     int text;
-    int folderLabel;
 };
 constexpr HeightsAt96 kHeightsAt96[] = {
-    {"en", "2", 13, 13}, {"eo", "3", 13, 13}, {"ru", "4", 13, 10}, {"uk", "5", 13, 11}, {"be", "8", 13, 11},
+    {"en", "2", 13}, {"eo", "3", 13}, {"ru", "4", 13}, {"uk", "5", 13}, {"be", "8", 13},
 };
 
 const HeightsAt96& HeightsOf(const std::string& language) {
@@ -73,11 +72,14 @@ TEST_P(TextScale, ReadyLayout) {
         ASSERT_TRUE(extents) << "no text extents";
         evidence.Keep("extents", ExtentsDump(*extents));
         ExpectTextsWhole(*extents, "ready");
+        std::string face;  // one face for every text, whatever letters the language needs
         for (const TextExtent& e : *extents) {
             if (!e.visible || e.textHeight == 0) continue;  // hidden, or a picture
-            const double due = (e.id == kFolderLabel ? base.folderLabel : base.text) * row.dpi / 96.0;
+            const double due = base.text * row.dpi / 96.0;
             EXPECT_LE(std::abs(e.fontHeight - due), due / 10)
                 << "control " << e.id << ": " << e.face << " " << e.fontHeight << " px, due " << due;
+            if (face.empty()) face = e.face;
+            EXPECT_EQ(e.face, face) << "control " << e.id << " in another face than its neighbours";
         }
         const TextExtent* label = ExtentOf(*extents, kFolderLabel);
         const TextExtent* path = ExtentOf(*extents, kPathField);

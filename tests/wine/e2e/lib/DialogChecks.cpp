@@ -79,6 +79,8 @@ std::vector<Change> NotFoundChanges() {
     std::vector<Change> changes = {{kOkButtonId, false, true}, {IDC_FOLDER_VALUE, false, true}};
     AddMoves(changes, kStartMoves);
     AddMoves(changes, kNotFoundMoves);
+    const ControlPlace& s = kNotFoundSentence;
+    changes.push_back({s.id, true, true, s.x, s.y, s.width, s.height});
     return changes;
 }
 
@@ -267,6 +269,30 @@ void ExpectInkCentred(const Look& look, const Area& area, Rgb colour, const std:
 
 }  // namespace
 
+namespace {
+
+// The mean length of the runs of ink pixels (nearer the text colour than the background) along
+// the area's rows: a letter's stroke width.
+double StrokeWidth(const Image& image, const Area& area, const DrawnColours& colours) {
+    const auto distance = [](const Rgb& a, const Rgb& b) {
+        return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+    };
+    long ink = 0, runs = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        bool inRun = false;
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const Rgb p = image.At(x, y);
+            const bool isInk = distance(p, colours.text) < distance(p, colours.background);
+            ink += isInk;
+            runs += isInk && !inRun;
+            inRun = isInk;
+        }
+    }
+    return runs ? static_cast<double>(ink) / runs : 0;
+}
+
+}  // namespace
+
 void ExpectDecorations(const Look& look, bool painted, int dpi, const DrawnColours& colours) {
     const int middle = (kFrame.left + kFrame.right) / 2;
     ExpectPixel(look, Px(middle, dpi), Px(kFrame.top, dpi), colours.text);        // the frame's top,
@@ -278,6 +304,11 @@ void ExpectDecorations(const Look& look, bool painted, int dpi, const DrawnColou
                          Px(kTitleAnchor.y, dpi), dpi);
         ExpectInkCentred(look, ScaledArea(268, 131, 352, 16, dpi), colours.text, "count line", Px(kCountAnchor.x, dpi),
                          Px(kCountAnchor.y, dpi), dpi);
+        // Bold at every scale: its strokes measured 1.6, 2.3, 2.2 and 3.1 to 3.6 pixels wide at 96, 120,
+        // 144 and 192 dpi; the raster face's 20-pixel strike, not emboldened, 2.5 at 192.
+        const double stroke = StrokeWidth(look.image, ScaledArea(268, 114, 352, 33, dpi), colours);
+        EXPECT_GE(stroke, 1.3 * dpi / 96) << Where(look) << "the painted title and count line are not bold: strokes "
+                                          << stroke << " px wide";
     } else {
         EXPECT_TRUE(InkBox(look.image, ScaledArea(268, 114, 352, 33, dpi), colours.text).none)
             << Where(look) << "a title or count line is painted";
@@ -311,6 +342,61 @@ void ExpectTextsDrawn(const Look& look, int dpi) {
     ExpectGlyphs(look, ScaledArea(268, 114, 352, 16, dpi), "painted title");
 }
 
+namespace {
+
+// The client's pixels in the area once two captures a tenth of a second apart agree (within 5 s).
+Image HeldStill(HWND window, const Area& area) {
+    Image last = CaptureClient(window).Crop(area);
+    for (int i = 0; i < 50; ++i) {
+        Sleep(100);
+        Image now = CaptureClient(window).Crop(area);
+        if (Differing(now, {0, 0, area.width, area.height}, last) == 0) return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+}  // namespace
+
+void ExpectRepaintsKeepPixels(const Look& look, Evidence& evidence, int dpi) {
+    // Right of the side picture, which a whole repaint draws again over the thumbnails.
+    const int left = Px(kGridOrigin.x, dpi) + Px(kThumbColumns * kThumbSize, dpi);
+    const Area painted = {left, 0, Px(kMainClientWidth, dpi) - left, Px(kMainClientHeight, dpi)};
+    // The look was taken as the layout appeared; the focus may still be on its way to the button
+    // the layout leaves, so the first paint is the one that has held still.
+    const Image first = HeldStill(look.window, painted);
+    // Away from every painted text, over the title's middle, over the badge's edge; then all.
+    const Area squares[] = {ScaledArea(500, 400, 20, 20, dpi), ScaledArea(430, 112, 20, 20, dpi),
+                            ScaledArea(585, 60, 20, 20, dpi), {}};
+    for (const Area& square : squares) {
+        const RECT rect = {square.x, square.y, square.x + square.width, square.y + square.height};
+        const bool whole = square.width == 0;
+        ASSERT_TRUE(RedrawWindow(look.window, whole ? nullptr : &rect, nullptr, RDW_INVALIDATE | RDW_ERASE));
+        EXPECT_TRUE(WaitPainted(look.window, kWindowWait)) << Where(look) << "the repaint did not end";
+        const Image again = CaptureClient(look.window);
+        evidence.Keep(look.name + "-repainted-" + std::to_string(&square - squares), again);
+        EXPECT_EQ(Differing(again, painted, first), 0)
+            << Where(look) << "pixels changed by repainting "
+            << (whole ? "the whole client area" : "the square at " + std::to_string(square.x) + "," + std::to_string(square.y));
+    }
+}
+
+namespace {
+
+// Columns of the area exactly like the one before them: a plain copy stretched by a non-whole
+// factor repeats one column in every few (at 120 dpi one in five); a filtered one blends them.
+int RepeatedColumns(const Image& image, const Area& area) {
+    int repeated = 0;
+    for (int x = area.x + 1; x < area.x + area.width; ++x) {
+        bool same = true;
+        for (int y = area.y; same && y < area.y + area.height; ++y) same = image.At(x, y) == image.At(x - 1, y);
+        repeated += same;
+    }
+    return repeated;
+}
+
+}  // namespace
+
 void ExpectSidePicture(const Look& look, int dpi) {
     const Image& side = Oracle::Get().Side();
     const Area area = ScaledArea(5, 5, 259, 444, dpi);
@@ -321,16 +407,30 @@ void ExpectSidePicture(const Look& look, int dpi) {
     } else {
         const double error = RmsError(look.image, area, side.Stretched(area.width, area.height));
         EXPECT_LT(error, 0.08) << Where(look) << "the side picture at " << dpi << " dpi is not the resource's stretched";
+        // The resource repeats no column; smoothed, the stretched picture does not either.
+        const int repeated = RepeatedColumns(look.image, area);
+        EXPECT_LT(repeated, area.width / 50) << Where(look) << "the side picture at " << dpi << " dpi is stretched without "
+                                             << "smoothing: " << repeated << " of its columns repeat the one before";
     }
 }
 
 void ExpectThumbnails(const Look& look, int dpi) {
     const Oracle& oracle = Oracle::Get();
     if (dpi != 96) {
-        const int cell = kThumbSize * dpi / 96, origin = Px(kGridOrigin.x, dpi);  // whole pixels: the grid stays on the picture
-        const Area area = {origin, origin, kThumbColumns * cell, 12 * cell};
-        const double error = RmsError(look.image, area, oracle.ThumbnailGrid().Stretched(area.width, area.height));
-        EXPECT_LT(error, 0.1) << Where(look) << "the thumbnails at " << dpi << " dpi are not the strips' in cells of " << cell;
+        // The grid covers the side picture as the picture is scaled: its place, its size scaled whole.
+        const int origin = Px(kGridOrigin.x, dpi);
+        const Area area = {origin, origin, Px(kThumbColumns * kThumbSize, dpi), Px(12 * kThumbSize, dpi)};
+        const Image grid = oracle.ThumbnailGrid().Stretched(area.width, area.height);
+        EXPECT_LT(RmsError(look.image, area, grid), 0.1) << Where(look) << "the thumbnails at " << dpi << " dpi are not the strips'";
+        // The picture's last columns and rows too: no strip of it beside or below the grid.
+        const int edge = Px(4, dpi);
+        const Area strips[] = {{area.x + area.width - edge, area.y, edge, area.height},
+                               {area.x, area.y + area.height - edge, area.width, edge}};
+        for (const Area& strip : strips) {
+            const double error = RmsError(look.image, strip, grid.Crop({strip.x - area.x, strip.y - area.y, strip.width, strip.height}));
+            EXPECT_LT(error, 0.1) << Where(look) << "the side picture shows beside or below the grid at " << strip.x << ","
+                                  << strip.y << " (" << strip.width << " x " << strip.height << ")";
+        }
         return;
     }
     std::string cells;

@@ -65,6 +65,9 @@ struct DrawnColours {
 void ExpectDecorations(const Look& look, bool painted, int dpi, const DrawnColours& colours = {});
 void ExpectGlyphs(const Look& look, const Area& area, const std::string& what);
 void ExpectTextsDrawn(const Look& look, int dpi);
+// Three small squares repainted one after another (as windows passing over the dialog make it),
+// then the whole client area: each time the painted half is pixel for pixel as the look shows it.
+void ExpectRepaintsKeepPixels(const Look& look, Evidence& evidence, int dpi);
 void ExpectSidePicture(const Look& look, int dpi);
 void ExpectThumbnails(const Look& look, int dpi);
 void ExpectBarWhite(const Look& look, int dpi);

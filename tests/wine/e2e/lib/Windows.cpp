@@ -253,6 +253,23 @@ bool InMoveOrSizeLoop(HWND dialog) {
     return ThreadInputOf(dialog, info) && (info.flags & GUI_INMOVESIZE) != 0;
 }
 
+namespace {
+
+BOOL CALLBACK NoteUnpainted(HWND control, LPARAM unpainted) {
+    if (GetUpdateRect(control, nullptr, FALSE)) *reinterpret_cast<bool*>(unpainted) = true;
+    return TRUE;
+}
+
+}  // namespace
+
+bool WaitPainted(HWND dialog, double seconds) {
+    return WaitUntil(seconds, [&] {
+        bool unpainted = GetUpdateRect(dialog, nullptr, FALSE) != FALSE;
+        EnumChildWindows(dialog, &NoteUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+        return !unpainted;
+    });
+}
+
 Image CaptureClient(HWND dialog) {
     // An idle dialog first finishes the painting it owes; a busy one is left alone.
     DWORD_PTR ignored = 0;

@@ -72,6 +72,9 @@ bool TypeKeys(HWND dialog, const std::vector<std::vector<WORD>>& chords);
 bool InMoveOrSizeLoop(HWND dialog);
 bool InMenuMode(HWND dialog);
 
+// Until the dialog and every control of it have painted what was invalidated; false when some
+// still had to after seconds.
+bool WaitPainted(HWND dialog, double seconds);
 // The client area as the screen shows it, once an idle dialog has painted; empty on failure.
 Image CaptureClient(HWND dialog);
 // The client area once the dialog holds still: the same picture over three polls, so that what

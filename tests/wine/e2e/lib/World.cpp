@@ -198,6 +198,31 @@ std::uint64_t FreeBytes(const std::string& path) {
 
 }  // namespace files
 
+namespace shell {
+
+bool Run(const std::string& command, bool wait) {
+    const std::string done = "C:\\unix-command-done";
+    files::RemoveTree(done);
+    const std::string tail = wait ? " && touch '" + files::UnixPath(done) + "'" : "";
+    std::wstring line = W("Z:\\bin\\sh -c \"(" + command + ")" + tail + "\"");
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return false;
+    }
+    if (process.hProcess) CloseHandle(process.hProcess);
+    if (process.hThread) CloseHandle(process.hThread);
+    if (!wait) return true;
+    for (int tries = 0; tries < 200; ++tries) {
+        if (files::Exists(done)) return files::RemoveTree(done);
+        Sleep(50);
+    }
+    return false;
+}
+
+}  // namespace shell
+
 HeldFile::HeldFile(const std::string& path)
     : file_(CreateFileW(W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                         nullptr)) {

@@ -34,6 +34,13 @@ std::string UnixPath(const std::string& path);
 std::uint64_t FreeBytes(const std::string& path);  // of the drive holding path (or its nearest folder)
 }  // namespace files
 
+namespace shell {
+// Runs a shell command on the Unix side (Wine starts a Unix program without a handle to wait
+// on) and waits until it has run: true when it succeeded within 10 s. With wait false it only
+// starts it.
+bool Run(const std::string& command, bool wait = true);
+}  // namespace shell
+
 // A file held open for reading, sharing only reading, as a running game holds its executable.
 class HeldFile {
 public:

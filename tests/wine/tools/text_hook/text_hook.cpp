@@ -21,7 +21,10 @@ namespace {
 
 constexpr wchar_t kMeasureMessage[] = L"TamoTextExtents";
 constexpr wchar_t kScaleMessage[] = L"TamoDisplayScale";
-constexpr int kButtonMargin = 3;  // a push button's edge and focus rectangle, each side
+// Each side of a push button: its edge and focus rectangle (3 px down), and across its edge and
+// the focus rectangle's line (4 px), then 3 px clear of it.
+constexpr int kButtonMargin = 3;
+constexpr int kButtonMarginAcross = 7;
 
 COLORREF Colour(SchemeColour c) { return RGB(c.r, c.g, c.b); }
 
@@ -204,7 +207,7 @@ Extent Measure(HWND dialog, HWND control) {
     RECT client = {};
     GetClientRect(control, &client);
     RECT room = client;
-    if (isButton) InflateRect(&room, -kButtonMargin, -kButtonMargin);
+    if (isButton) InflateRect(&room, -kButtonMarginAcross, -kButtonMargin);
     if (extent.className == L"Edit") {
         const DWORD margins = static_cast<DWORD>(SendMessageW(control, EM_GETMARGINS, 0, 0));
         room.left += LOWORD(margins);
