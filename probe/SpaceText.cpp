@@ -9,6 +9,11 @@ constexpr const char* kRequiredFigure = "11040 Kb";
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+// "\\?\" or "\\.\" and more: the device forms, where the drive or the share comes after the prefix.
+bool IsDeviceForm(const std::string& path) {
+    return path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && (path[2] == '?' || path[2] == '.') &&
+           IsSeparator(path[3]);
+}
 
 // DRIVE_UNKNOWN, DRIVE_REMOVABLE, DRIVE_FIXED, DRIVE_REMOTE and DRIVE_RAMDISK can be measured;
 // no root, a CD-ROM and any other answer cannot.
@@ -47,7 +52,7 @@ std::size_t PastName(const std::string& path, std::size_t start) {
 // A share's or volume's root, with the backslash the system wants after it: "\\server\share\",
 // "\\?\UNC\server\share\", "\\?\Volume{...}\"; empty when the path has none.
 std::string OtherRoot(const std::string& path) {
-    const bool device = path.size() >= 4 && (path[2] == '?' || path[2] == '.') && IsSeparator(path[3]);
+    const bool device = IsDeviceForm(path);
     std::size_t end = device ? 4 : 2;
     int names = device ? 1 : 2;  // a volume's one name, or a server and its share
     if (device && path.size() >= 8 && (path.compare(4, 4, "UNC\\") == 0 || path.compare(4, 4, "unc\\") == 0)) {
@@ -75,7 +80,7 @@ std::string FreeKilobytes(Disk& disk, const std::string& path) {
     if (path.size() < 2 || !IsSeparator(path[0]) || !IsSeparator(path[1])) {
         return DriveKilobytes(disk, path.empty() ? '\0' : path[0]);
     }
-    const bool device = path.size() >= 4 && (path[2] == '?' || path[2] == '.') && IsSeparator(path[3]);
+    const bool device = IsDeviceForm(path);
     if (device && path.size() >= 6 && IsDriveLetter(path[4]) && path[5] == ':') return DriveKilobytes(disk, path[4]);
     return ShareKilobytes(disk, OtherRoot(path));
 }
