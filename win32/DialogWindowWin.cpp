@@ -95,3 +95,35 @@ void DialogWindowWin::ShowAbout() {
 void DialogWindowWin::ShowNotice(const std::string& caption, const std::string& text) {
     if (!quiet_) ShowExclamationBox(window_, caption, text);
 }
+
+// A look at the queue for paint requests alone: the look delivers what was sent to the window,
+// and input, which a look for paint requests never takes, waits for DropInputGiven. A window
+// whose paint does not validate would be found again at once, so the looks are counted.
+void DialogWindowWin::AnswerWaiting() {
+    constexpr int kPaintsAtOnce = 32;
+    MSG message;
+    for (int i = 0; i < kPaintsAtOnce && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i) {
+        DispatchMessageW(&message);
+    }
+}
+
+// Keys, clicks in the client area and on the frame (the close box), and the close that a window
+// manager's close button posts. Wine hands the X server's input to the thread only when it looks
+// at its queue, so the thread looks once before it drops; each look that finds nothing looks
+// again, so input still on its way is taken too.
+void DialogWindowWin::DropInputGiven() {
+    struct Range {
+        UINT first, last;
+    };
+    constexpr Range kInput[] = {{WM_KEYFIRST, WM_KEYLAST},
+                                {WM_MOUSEFIRST, WM_MOUSELAST},
+                                {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
+                                {WM_SYSCOMMAND, WM_SYSCOMMAND}};
+    constexpr int kDropsAtMost = 4096;  // a queue holds far fewer; no loop runs on without end
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+    MSG message;
+    for (const Range& range : kInput) {
+        for (int i = 0; i < kDropsAtMost && PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE); ++i) {
+        }
+    }
+}

@@ -30,6 +30,8 @@ private:
     void DriveItself();
     void Paint();
     void ShowSidePicture();
+    void FollowSidePicturePaints();
+    static LRESULT CALLBACK SidePictureProcedure(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
 
     CSetupDlg& dialog_;
     DialogColours& colours_;
@@ -39,6 +41,7 @@ private:
     bool shown_ = false;
     bool selfDriven_;
     bool boxes_;
+    WNDPROC sidePictureOwn_ = nullptr;  // the picture control's own procedure
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
     AccessibleDialog accessible_;
 };
