@@ -96,14 +96,47 @@ void DialogWindowWin::ShowNotice(const std::string& caption, const std::string& 
     if (!quiet_) ShowExclamationBox(window_, caption, text);
 }
 
-// A look at the queue for paint requests alone: the look delivers what was sent to the window,
-// and input, which a look for paint requests never takes, waits for DropInputGiven. A window
-// whose paint does not validate would be found again at once, so the looks are counted.
-void DialogWindowWin::AnswerWaiting() {
-    constexpr int kPaintsAtOnce = 32;
+namespace {
+
+// The window through which COM hands this thread the calls of other processes (a reader's
+// questions after its first): posted to it, so a look for paint requests never takes them.
+HWND ComWindowOfThisThread() {
+    HWND window = nullptr;
+    while ((window = FindWindowExW(HWND_MESSAGE, window, L"OleMainThreadWndClass", nullptr)) != nullptr) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) return window;
+    }
+    return nullptr;
+}
+
+// Dispatches up to limit messages for window (null: the thread's) between first and last;
+// how many it dispatched.
+int DispatchWaiting(HWND window, UINT first, UINT last, int limit) {
     MSG message;
-    for (int i = 0; i < kPaintsAtOnce && PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE); ++i) {
+    int dispatched = 0;
+    while (dispatched < limit && PeekMessageW(&message, window, first, last, PM_REMOVE)) {
         DispatchMessageW(&message);
+        ++dispatched;
+    }
+    return dispatched;
+}
+
+}  // namespace
+
+// Paint requests, and the calls COM's window holds; every look delivers what was sent to the
+// window (a reader's first question, the system's). Input, which neither look takes, waits for
+// DropInputGiven. A reader asks one thing after another, so while it asks the thread waits a
+// moment for its next question, for a tenth of a second at most. Every loop is counted: a paint
+// that does not validate would be found again at once.
+void DialogWindowWin::AnswerWaiting() {
+    constexpr int kAtOnce = 64;
+    constexpr DWORD kNextQuestionMs = 20;
+    constexpr ULONGLONG kReaderMomentMs = 100;
+    const ULONGLONG end = GetTickCount64() + kReaderMomentMs;
+    for (int round = 0; round < kAtOnce; ++round) {
+        DispatchWaiting(nullptr, WM_PAINT, WM_PAINT, kAtOnce);
+        HWND com = ComWindowOfThisThread();
+        if (!com || DispatchWaiting(com, 0, 0, kAtOnce) == 0 || GetTickCount64() >= end) return;
+        MsgWaitForMultipleObjectsEx(0, nullptr, kNextQuestionMs, QS_POSTMESSAGE | QS_SENDMESSAGE, 0);
     }
 }
 
