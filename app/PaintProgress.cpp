@@ -20,8 +20,12 @@ void DrawFrame(const DrawingKit& kit, Canvas& canvas) {
     canvas.DrawLineTo(frame.left, frame.bottom);
 }
 
+IntRect CellOf(const DrawingKit& kit, int column, int row) {
+    return GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, column, row, kit.dpi);
+}
+
 void DrawCell(const DrawingKit& kit, Canvas& canvas, int column, int row) {
-    const IntRect cell = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, column, row, kit.dpi);
+    const IntRect cell = CellOf(kit, column, row);
     if (kit.memorySurface) canvas.StretchFrom(*kit.memorySurface, kThumbSource, cell);
 }
 
@@ -89,6 +93,11 @@ void PaintProgressOn(DrawingKit& kit, const SetupTexts& texts, float progressFra
 
 void PaintThumbnailAt(const DrawingKit& kit, Canvas& canvas, int index) {
     DrawCell(kit, canvas, index % kThumbColumns, index / kThumbColumns);
+}
+
+bool ThumbnailMeets(const DrawingKit& kit, int index, const IntRect& area) {
+    const IntRect cell = CellOf(kit, index % kThumbColumns, index / kThumbColumns);
+    return cell.left < area.right && area.left < cell.right && cell.top < area.bottom && area.top < cell.bottom;
 }
 
 void MakePens(DrawingKit& kit, Graphics& graphics) {

@@ -141,14 +141,15 @@ void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std
     if (log_) log_->WriteLine(FileLine(path, outcome, openError, reason));
 }
 
-// Each thumbnail from its own strip, as the run drew it; the last one drawn leaves its strip
-// selected, as the run does.
-void CSetupDlg::OnSidePicturePainted() {
+// Each thumbnail shown that meets area, from its own strip, as the run drew it; the last one
+// drawn leaves its strip selected, as the run does.
+void CSetupDlg::OnSidePicturePainted(const IntRect& area) {
     const int shown = std::min(state_.run.picturesDone, static_cast<int>(kInstallPlan.size()));
     if (shown <= 0 || !kit_.memorySurface) return;
     std::unique_ptr<Canvas> canvas = graphics_->ClientCanvas();
     if (!canvas) return;
     for (int index = 0; index < shown; ++index) {
+        if (!ThumbnailMeets(kit_, index, area)) continue;
         ShowStrip(kInstallPlan[static_cast<std::size_t>(index)].strip & 0xFFFF);
         PaintThumbnailAt(kit_, *canvas, index);
     }

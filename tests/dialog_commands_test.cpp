@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr IntRect kWholeClient = {0, 0, kMainClientWidth, kMainClientHeight};
+
 std::size_t FilesIn(const std::string& folder) {
     std::size_t count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) count += entry.is_regular_file();
@@ -296,7 +298,7 @@ TEST(InstallCommand, RepaintsDuringAndAfterTheRunShowTheBarAndTheThumbnailsAsThe
         rig.Paint();
         barDuring = rig.window.log->Starting("fill ");
         rig.window.log->entries.clear();
-        rig.dialog.OnSidePicturePainted();
+        rig.dialog.OnSidePicturePainted(kWholeClient);
         gridDuring = rig.window.log->Starting("stretch ");
         EXPECT_EQ(rig.window.log->Starting("select bitmap").size(), 10u);
         rig.window.log->entries.clear();
@@ -312,11 +314,26 @@ TEST(InstallCommand, RepaintsDuringAndAfterTheRunShowTheBarAndTheThumbnailsAsThe
     rig.Paint();
     EXPECT_TRUE(rig.window.log->Starting("fill ").empty()) << "the cleared bar stays cleared";
     rig.window.log->entries.clear();
-    rig.dialog.OnSidePicturePainted();
+    rig.dialog.OnSidePicturePainted(kWholeClient);
     std::vector<std::string> whole = drawn;
     whole.insert(whole.end(), run.begin(), run.end());
     EXPECT_EQ(rig.window.log->Starting("stretch "), whole);
     EXPECT_EQ(rig.window.log->Starting("select bitmap").back(), "select bitmap 748 into surface");
+}
+
+// A part of the picture painted again gets the thumbnails of the cells it meets only.
+TEST(InstallCommand, APartOfTheSidePicturePaintedAgainGetsItsCellsThumbnailsOnly) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    rig.window.log->entries.clear();
+    rig.dialog.OnSidePicturePainted({30, 30, 50, 50});  // the corners of cells 0, 1, 7 and 8
+    EXPECT_EQ(rig.window.log->Starting("stretch "),
+              (std::vector<std::string>{"stretch surface 0,0,48,48 -> 5,5,42,42", "stretch surface 0,0,48,48 -> 42,5,79,42",
+                                        "stretch surface 0,0,48,48 -> 5,42,42,79", "stretch surface 0,0,48,48 -> 42,42,79,79"}));
+    rig.window.log->entries.clear();
+    rig.dialog.OnSidePicturePainted({300, 30, 400, 80});  // right of the grid
+    EXPECT_TRUE(rig.window.log->Starting("stretch ").empty());
 }
 
 // Before the run the side picture shows alone.
@@ -324,7 +341,7 @@ TEST(InstallCommand, TheSidePicturesPaintBeforeTheRunDrawsNoThumbnail) {
     DialogRig rig;
     rig.Start();
     rig.window.log->entries.clear();
-    rig.dialog.OnSidePicturePainted();
+    rig.dialog.OnSidePicturePainted(kWholeClient);
     EXPECT_TRUE(rig.window.log->entries.empty());
 }
 

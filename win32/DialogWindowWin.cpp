@@ -1,5 +1,7 @@
 #include "win32/DialogWindowWin.h"
 
+#include <vector>
+
 #include "core/DisplayScale.h"
 #include "res/resource.h"
 #include "win32/AboutBox.h"
@@ -141,9 +143,10 @@ void DialogWindowWin::AnswerWaiting() {
 }
 
 // Keys, clicks in the client area and on the frame (the close box), and the close that a window
-// manager's close button posts. Wine hands the X server's input to the thread only when it looks
-// at its queue, so the thread looks once before it drops; each look that finds nothing looks
-// again, so input still on its way is taken too.
+// manager's close button posts; any other command posted meanwhile is a program's and goes back
+// in the queue. Wine hands the X server's input to the thread only when it looks at its queue, so
+// the thread looks once before it drops; each look that finds nothing looks again, so input
+// still on its way is taken too.
 void DialogWindowWin::DropInputGiven() {
     struct Range {
         UINT first, last;
@@ -155,8 +158,11 @@ void DialogWindowWin::DropInputGiven() {
     constexpr int kDropsAtMost = 4096;  // a queue holds far fewer; no loop runs on without end
     MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
     MSG message;
+    std::vector<MSG> commands;
     for (const Range& range : kInput) {
         for (int i = 0; i < kDropsAtMost && PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE); ++i) {
+            if (message.message == WM_SYSCOMMAND && (message.wParam & 0xFFF0) != SC_CLOSE) commands.push_back(message);
         }
     }
+    for (const MSG& command : commands) PostMessageW(command.hwnd, command.message, command.wParam, command.lParam);
 }

@@ -93,8 +93,12 @@ LRESULT CALLBACK SetupDialogHost::SidePictureProcedure(HWND picture, UINT messag
         RemovePropW(picture, kHostProperty);
         return CallWindowProcW(own, picture, message, wParam, lParam);
     }
+    // Where the picture paints, in the dialog's client pixels: its paint validates it.
+    RECT update{};
+    const bool painting = message == WM_PAINT && host->window_ && GetUpdateRect(picture, &update, FALSE);
+    MapWindowPoints(picture, GetParent(picture), reinterpret_cast<POINT*>(&update), 2);
     const LRESULT result = CallWindowProcW(own, picture, message, wParam, lParam);
-    if (message == WM_PAINT && host->window_) host->dialog_.OnSidePicturePainted();
+    if (painting) host->dialog_.OnSidePicturePainted({update.left, update.top, update.right, update.bottom});
     return result;
 }
 

@@ -373,7 +373,8 @@ void ExpectRepaintsKeepPixels(const Look& look, Evidence& evidence, int dpi) {
         const bool whole = square.width == 0;
         ASSERT_TRUE(RedrawWindow(look.window, whole ? nullptr : &rect, nullptr, RDW_INVALIDATE | RDW_ERASE));
         EXPECT_TRUE(WaitPainted(look.window, kWindowWait)) << Where(look) << "the repaint did not end";
-        const Image again = CaptureClient(look.window);
+        // Held still: the thumbnails follow the side picture's paint, which validated its part.
+        const Image again = CaptureSettled(look.window, kWindowWait);
         evidence.Keep(look.name + "-repainted-" + std::to_string(&square - squares), again);
         EXPECT_EQ(Differing(again, painted, first), 0)
             << Where(look) << "pixels changed by repainting "
