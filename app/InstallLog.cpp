@@ -3,7 +3,7 @@
 #include "app/RunOutcome.h"
 #include "install/FileError.h"
 #include "probe/Discovery.h"
-#include "texts/LanguageBlocks.h"
+#include "texts/Languages.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string FolderLine(const char* name, bool found, const std::string& folder, 
 
 std::string ExecutableLine(const ProbeFindings& found) {
     if (!found.picturesFolderFound || !found.gameFolderFound) return "executable: not checked";
-    return "executable: " + ShownPath(found.pathBuffer) + (found.exeFound ? "" : " (cannot be read)");
+    return "executable: " + ShownPath(found.exePath) + (found.exeFound ? "" : " (cannot be read)");
 }
 
 std::string FreeSpaceLine(const ProbeFindings& found) {
@@ -59,8 +59,6 @@ std::string WithReason(const std::string& path, std::uint32_t error, const std::
 }
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
-
-constexpr LanguageIndex kEnglish = 0;
 
 std::string OutcomeText(ExitCode code, const RunTally& tally) {
     switch (code) {
@@ -119,7 +117,7 @@ std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex la
         "game key: " + found.gameKeyName.str(),
         FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, "Pictures", kCommonFilesKeyPath),
         FolderLine("game folder", found.gameFolderFound, found.gameFolder, "Directory",
-                   std::string(kMakerKeyPath) + "\\" + found.gameKeyName.str()),
+                   GameKeyPath(found.gameKeyName.str())),
         ExecutableLine(found),
         FreeSpaceLine(found),
         "language: " + LanguageName(language),
