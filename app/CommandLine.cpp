@@ -29,11 +29,25 @@ bool IsIgnoredSwitch(const std::u16string& argument) {
     return false;
 }
 
+// A process id in decimal digits, not 0.
+bool ParseProcessId(const std::u16string& text, std::uint32_t& id) {
+    if (text.empty() || text.size() > 10) return false;
+    std::uint64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') return false;
+        value = value * 10 + static_cast<std::uint64_t>(c - u'0');
+    }
+    if (value == 0 || value > 0xFFFFFFFFu) return false;
+    id = static_cast<std::uint32_t>(value);
+    return true;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
     CommandLine line;
     const std::u16string logSwitch = u"/LOG=";
+    const std::u16string removeCopySwitch = u"/REMOVECOPY=";
     bool logGiven = false;
     auto reject = [&line](const std::u16string& argument) {
         if (line.wellFormed) line.problem = argument;
@@ -44,6 +58,10 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
             line.silent = true;
         } else if (IsSwitch(argument, u"/SILENT")) {
             line.selfDriven = true;
+        } else if (IsSwitch(argument, u"/UNINSTALL")) {
+            line.uninstall = true;
+        } else if (StartsWithSwitch(argument, removeCopySwitch) && ParseProcessId(argument.substr(removeCopySwitch.size()), line.removeCopyAfter)) {
+            continue;
         } else if (IsSwitch(argument, u"/SUPPRESSMSGBOXES")) {
             line.suppressBoxes = true;
         } else if (IsIgnoredSwitch(argument)) {
