@@ -22,7 +22,7 @@ std::string FolderLine(const char* name, bool found, const std::string& folder, 
 
 std::string ExecutableLine(const ProbeFindings& found) {
     if (!found.picturesFolderFound || !found.gameFolderFound) return "executable: not checked";
-    return "executable: " + ShownPath(found.pathBuffer) + (found.exeFound ? "" : " (cannot be read)");
+    return "executable: " + ShownPath(found.exePath) + (found.exeFound ? "" : " (cannot be read)");
 }
 
 std::string FreeSpaceLine(const ProbeFindings& found) {
@@ -121,7 +121,7 @@ std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex la
         "game key: " + found.gameKeyName.str(),
         FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, "Pictures", kCommonFilesKeyPath),
         FolderLine("game folder", found.gameFolderFound, found.gameFolder, "Directory",
-                   std::string(kMakerKeyPath) + "\\" + found.gameKeyName.str()),
+                   GameKeyPath(found.gameKeyName.str())),
         ExecutableLine(found),
         FreeSpaceLine(found),
         "language: " + LanguageName(language),

@@ -87,7 +87,7 @@ std::uint32_t RemoveName(Files& files, const std::string& path) {
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view) {
     const std::string path = PicturesFolderPath(found, name);
-    tally.pathBuffer = path;
+    tally.lastTriedPath = path;
     const PutResult put = PutFileWhole(files, path, data, count);
     switch (put.stage) {
         case PutStage::Done:

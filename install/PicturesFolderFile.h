@@ -43,7 +43,7 @@ PutResult PutFileWhole(Files& files, const std::string& path, const void* data, 
 std::uint32_t RemoveName(Files& files, const std::string& path);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
-// tally.pathBuffer: the bytes go whole into a new file (NewFilePath; a leftover of that name is
+// tally.lastTriedPath: the bytes go whole into a new file (NewFilePath; a leftover of that name is
 // removed first), which is closed and then put in name's place in one step, so the name holds
 // either its old bytes or the new file whole. False, the file skipped and the old one as it
 // was, when the new file cannot be made or put in place. A failed write or close throws

@@ -12,7 +12,7 @@ SetupStateRecord FoundGame() {
     state.found.gameKeyName.Assign("Tamo King");
     state.found.picturesFolder = "C:\\Games\\Tolvaren Pictures";
     state.found.gameFolder = "C:\\Games\\Tamo King";
-    state.found.pathBuffer = "C:\\Games\\Tamo King\\Tamo.exe";
+    state.found.exePath = "C:\\Games\\Tamo King\\Tamo.exe";
     state.found.spaceText = "1048";
     state.found.spaceMeasured = true;
     state.texts.languageIndex = 2;
@@ -84,7 +84,7 @@ TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
 TEST(InstallLog, PathsReadWithOneSeparator) {
     SetupStateRecord state = FoundGame();
     state.found.picturesFolder = "C:\\Pics\\";
-    state.found.pathBuffer = "C:\\Games\\Tamo King\\\\Tamo.exe";
+    state.found.exePath = "C:\\Games\\Tamo King\\\\Tamo.exe";
     const std::vector<std::string> lines = FoundLines(state.found, state.texts.languageIndex);
     EXPECT_EQ(lines[1], "pictures folder: C:\\Pics\\");
     EXPECT_EQ(lines[3], "executable: C:\\Games\\Tamo King\\Tamo.exe");

@@ -24,20 +24,21 @@ LanguageIndex LanguageOfDigit(const std::string& head) {
 
 }  // namespace
 
-std::optional<LanguageIndex> ReadLanguageFile(ProbeFindings& found, Files& files) {
-    if (!ReadFileHead(files, found.fileHead, found.gameFolder + kLanguageFileName, 1)) return std::nullopt;
-    return LanguageOfDigit(found.fileHead);
+std::optional<LanguageIndex> ReadLanguageFile(const std::string& gameFolder, Files& files) {
+    const std::optional<std::string> head = ReadFileHead(files, gameFolder + kLanguageFileName, 1);
+    if (!head) return std::nullopt;
+    return LanguageOfDigit(*head);
 }
 
 LanguageIndex SelectLanguage(ProbeFindings& found, Registry& registry, Files& files) {
-    if (const std::optional<LanguageIndex> language = ReadLanguageFile(found, files)) return *language;
-    // Any data up to 1024 bytes reads; langValue keeps its first three bytes, and only the
+    if (const std::optional<LanguageIndex> language = ReadLanguageFile(found.gameFolder, files)) return *language;
+    // Any data up to 1024 bytes reads; gameKeyLang keeps its first three bytes, and only the
     // first one decides.
     std::string data;
     if (!ReadRegistryString(registry, found.gameKeyPath.c_str(), "Lang", data)) return 0;
-    const std::size_t kept = std::min<std::size_t>(data.size(), sizeof found.langValue - 1);
-    std::memcpy(found.langValue, data.data(), kept);
-    found.langValue[kept] = '\0';
-    const auto first = static_cast<unsigned char>(found.langValue[0]);
+    const std::size_t kept = std::min<std::size_t>(data.size(), sizeof found.gameKeyLang - 1);
+    std::memcpy(found.gameKeyLang, data.data(), kept);
+    found.gameKeyLang[kept] = '\0';
+    const auto first = data.empty() ? 0 : static_cast<unsigned char>(data[0]);
     return first < kLanguageCount ? first : 0;
 }

@@ -28,7 +28,7 @@ bool Terminated(const char (&text)[N]) {
 void CheckBuffers(const SetupStateRecord& state) {
     Require(Utf16Length(state.found.gameKeyName.str()) < kShortNameSize, "gameKeyName has fewer than 48 characters");
     Require(Utf16Length(state.found.exeName.str()) < kShortNameSize, "exeName has fewer than 48 characters");
-    Require(Terminated(state.found.langValue), "langValue is NUL-terminated");
+    Require(Terminated(state.found.gameKeyLang), "gameKeyLang is NUL-terminated");
     for (const auto& names : state.run.groupNames) {
         Require(std::memchr(names.data(), '\0', names.size()) != nullptr, "groupNames are NUL-terminated");
     }
