@@ -43,6 +43,11 @@ std::vector<std::string> WrittenLines(const std::string& folder) {
     return lines;
 }
 
+// What a whole run logs after its files: the program's copy and the entry.
+std::vector<std::string> RegisteredLines() {
+    return {"program copy: " + ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe", "registered: " + ProductKey()};
+}
+
 std::vector<std::string> FoundLines(const GameWorld& w, const std::string& header = "unattended install") {
     return {"Tamo pictures setup, " + header,
             "game key: " + w.gameKey.substr(std::string(kMakerKey).size() + 1),
@@ -142,8 +147,7 @@ TEST_F(Silent, FullRunWithItsLog) {
     ExpectPicturesInstalled(world.pictures);
     std::vector<std::string> want = FoundLines(world);
     for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
-    want.push_back("program copy: " + ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe");
-    want.push_back("registered: " + ProductKey());
+    for (const std::string& line : RegisteredLines()) want.push_back(line);
     want.push_back(std::string("outcome: ") + kAllWritten);
     EXPECT_EQ(Joined(LogLines("C:\\logs\\full.log")), Joined(want));
     ExpectLogForm("C:\\logs\\full.log");
@@ -219,6 +223,52 @@ TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
         << "left: the copy's folder " << files::Exists(ProgramCopyFolderHere()) << ", " << RemoverCopies().size() << " in the temporary folder";
     EXPECT_EQ(files::Names(world.pictures), std::vector<std::string>{"family.txt"}) << "the folder and the family's file stay";
     EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+}
+
+// The control of a box that shows text; null when none does.
+const ControlState* Showing(const DialogState& box, const std::string& text) {
+    for (const ControlState& control : box.controls) {
+        if (control.text == text) return &control;
+    }
+    return nullptr;
+}
+
+// From the dialog, for a Russian game: one question in its language, then the outcome, each in a
+// box captioned with the dialog's title; No removes nothing and ends 5.
+TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
+    const std::string title = "Установка дополнительных картинок для игры";
+    const std::string question = "Удалить дополнительные картинки для игры Тамо с этого компьютера?";
+    ASSERT_TRUE(files::Write(world.gameFolder + "\\curlanguage.txt", "4"));
+    EXPECT_EQ(Run({L"/S"}).code, 0u);
+    const std::string copy = ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        Program program(W(copy), {L"/UNINSTALL"});
+        HWND box = Dialog(program, title);
+        ASSERT_TRUE(box) << "no question";
+        const DialogState asked = ReadDialog(box);
+        evidence.Keep(yes ? "question-yes" : "question-no", asked.Dump());
+        EXPECT_EQ(asked.caption, title);
+        ASSERT_NE(Showing(asked, question), nullptr) << asked.Dump();
+        ASSERT_TRUE(Click(box, yes ? IDYES : IDNO));
+        if (!yes) {
+            EXPECT_EQ(ExitCode(program), 5u);
+            EXPECT_EQ(FileCount(world.pictures), 88u);
+            EXPECT_NE(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+            continue;
+        }
+        ASSERT_TRUE(WaitGone(box, kWindowWait));
+        HWND outcome = Dialog(program, title);
+        ASSERT_TRUE(outcome) << "no outcome";
+        const DialogState told = ReadDialog(outcome);
+        evidence.Keep("outcome", told.Dump());
+        EXPECT_NE(Showing(told, "Дополнительные картинки удалены."), nullptr) << told.Dump();
+        EXPECT_EQ(FileCount(world.pictures), 0u) << "removed before the outcome shows";
+        ASSERT_TRUE(Click(outcome, IDOK));
+        EXPECT_EQ(ExitCode(program), 0u);
+        EXPECT_TRUE(WaitUntil(kSilentWait, [] { return !files::Exists(ProgramCopyFolderHere()) && !RemoverRunning(); }));
+        EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+    }
 }
 
 // A file that is not this version's is kept and named, with exit code 2; a missing one is fine,
@@ -348,6 +398,7 @@ TEST_F(Silent, NamesInAnyLetters) {
     EXPECT_EQ(FileCount(world.pictures), 88u);
     std::vector<std::string> want = FoundLines(world);
     for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    for (const std::string& line : RegisteredLines()) want.push_back(line);
     want.push_back(std::string("outcome: ") + kAllWritten);
     EXPECT_EQ(Joined(LogLines(log)), Joined(want));
     ExpectLogForm(log);
@@ -649,6 +700,7 @@ TEST_F(Silent, SilentInstallsAndCloses) {
     EXPECT_EQ(FileCount(world.pictures), 88u);
     std::vector<std::string> want = FoundLines(world, "install from the dialog");
     for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    for (const std::string& line : RegisteredLines()) want.push_back(line);
     want.push_back(std::string("outcome: ") + kAllWritten);
     EXPECT_EQ(Joined(LogLines("C:\\logs\\dialog.log")), Joined(want));
 }
