@@ -15,6 +15,7 @@
 #include "install/PlannedFiles.h"
 #include "install/PicturesFolderFile.h"
 #include "probe/Discovery.h"
+#include "texts/Languages.h"
 
 namespace {
 
