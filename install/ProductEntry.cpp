@@ -1,6 +1,7 @@
 #include "install/ProductEntry.h"
 
 #include "core/PlanSize.h"
+#include "core/Switches.h"
 #include "install/ConvertPicture.h"
 #include "install/InstallRun.h"
 #include "install/PicturesFolderFile.h"
@@ -27,8 +28,11 @@ std::string ProgramCopyPath(const ProgramPlaces& places) {
     return folder.empty() ? folder : folder + "\\" SETUP_PROGRAM_FILE;
 }
 
+// The quiet one adds no window and no box.
 std::string UninstallCommand(const std::string& copyPath, bool quiet) {
-    return Quoted(copyPath) + " " + kUninstallSwitch + (quiet ? std::string(" ") + kQuietSwitches : "");
+    std::string command = Quoted(copyPath) + " " + std::string(kUninstallSwitch.name);
+    if (quiet) command += " " + std::string(kVerySilentSwitch.name) + " " + std::string(kSuppressBoxesSwitch.name);
+    return command;
 }
 
 std::uint32_t EstimatedSizeKb() {

@@ -10,10 +10,6 @@
 // The product's entry in Windows' list of installed programs, for the current user.
 constexpr char kUninstallKeyPath[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" SETUP_PRODUCT_CODE;
 
-// The uninstall switch, and what the quiet command adds to it: no window, no box.
-constexpr char kUninstallSwitch[] = "/UNINSTALL";
-constexpr char kQuietSwitches[] = "/VERYSILENT /SUPPRESSMSGBOXES";
-
 // Where this run is and what day it is, as the platform tells them.
 struct ProgramPlaces {
     std::string self;          // this program's own file

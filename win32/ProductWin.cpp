@@ -2,6 +2,7 @@
 
 #include "app/StartSequence.h"
 #include "app/Uninstall.h"
+#include "core/Switches.h"
 #include "core/Utf8.h"
 #include "install/PicturesFolderFile.h"
 #include "texts/TextTable.h"
@@ -67,7 +68,7 @@ bool StartCopyRemover(Files& files, const ProgramPlaces& places) {
         return false;  // the file goes with its handle
     }
     const OwnedKernelHandle selfHandle(self);
-    std::wstring command = L"\"" + helperPath + L"\" /REMOVECOPY=" +
+    std::wstring command = L"\"" + helperPath + L"\" " + Widen(std::string(kRemoveCopySwitch)) +
                            std::to_wstring(static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(self)));
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
