@@ -1,6 +1,7 @@
 #include "app/InstallLog.h"
 
 #include "app/RunOutcome.h"
+#include "core/Switches.h"
 #include "install/FileError.h"
 #include "probe/Discovery.h"
 #include "texts/Languages.h"
@@ -80,7 +81,8 @@ std::string OutcomeText(ExitCode code, const RunTally& tally) {
         case ExitCode::LogNotCreated:
             return "the log file could not be created";
         case ExitCode::NoWindow:
-            return "no window could be made (no display?), so nothing was installed; /S installs without one";
+            return "no window could be made (no display?), so nothing was installed; " +
+                   std::string(kShortSilentSwitch.name) + " installs without one";
     }
     return "unknown outcome";
 }
@@ -93,8 +95,10 @@ std::string LogHeaderLine() { return "Tamo pictures setup, unattended install"; 
 
 std::string DialogLogHeaderLine() { return "Tamo pictures setup, install from the dialog"; }
 
+std::string UninstallLogHeaderLine() { return "Tamo pictures setup, uninstall"; }
+
 bool IsInstallLogStart(const std::string& start) {
-    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine()}) {
+    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine(), UninstallLogHeaderLine()}) {
         if (start.compare(0, header.size() + 2, header + "\r\n") == 0) return true;
     }
     return false;

@@ -19,8 +19,9 @@ struct LanguageBlock {
 // Every language, one block each; a language's LanguageIndex is its place here, and English,
 // the language of any choice no block makes, comes first. Every text is UTF-8 as typed, any
 // language's letters; spaces at the end of a text belong to it. No line of a usage is longer
-// than 44 characters, and each switch begins its line. No count is typed into a text: the
-// plan's counts are places, %7 the files a run writes and %8 the pictures.
+// than 44 characters, and each switch begins its line. No count and no switch's name is typed
+// into a text: they are places, %7 the files a run writes, %8 the pictures, and the switches'
+// places of core/Switches.h ({s}, {log=}, {accepted}, ...).
 // Code reads them through LanguageBlocks(), so that the executable holds one copy of the texts.
 inline constexpr std::array kLanguageBlocks{
     LanguageBlock{  // English
@@ -64,6 +65,9 @@ inline constexpr std::array kLanguageBlocks{
             "A folder has the file's name: move or rename the folder %5, then run the setup again.",
             "The pictures folder's path is longer than the system can use, so nothing was written.",
             "Make sure the pictures folder exists and can be written to, then run the setup again.",
+            "Remove the additional pictures of the game Tamo from this computer?",
+            "The additional pictures were removed.",
+            "Kept: %1 of the %7 files, as they are not those this setup wrote or another program uses them. The first: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Not understood: %1",
@@ -71,23 +75,28 @@ inline constexpr std::array kLanguageBlocks{
         "\r\n"
         "Without switches the setup dialog opens.\r\n"
         "\r\n"
-        "/S or /VERYSILENT\r\n"
+        "{s} or {verysilent}\r\n"
         "   No window at all; nothing is asked.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   The dialog installs at once, shows the\r\n"
         "   outcome and closes.\r\n"
-        "/LOG=path\r\n"
+        "{log=}path\r\n"
         "   A UTF-8 log of the install at path (an\r\n"
         "   existing file only if it is such a log).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   The same log as TamoPicturesSetup.log\r\n"
         "   in TEMP.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   No message box: a bad command line\r\n"
         "   is only printed.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Removes the files this version wrote\r\n"
+        "   (others stay), its entry and its copy;\r\n"
+        "   with {s}, {verysilent} or {silent} it\r\n"
+        "   asks nothing.\r\n"
+        "{accepted}\r\n"
         "   Accepted, no effect.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   This help.\r\n"
         "\r\n"
         "Exit codes:\r\n"
@@ -95,10 +104,12 @@ inline constexpr std::array kLanguageBlocks{
         "1  no complete game installation found\r\n"
         "2  some files could not be opened (skipped)\r\n"
         "3  a write error stopped the install\r\n"
-        "4  bad command line, or /?\r\n"
+        "4  bad command line, or {help}\r\n"
         "5  cancelled in the dialog before installing\r\n"
         "6  the log file could not be created\r\n"
-        "7  no window could be made (no display)",
+        "7  no window could be made (no display)\r\n"
+        "After {uninstall}: 0 all removed, 2 some\r\n"
+        "   kept; 4, 5 and 6 as above.",
     },
     LanguageBlock{  // Russian
         "Russian",  // the log's name
@@ -141,6 +152,9 @@ inline constexpr std::array kLanguageBlocks{
             "На месте файла находится папка с тем же именем: переместите или переименуйте папку %5 и запустите установку снова.",
             "Путь к папке для картинок длиннее, чем допускает система, поэтому ничего не записано.",
             "Проверьте, что папка для картинок существует и доступна для записи, и запустите установку снова.",
+            "Удалить дополнительные картинки для игры Тамо с этого компьютера?",
+            "Дополнительные картинки удалены.",
+            "Оставлено файлов: %1 из %7 — они не те, что записала эта программа установки, или их использует другая программа. Первый: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распознано: %1",
@@ -148,23 +162,28 @@ inline constexpr std::array kLanguageBlocks{
         "\r\n"
         "Без ключей открывается окно установки.\r\n"
         "\r\n"
-        "/S или /VERYSILENT\r\n"
+        "{s} или {verysilent}\r\n"
         "   Без окон; ничего не спрашивается.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   Окно сразу устанавливает, показывает итог\r\n"
         "   и закрывается.\r\n"
-        "/LOG=путь\r\n"
+        "{log=}путь\r\n"
         "   Журнал установки в UTF-8 по этому пути\r\n"
         "   (имеющийся файл — только такой журнал).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   Тот же журнал в папке TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Без сообщений: ошибка в командной строке\r\n"
         "   только печатается.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Удаляет файлы, записанные этой версией\r\n"
+        "   (другие остаются), её запись и копию;\r\n"
+        "   с {s}, {verysilent} или {silent} ничего\r\n"
+        "   не спрашивает.\r\n"
+        "{accepted}\r\n"
         "   Принимаются, ничего не меняют.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Эта справка.\r\n"
         "\r\n"
         "Коды завершения:\r\n"
@@ -172,10 +191,12 @@ inline constexpr std::array kLanguageBlocks{
         "1  полная установка игры не найдена\r\n"
         "2  часть файлов не открылась (пропущены)\r\n"
         "3  установку остановила ошибка записи\r\n"
-        "4  ошибка в командной строке или /?\r\n"
+        "4  ошибка в командной строке или {help}\r\n"
         "5  окно закрыто до установки\r\n"
         "6  не удалось создать файл журнала\r\n"
-        "7  не удалось создать окно (нет дисплея)",
+        "7  не удалось создать окно (нет дисплея)\r\n"
+        "После {uninstall}: 0 всё удалено, 2 часть\r\n"
+        "   оставлена; 4, 5 и 6 как выше.",
     },
     LanguageBlock{  // Esperanto
         "Esperanto",  // the log's name
@@ -217,6 +238,9 @@ inline constexpr std::array kLanguageBlocks{
             "Dosierujo havas la nomon de la dosiero: movu aŭ alinomu la dosierujon %5, kaj poste lanĉu la instaladon denove.",
             "La vojo de la bildoteko estas pli longa ol la sistemo povas uzi, do nenio estas skribita.",
             "Certigu, ke la bildoteko ekzistas kaj estas skribebla, kaj poste lanĉu la instaladon denove.",
+            "Ĉu forigi la aldonbildojn de Tamo el ĉi tiu komputero?",
+            "La aldonbildoj estas forigitaj.",
+            "Restis %1 el la %7 dosieroj, ĉar ili ne estas tiuj, kiujn ĉi tiu instalilo skribis, aŭ alia programo uzas ilin. La unua: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Ne komprenita: %1",
@@ -224,25 +248,30 @@ inline constexpr std::array kLanguageBlocks{
         "\r\n"
         "Sen ŝaltiloj malfermiĝas la fenestro.\r\n"
         "\r\n"
-        "/S aŭ /VERYSILENT\r\n"
+        "{s} aŭ {verysilent}\r\n"
         "   Instalo sen ajna fenestro; nenio estas\r\n"
         "   demandata.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   La fenestro tuj instalas, montras la\r\n"
         "   rezulton kaj fermiĝas.\r\n"
-        "/LOG=vojo\r\n"
+        "{log=}vojo\r\n"
         "   UTF-8-protokolo de la instalo ĉe vojo\r\n"
         "   (ekzistanta dosiero nur se ĝi estas tia\r\n"
         "   protokolo).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   La sama protokolo en TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Neniu mesaĝujo: malĝusta komandlinio\r\n"
         "   estas nur presata.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Forigas la dosierojn de ĉi tiu versio\r\n"
+        "   (aliaj restas), ĝian eniron kaj kopion;\r\n"
+        "   kun {s}, {verysilent} aŭ {silent} ĝi\r\n"
+        "   demandas nenion.\r\n"
+        "{accepted}\r\n"
         "   Akceptataj, sen efiko.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Ĉi tiu helpo.\r\n"
         "\r\n"
         "Elirkodoj:\r\n"
@@ -250,10 +279,12 @@ inline constexpr std::array kLanguageBlocks{
         "1  neniu kompleta instalo de la ludo trovita\r\n"
         "2  ne malfermeblaj dosieroj preterlasitaj\r\n"
         "3  skriberaro haltigis la instaladon\r\n"
-        "4  malĝusta komandlinio, aŭ /?\r\n"
+        "4  malĝusta komandlinio, aŭ {help}\r\n"
         "5  la fenestro fermiĝis antaŭ la instalado\r\n"
         "6  la protokola dosiero ne kreeblis\r\n"
-        "7  neniu fenestro kreeblis (sen ekrano)",
+        "7  neniu fenestro kreeblis (sen ekrano)\r\n"
+        "Post {uninstall}: 0 ĉio forigita, 2 iuj\r\n"
+        "   restis; 4, 5 kaj 6 kiel supre.",
     },
     LanguageBlock{  // Ukrainian
         "Ukrainian",  // the log's name
@@ -295,6 +326,9 @@ inline constexpr std::array kLanguageBlocks{
             "На місці файлу є тека з такою ж назвою: перемістіть або перейменуйте теку %5 і запустіть установку знову.",
             "Шлях до теки для малюнків довший, ніж дозволяє система, тому нічого не записано.",
             "Перевірте, що тека для малюнків існує і доступна для запису, і запустіть установку знову.",
+            "Видалити додаткові картинки для гри Тамо з цього комп’ютера?",
+            "Додаткові картинки видалено.",
+            "Залишено файлів: %1 з %7 — це не ті, що записала ця програма встановлення, або їх використовує інша програма. Перший: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не розпізнано: %1",
@@ -302,23 +336,28 @@ inline constexpr std::array kLanguageBlocks{
         "\r\n"
         "Без ключів відкривається вікно установки.\r\n"
         "\r\n"
-        "/S або /VERYSILENT\r\n"
+        "{s} або {verysilent}\r\n"
         "   Установка без вікон; нічого не питає.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   Вікно одразу встановлює, показує підсумок\r\n"
         "   і закривається.\r\n"
-        "/LOG=шлях\r\n"
+        "{log=}шлях\r\n"
         "   Журнал установки в UTF-8 за цим шляхом\r\n"
         "   (наявний файл — лише такий журнал).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   Той самий журнал у теці TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Без повідомлень: помилка в командному\r\n"
         "   рядку лише друкується.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Видаляє файли, записані цією версією\r\n"
+        "   (інші лишаються), її запис і копію;\r\n"
+        "   з {s}, {verysilent} або {silent} нічого\r\n"
+        "   не питає.\r\n"
+        "{accepted}\r\n"
         "   Приймаються, нічого не змінюють.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Ця довідка.\r\n"
         "\r\n"
         "Коди завершення:\r\n"
@@ -326,10 +365,12 @@ inline constexpr std::array kLanguageBlocks{
         "1  повну установку гри не знайдено\r\n"
         "2  частина файлів не відкрилася (пропущені)\r\n"
         "3  установку зупинила помилка запису\r\n"
-        "4  помилка в командному рядку або /?\r\n"
+        "4  помилка в командному рядку або {help}\r\n"
         "5  вікно закрито до установки\r\n"
         "6  не вдалося створити файл журналу\r\n"
-        "7  не вдалося створити вікно (немає дисплея)",
+        "7  не вдалося створити вікно (немає дисплея)\r\n"
+        "Після {uninstall}: 0 усе видалено, 2 частину\r\n"
+        "   залишено; 4, 5 і 6 як вище.",
     },
     LanguageBlock{  // Belarusian
         "Belarusian",  // the log's name
@@ -372,6 +413,9 @@ inline constexpr std::array kLanguageBlocks{
             "На месцы файла ёсць папка з такой жа назвай: перамясціце або перайменуйце папку %5 і запусціце ўсталёўку зноў.",
             "Шлях да папкі для малюначкаў даўжэйшы, чым дазваляе сістэма, таму нічога не запісана.",
             "Праверце, што папка для малюначкаў існуе і даступная для запісу, і запусціце ўсталёўку зноў.",
+            "Выдаліць дадатковыя карцінкі для гульні Тамо з гэтага камп’ютара?",
+            "Дадатковыя карцінкі выдалены.",
+            "Пакінута файлаў: %1 з %7 — гэта не тыя, што запісала гэтая праграма ўсталявання, або іх выкарыстоўвае іншая праграма. Першы: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распазнана: %1",
@@ -379,23 +423,28 @@ inline constexpr std::array kLanguageBlocks{
         "\r\n"
         "Без ключоў адкрываецца акно ўсталёўкі.\r\n"
         "\r\n"
-        "/S або /VERYSILENT\r\n"
+        "{s} або {verysilent}\r\n"
         "   Усталёўка без вокнаў; нічога не пытаецца.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   Акно адразу ўсталёўвае, паказвае вынік\r\n"
         "   і закрываецца.\r\n"
-        "/LOG=шлях\r\n"
+        "{log=}шлях\r\n"
         "   Журнал усталёўкі ў UTF-8 па гэтым шляху\r\n"
         "   (наяўны файл — толькі такі журнал).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   Той самы журнал у папцы TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Без паведамленняў: памылка ў камандным\r\n"
         "   радку толькі друкуецца.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Выдаляе файлы, запісаныя гэтай версіяй\r\n"
+        "   (іншыя застаюцца), яе запіс і копію;\r\n"
+        "   з {s}, {verysilent} або {silent} нічога\r\n"
+        "   не пытае.\r\n"
+        "{accepted}\r\n"
         "   Прымаюцца, нічога не мяняюць.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Гэтая даведка.\r\n"
         "\r\n"
         "Коды завяршэння:\r\n"
@@ -403,10 +452,12 @@ inline constexpr std::array kLanguageBlocks{
         "1  поўная ўсталёўка гульні не знойдзена\r\n"
         "2  частка файлаў не адкрылася (прапушчаны)\r\n"
         "3  усталёўку спыніла памылка запісу\r\n"
-        "4  памылка ў камандным радку або /?\r\n"
+        "4  памылка ў камандным радку або {help}\r\n"
         "5  акно закрыта да ўсталёўкі\r\n"
         "6  не ўдалося стварыць файл журнала\r\n"
-        "7  не ўдалося стварыць акно (няма дысплея)",
+        "7  не ўдалося стварыць акно (няма дысплея)\r\n"
+        "Пасля {uninstall}: 0 усё выдалена, 2 частку\r\n"
+        "   пакінута; 4, 5 і 6 як вышэй.",
     },
 };
 
