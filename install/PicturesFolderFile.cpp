@@ -54,7 +54,7 @@ bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files&
                              const void* data, std::size_t count, InstallView& view) {
     const std::string path = PicturesFolderPath(found, name);
     const std::string newPath = NewFilePath(found, name);
-    tally.pathBuffer = path;
+    tally.lastTriedPath = path;
     OpenedFile made = CreateNewFile(files, newPath);
     if (!made.file) {
         view.FileAttempted(path, WriteOutcome::Skipped, made.error);

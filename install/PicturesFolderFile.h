@@ -22,7 +22,7 @@ std::vector<std::string> InstalledFileNames();
 std::string NewFilePath(const ProbeFindings& found, const char* name);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
-// tally.pathBuffer: the bytes go whole into a new file (NewFilePath; a leftover of that name is
+// tally.lastTriedPath: the bytes go whole into a new file (NewFilePath; a leftover of that name is
 // removed first), which is closed and then put in name's place in one step, so the name holds
 // either its old bytes or the new file whole. False, the file skipped and the old one as it
 // was, when the new file cannot be made or put in place. A failed write or close throws
