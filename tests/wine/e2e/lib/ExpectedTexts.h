@@ -5,13 +5,15 @@
 // text and its tail.
 #include <string>
 
+#include "core/Version.h"
+
 constexpr char kFixedTitle[] = "The additional pictures Tamo King Setup";
 constexpr char kNotFoundEnglish[] = "There are no the game Tamo King onto your system!";
 constexpr char kNotFoundRussian[] = "Игра Тамо Королева на вашем компьютере не обнаружена!";
 constexpr char kDownload[] = "Download the game Tamo for free right now from web:";
 constexpr char kRequiredFigure[] = "  11040 Kb";
 constexpr char kAboutCaption[] = "About Ondrel";
-constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v9.0";
+constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v" SETUP_VERSION_SHOWN;  // the version as shown
 constexpr char kAboutCopyright[] = "Copyright (C) 2026 Tolvaren";
 constexpr char kAboutRights[] = "All rights reserved.";
 constexpr char kGamesEn[] = "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others";
