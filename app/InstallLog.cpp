@@ -3,7 +3,7 @@
 #include "app/RunOutcome.h"
 #include "install/FileError.h"
 #include "probe/Discovery.h"
-#include "texts/LanguageBlocks.h"
+#include "texts/Languages.h"
 
 namespace {
 
@@ -59,8 +59,6 @@ std::string WithReason(const std::string& path, std::uint32_t error, const std::
 }
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
-
-constexpr LanguageIndex kEnglish = 0;
 
 std::string OutcomeText(ExitCode code, const RunTally& tally) {
     switch (code) {

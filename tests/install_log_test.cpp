@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "app/InstallLog.h"
 
@@ -59,11 +60,13 @@ TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
 }
 
 TEST(InstallLog, EveryLanguageHasItsName) {
-    const char* names[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
-    for (LanguageIndex i = 0; i < kLanguageCount; ++i) {
+    const std::pair<LanguageIndex, const char*> cases[] = {
+        {0, "English"}, {1, "Russian"}, {2, "Esperanto"}, {3, "Ukrainian"}, {4, "Belarusian"},
+    };
+    for (const auto& [language, name] : cases) {
         SetupStateRecord state = FoundGame();
-        state.texts.languageIndex = i;
-        EXPECT_EQ(FoundLines(state.found, state.texts.languageIndex).back(), std::string("language: ") + names[i]);
+        state.texts.languageIndex = language;
+        EXPECT_EQ(FoundLines(state.found, state.texts.languageIndex).back(), std::string("language: ") + name);
     }
 }
 

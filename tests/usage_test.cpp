@@ -2,6 +2,7 @@
 
 #include "app/Usage.h"
 #include "doubles/DialogRig.h"
+#include "texts/Languages.h"
 #include "texts/TextTable.h"
 #include "texts/UsageTexts.h"
 

@@ -1,11 +1,11 @@
 #include "texts/UsageTexts.h"
 
-#include "texts/LanguageBlocks.h"
+#include "texts/Languages.h"
 #include "texts/OutcomeTexts.h"
 
 namespace {
 
-const LanguageBlock& Block(LanguageIndex language) { return LanguageBlocks()[language < kLanguageCount ? language : 0]; }
+const LanguageBlock& Block(LanguageIndex language) { return LanguageBlocks()[language < kLanguageCount ? language : kEnglish]; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "core/LongPath.h"
 #include "core/Utf8.h"
 #include "probe/Discovery.h"
+#include "texts/Languages.h"
 #include "texts/TextTable.h"
 
 namespace {
@@ -131,7 +132,7 @@ void CheckListing(const SetupStateRecord& state, Registry& registry) {
 void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, bool gameFoldersFound) {
     CheckBuffers(state);
     Require(state.found.gameKeyCount <= kGameKeyNameCount, "at most 48 names are stored");
-    Require(state.texts.languageIndex < kLanguageCount, "languageIndex is 0 to 4");
+    Require(state.texts.languageIndex < kLanguageCount, "languageIndex names a language block");
     Require(DigitsOnly(state.found.spaceText), "spaceText is digits only");
     // A fresh record has no name; only a successful choice gives it one.
     const bool gameFound = !state.found.gameKeyName.empty();

@@ -1,16 +1,32 @@
-#include "texts/LanguageBlocks.h"
+#pragma once
+#include <array>
+#include <tuple>
 
-namespace {
+#include "core/TextId.h"
+#include "texts/OutcomeTexts.h"
 
-// One block per LanguageIndex. Interface texts are Windows-1251 bytes in TextId order, the
-// Cyrillic ones under their readable form; spaces at the end of a text belong to it. Outcome
-// texts are UTF-8 in OutcomeTextId order, the usage box's too: no line of its usage is longer
+// One language: everything the program says in it, and how the game and the log name it.
+struct LanguageBlock {
+    const char* logName;     // how the log names the language
+    unsigned char langByte;  // the first byte of the game key's "Lang" value that chooses it
+    const char* langFileDigits;  // the first bytes of the game's language file that choose it
+    std::array<const char*, kTextCount> texts;            // the interface, in TextId order
+    std::array<const char*, kOutcomeTextCount> outcomes;  // in OutcomeTextId order
+    const char* notUnderstood;  // the usage box's first line; %1 the argument
+    const char* usage;          // the switches and the exit codes, lines ended by CR LF
+};
+
+// Every language, one block each; a language's LanguageIndex is its place here, and English,
+// the language of any choice no block makes, comes first. Every text is UTF-8 as typed, any
+// language's letters; spaces at the end of a text belong to it. No line of a usage is longer
 // than 44 characters, and each switch begins its line. No count is typed into a text: the
 // plan's counts are places, %7 the files a run writes and %8 the pictures.
-constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
-    {  // English
-        "English",
-        "721",
+// Code reads them through LanguageBlocks(), so that the executable holds one copy of the texts.
+inline constexpr std::array kLanguageBlocks{
+    LanguageBlock{  // English
+        "English",  // the log's name
+        0,  // the game key's "Lang" byte
+        "721",  // the language file's first bytes
         {{  // the interface
             "The additional pictures Tamo King Setup",
             "Exit",
@@ -84,55 +100,30 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "6  the log file could not be created\r\n"
         "7  no window could be made (no display)",
     },
-    {  // Russian
-        "Russian",
-        "46",
+    LanguageBlock{  // Russian
+        "Russian",  // the log's name
+        1,  // the game key's "Lang" byte
+        "46",  // the language file's first bytes
         {{  // the interface
-            // Установка дополнительных картинок для игры
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xF5 "
-            "\xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA \xE4\xEB\xFF \xE8\xE3\xF0\xFB",
-            // Выход
-            "\xC2\xFB\xF5\xEE\xE4",
-            // Установить
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC",
-            // Отмена
-            "\xCE\xF2\xEC\xE5\xED\xE0",
-            // Выбор языка
-            "\xC2\xFB\xE1\xEE\xF0 \xFF\xE7\xFB\xEA\xE0",
-            // Эта программа будет инсталлировать дополнительные картинки для игры Тамо Королева (и других) на ваш компьютер.
-            "\xDD\xF2\xE0 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xE1\xF3\xE4\xE5\xF2 \xE8\xED\xF1\xF2\xE0\xEB\xEB\xE8\xF0\xEE\xE2\xE0\xF2\xFC "
-            "\xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xE5 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8 "
-            "\xE4\xEB\xFF \xE8\xE3\xF0\xFB \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 (\xE8 "
-            "\xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0.",
-            // Вы действительно хотите выйти?
-            "\xC2\xFB \xE4\xE5\xE9\xF1\xF2\xE2\xE8\xF2\xE5\xEB\xFC\xED\xEE \xF5\xEE\xF2\xE8\xF2\xE5 "
-            "\xE2\xFB\xE9\xF2\xE8?",
-            // Директория для установки:
-            "\xC4\xE8\xF0\xE5\xEA\xF2\xEE\xF0\xE8\xFF \xE4\xEB\xFF \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8:",
-            // Необходимо: 
-            "\xCD\xE5\xEE\xE1\xF5\xEE\xE4\xE8\xEC\xEE: ",
-            // Свободно: 
-            "\xD1\xE2\xEE\xE1\xEE\xE4\xED\xEE: ",
-            // Установка дополнительных картинок для игры Тамо прошла успешно!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xF5 "
-            "\xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA \xE4\xEB\xFF \xE8\xE3\xF0\xFB \xD2\xE0\xEC\xEE \xEF\xF0\xEE\xF8\xEB\xE0 "
-            "\xF3\xF1\xEF\xE5\xF8\xED\xEE!",
-            // Ошибка установки!
-            "\xCE\xF8\xE8\xE1\xEA\xE0 \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8!",
-            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
-            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
-            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
-            // Установка остановлена!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xEE\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0!",
-            // Игра Тамо Королева на вашем компьютере не обнаружена!
-            "\xC8\xE3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xE5\xEC "
-            "\xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5 \xED\xE5 \xEE\xE1\xED\xE0\xF0\xF3\xE6\xE5\xED\xE0!",
-            // Тамо Королева. %8 картинки.
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8.",
-            // О программе
-            "\xCE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE5",
-            // не измерено
-            "\xED\xE5 \xE8\xE7\xEC\xE5\xF0\xE5\xED\xEE",
+            "Установка дополнительных картинок для игры",
+            "Выход",
+            "Установить",
+            "Отмена",
+            "Выбор языка",
+            "Эта программа будет инсталлировать дополнительные картинки для игры Тамо Королева (и других) "
+            "на ваш компьютер.",
+            "Вы действительно хотите выйти?",
+            "Директория для установки:",
+            "Необходимо: ",
+            "Свободно: ",
+            "Установка дополнительных картинок для игры Тамо прошла успешно!",
+            "Ошибка установки!",
+            "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.",
+            "Установка остановлена!",
+            "Игра Тамо Королева на вашем компьютере не обнаружена!",
+            "Тамо Королева. %8 картинки.",
+            "О программе",
+            "не измерено",
         }},
         {{  // the outcomes
             "Не записано файлов: %1 из %7. Первый из них, %2, не удалось записать: %3",
@@ -186,9 +177,10 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "6  не удалось создать файл журнала\r\n"
         "7  не удалось создать окно (нет дисплея)",
     },
-    {  // Esperanto
-        "Esperanto",
-        "3",
+    LanguageBlock{  // Esperanto
+        "Esperanto",  // the log's name
+        2,  // the game key's "Lang" byte
+        "3",  // the language file's first bytes
         {{  // the interface
             "Instalo aldonbildoj de Tamo King",
             "Forlaso",
@@ -263,52 +255,29 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "6  la protokola dosiero ne kreeblis\r\n"
         "7  neniu fenestro kreeblis (sen ekrano)",
     },
-    {  // Ukrainian
-        "Ukrainian",
-        "5",
+    LanguageBlock{  // Ukrainian
+        "Ukrainian",  // the log's name
+        3,  // the game key's "Lang" byte
+        "5",  // the language file's first bytes
         {{  // the interface
-            // Установка додаткових картинок Тамо Королева
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA "
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0",
-            // Вихід
-            "\xC2\xE8\xF5\xB3\xE4",
-            // Установити
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xE8",
-            // Відміна
-            "\xC2\xB3\xE4\xEC\xB3\xED\xE0",
-            // Вибір мови
-            "\xC2\xE8\xE1\xB3\xF0 \xEC\xEE\xE2\xE8",
-            // Ця програма інсталюватиме додаткові малюнки для гри Тамо 1.1 (і других) на ваш комп'ютер.
-            "\xD6\xFF \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xE0 \xB3\xED\xF1\xF2\xE0\xEB\xFE\xE2\xE0\xF2\xE8\xEC\xE5 "
-            "\xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xB3 \xEC\xE0\xEB\xFE\xED\xEA\xE8 \xE4\xEB\xFF \xE3\xF0\xE8 "
-            "\xD2\xE0\xEC\xEE 1.1 (\xB3 \xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xEE\xEC\xEF'\xFE\xF2\xE5\xF0.",
-            // Ви дійсно хочете вийти?
-            "\xC2\xE8 \xE4\xB3\xE9\xF1\xED\xEE \xF5\xEE\xF7\xE5\xF2\xE5 \xE2\xE8\xE9\xF2\xE8?",
-            // Директорія для установки:
-            "\xC4\xE8\xF0\xE5\xEA\xF2\xEE\xF0\xB3\xFF \xE4\xEB\xFF \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8:",
-            // Необхідно: 
-            "\xCD\xE5\xEE\xE1\xF5\xB3\xE4\xED\xEE: ",
-            // Вільно: 
-            "\xC2\xB3\xEB\xFC\xED\xEE: ",
-            // Установка додаткових малюнків Тамо пройшла успішно!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xB3\xE2 "
-            "\xD2\xE0\xEC\xEE \xEF\xF0\xEE\xE9\xF8\xEB\xE0 \xF3\xF1\xEF\xB3\xF8\xED\xEE!",
-            // Помилка установки!
-            "\xCF\xEE\xEC\xE8\xEB\xEA\xE0 \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8!",
-            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
-            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
-            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
-            // Установка зупинена!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE7\xF3\xEF\xE8\xED\xE5\xED\xE0!",
-            // Гра Тамо Королева на вашому комп'ютері не виявлена!
-            "\xC3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xEE\xEC\xF3 "
-            "\xEA\xEE\xEC\xEF'\xFE\xF2\xE5\xF0\xB3 \xED\xE5 \xE2\xE8\xFF\xE2\xEB\xE5\xED\xE0!",
-            // %8 додаткових малюнки.
-            "%8 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xE8.",
-            // Про програму
-            "\xCF\xF0\xEE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xF3",
-            // не виміряно
-            "\xED\xE5 \xE2\xE8\xEC\xB3\xF0\xFF\xED\xEE",
+            "Установка додаткових картинок Тамо Королева",
+            "Вихід",
+            "Установити",
+            "Відміна",
+            "Вибір мови",
+            "Ця програма інсталюватиме додаткові малюнки для гри Тамо 1.1 (і других) на ваш комп'ютер.",
+            "Ви дійсно хочете вийти?",
+            "Директорія для установки:",
+            "Необхідно: ",
+            "Вільно: ",
+            "Установка додаткових малюнків Тамо пройшла успішно!",
+            "Помилка установки!",
+            "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.",
+            "Установка зупинена!",
+            "Гра Тамо Королева на вашому комп'ютері не виявлена!",
+            "%8 додаткових малюнки.",
+            "Про програму",
+            "не виміряно",
         }},
         {{  // the outcomes
             "Не записано файлів: %1 з %7. Перший із них, %2, не вдалося записати: %3",
@@ -362,54 +331,30 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "6  не вдалося створити файл журналу\r\n"
         "7  не вдалося створити вікно (немає дисплея)",
     },
-    {  // Belarusian
-        "Belarusian",
-        "8",
+    LanguageBlock{  // Belarusian
+        "Belarusian",  // the log's name
+        4,  // the game key's "Lang" byte
+        "8",  // the language file's first bytes
         {{  // the interface
-            // Усталёўка дадатковых малюначкаў для гульні
-            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xF5 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xE0\xA2 "
-            "\xE4\xEB\xFF \xE3\xF3\xEB\xFC\xED\xB3",
-            // Выхад
-            "\xC2\xFB\xF5\xE0\xE4",
-            // Усталяваць
-            "\xD3\xF1\xF2\xE0\xEB\xFF\xE2\xE0\xF6\xFC",
-            // Адмена
-            "\xC0\xE4\xEC\xE5\xED\xE0",
-            // Выбар мовы
-            "\xC2\xFB\xE1\xE0\xF0 \xEC\xEE\xE2\xFB",
-            // Гэтая праграма будзе інсталяваць дадатковыя малюначкі для гульні Тамо Королева (и других) на ваш кампутар.
-            "\xC3\xFD\xF2\xE0\xFF \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE0 \xE1\xF3\xE4\xE7\xE5 \xB3\xED\xF1\xF2\xE0\xEB\xFF\xE2\xE0\xF6\xFC "
-            "\xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xFF \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3 \xE4\xEB\xFF "
-            "\xE3\xF3\xEB\xFC\xED\xB3 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 (\xE8 "
-            "\xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xE0\xEC\xEF\xF3\xF2\xE0\xF0.",
-            // Вы сапраўды жадаеце выйсці?
-            "\xC2\xFB \xF1\xE0\xEF\xF0\xE0\xA2\xE4\xFB \xE6\xE0\xE4\xE0\xE5\xF6\xE5 \xE2\xFB\xE9\xF1\xF6\xB3?",
-            // Дырэкторыя для ўсталёўкі:
-            "\xC4\xFB\xF0\xFD\xEA\xF2\xEE\xF0\xFB\xFF \xE4\xEB\xFF \xA2\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xB3:",
-            // Неабходна: 
-            "\xCD\xE5\xE0\xE1\xF5\xEE\xE4\xED\xE0: ",
-            // Вольна: 
-            "\xC2\xEE\xEB\xFC\xED\xE0: ",
-            // Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!
-            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xF5 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xE0\xA2 "
-            "\xE4\xEB\xFF \xE3\xF3\xEB\xFC\xED\xB3 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 "
-            "\xEF\xF0\xE0\xE9\xF8\xEB\xE0 \xEF\xE0\xF1\xEF\xFF\xF5\xEE\xE2\xE0!",
-            // Памылка ўсталёўкі!
-            "\xCF\xE0\xEC\xFB\xEB\xEA\xE0 \xA2\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xB3!",
-            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
-            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
-            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
-            // Усталёўка спыненая!
-            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xF1\xEF\xFB\xED\xE5\xED\xE0\xFF!",
-            // Гульня Тамо Королева на вашым кампутары не выяўленая!
-            "\xC3\xF3\xEB\xFC\xED\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 "
-            "\xE2\xE0\xF8\xFB\xEC \xEA\xE0\xEC\xEF\xF3\xF2\xE0\xF0\xFB \xED\xE5 \xE2\xFB\xFF\xA2\xEB\xE5\xED\xE0\xFF!",
-            // Тамо Королева. %8 малюначкі.
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3.",
-            // Аб праграме
-            "\xC0\xE1 \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE5",
-            // не вымерана
-            "\xED\xE5 \xE2\xFB\xEC\xE5\xF0\xE0\xED\xE0",
+            "Усталёўка дадатковых малюначкаў для гульні",
+            "Выхад",
+            "Усталяваць",
+            "Адмена",
+            "Выбар мовы",
+            "Гэтая праграма будзе інсталяваць дадатковыя малюначкі для гульні Тамо Королева (и других) на "
+            "ваш кампутар.",
+            "Вы сапраўды жадаеце выйсці?",
+            "Дырэкторыя для ўсталёўкі:",
+            "Неабходна: ",
+            "Вольна: ",
+            "Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!",
+            "Памылка ўсталёўкі!",
+            "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.",
+            "Усталёўка спыненая!",
+            "Гульня Тамо Королева на вашым кампутары не выяўленая!",
+            "Тамо Королева. %8 малюначкі.",
+            "Аб праграме",
+            "не вымерана",
         }},
         {{  // the outcomes
             "Не запісана файлаў: %1 з %7. Першы з іх, %2, не ўдалося запісаць: %3",
@@ -463,23 +408,12 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "6  не ўдалося стварыць файл журнала\r\n"
         "7  не ўдалося стварыць акно (няма дысплея)",
     },
-}};
+};
 
-constexpr bool EveryTextGiven() {
-    for (const LanguageBlock& block : kBlocks) {
-        if (block.logName == nullptr || block.digits == nullptr) return false;
-        for (const char* text : block.texts) {
-            if (text == nullptr) return false;
-        }
-        for (const char* text : block.outcomes) {
-            if (text == nullptr) return false;
-        }
-        if (block.notUnderstood == nullptr || block.usage == nullptr) return false;
-    }
-    return true;
-}
-static_assert(EveryTextGiven(), "every language gives every text");
+constexpr LanguageIndex kLanguageCount = std::tuple_size_v<decltype(kLanguageBlocks)>;
+// The two languages the program names: English, the one of any choice no block makes and of the
+// log's outcome, and Russian, the not-found layout's second sentence.
+constexpr LanguageIndex kEnglish = 0;
+constexpr LanguageIndex kRussian = 1;
 
-}  // namespace
-
-const std::array<LanguageBlock, kLanguageCount>& LanguageBlocks() { return kBlocks; }
+const std::array<LanguageBlock, kLanguageCount>& LanguageBlocks();
