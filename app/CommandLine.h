@@ -15,7 +15,7 @@ struct CommandLine {
     bool Unattended() const { return silent || selfDriven; }
     // No box may wait for a click: a bad line is then only printed.
     bool NoBoxes() const { return Unattended() || suppressBoxes; }
-    bool HelpAsked() const { return problem == u"/?"; }
+    bool HelpAsked() const;
     bool WantsLog() const { return logInTemp || !logPath.empty(); }
 };
 

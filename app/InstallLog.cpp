@@ -1,6 +1,7 @@
 #include "app/InstallLog.h"
 
 #include "app/RunOutcome.h"
+#include "core/Switches.h"
 #include "install/FileError.h"
 #include "probe/Discovery.h"
 #include "texts/Languages.h"
@@ -80,7 +81,8 @@ std::string OutcomeText(ExitCode code, const RunTally& tally) {
         case ExitCode::LogNotCreated:
             return "the log file could not be created";
         case ExitCode::NoWindow:
-            return "no window could be made (no display?), so nothing was installed; /S installs without one";
+            return "no window could be made (no display?), so nothing was installed; " +
+                   std::string(kShortSilentSwitch.name) + " installs without one";
     }
     return "unknown outcome";
 }
