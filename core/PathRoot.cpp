@@ -27,15 +27,11 @@ bool IsDeviceForm(std::basic_string_view<Char> path) {
            (path[2] == Char('?') || path[2] == Char('.')) && IsSeparator(path[3]);
 }
 
+// "UNC\" at at, in any case, as the system reads the device form's word for a share.
 template <typename Char>
 bool IsUncAt(std::basic_string_view<Char> path, std::size_t at) {
-    const auto is = [&](const char* word) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (path[at + i] != Char(word[i])) return false;
-        }
-        return true;
-    };
-    return path.size() >= at + 4 && (is("UNC\\") || is("unc\\"));
+    const auto letter = [&](std::size_t i, char lower) { return (path[at + i] | Char(0x20)) == Char(lower); };
+    return path.size() >= at + 4 && letter(0, 'u') && letter(1, 'n') && letter(2, 'c') && path[at + 3] == Char('\\');
 }
 
 // The root of count names from start, each with the separator after it if there is one; none

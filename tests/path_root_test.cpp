@@ -24,6 +24,8 @@ TEST(RootOf, ReadsTheRootAsTheSystemDoesInBothEncodings) {
         {"//server/share/Pics", RootForm::Share, 15, 0},
         {"\\\\?\\UNC\\server\\share\\Pics", RootForm::Share, 21, 0},
         {"\\\\?\\unc\\server\\share", RootForm::Share, 20, 0},
+        {"\\\\?\\Unc\\server\\share", RootForm::Share, 20, 0},
+        {"\\\\?\\UNC/server/share", RootForm::Volume, 8, 0},  // the word wants its backslash
         {"\\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\Pics", RootForm::Volume, 49, 0},
         // A share needs both its names, a volume its one, none of them empty.
         {"\\\\server", RootForm::None, 0, 0},
