@@ -33,6 +33,19 @@ bool IsIgnoredSwitch(const std::u16string& argument) {
     return false;
 }
 
+// A process's handle or id in decimal digits, not 0.
+bool ParseProcessId(const std::u16string& text, std::uint32_t& id) {
+    if (text.empty() || text.size() > 10) return false;
+    std::uint64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9') return false;
+        value = value * 10 + static_cast<std::uint64_t>(c - u'0');
+    }
+    if (value == 0 || value > 0xFFFFFFFFu) return false;
+    id = static_cast<std::uint32_t>(value);
+    return true;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
@@ -48,6 +61,11 @@ CommandLine ParseCommandLine(const std::vector<std::u16string>& arguments) {
             line.silent = true;
         } else if (IsSwitch(argument, kSilentSwitch.name)) {
             line.selfDriven = true;
+        } else if (IsSwitch(argument, kUninstallSwitch.name)) {
+            line.uninstall = true;
+        } else if (StartsWithSwitch(argument, kRemoveCopySwitch) &&
+                   ParseProcessId(argument.substr(kRemoveCopySwitch.size()), line.removeCopyAfter)) {
+            continue;
         } else if (IsSwitch(argument, kSuppressBoxesSwitch.name)) {
             line.suppressBoxes = true;
         } else if (IsIgnoredSwitch(argument)) {

@@ -95,8 +95,10 @@ std::string LogHeaderLine() { return "Tamo pictures setup, unattended install"; 
 
 std::string DialogLogHeaderLine() { return "Tamo pictures setup, install from the dialog"; }
 
+std::string UninstallLogHeaderLine() { return "Tamo pictures setup, uninstall"; }
+
 bool IsInstallLogStart(const std::string& start) {
-    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine()}) {
+    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine(), UninstallLogHeaderLine()}) {
         if (start.compare(0, header.size() + 2, header + "\r\n") == 0) return true;
     }
     return false;

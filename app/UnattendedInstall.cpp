@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/Registration.h"
 #include "app/RunOutcome.h"
 #include "app/StartSequence.h"
 #include "install/InstallRun.h"
@@ -42,7 +43,8 @@ void ProbeAndInstall(SetupStateRecord& state, Services& services, LogSink& log) 
 
 }  // namespace
 
-ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSink& log) {
+ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSink& log,
+                              const ProgramPlaces* places) {
     log.WriteLine(LogHeaderLine());
     try {
         ProbeAndInstall(state, services, log);
@@ -51,6 +53,7 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
         log.WriteLine(StoppedLine(std::current_exception()));
     }
     const ExitCode code = ExitCodeOf(state.run);
+    if (places) RegisterInstall(code, state.found, services, *places, log);
     log.WriteLine(OutcomeLine(code, state.run));
     return code;
 }

@@ -16,9 +16,14 @@ inline constexpr SwitchName kSilentSwitch{"{silent}", "/SILENT"};
 inline constexpr SwitchName kLogToSwitch{"{log=}", "/LOG="};  // the log's path follows it
 inline constexpr SwitchName kLogSwitch{"{log}", "/LOG"};
 inline constexpr SwitchName kSuppressBoxesSwitch{"{suppressmsgboxes}", "/SUPPRESSMSGBOXES"};
+inline constexpr SwitchName kUninstallSwitch{"{uninstall}", "/UNINSTALL"};
 inline constexpr SwitchName kHelpSwitch{"{help}", "/?"};
 inline constexpr std::array kSwitchNames{kShortSilentSwitch, kVerySilentSwitch, kSilentSwitch, kLogToSwitch,
-                                         kLogSwitch,         kSuppressBoxesSwitch, kHelpSwitch};
+                                         kLogSwitch,         kSuppressBoxesSwitch, kUninstallSwitch, kHelpSwitch};
+
+// The program's own: the temporary copy an uninstall starts to remove the kept copy, given the
+// handle of the process it waits for. No usage text names it.
+inline constexpr std::string_view kRemoveCopySwitch = "/REMOVECOPY=";
 
 // What launchers pass to other installers: accepted, changing nothing. A usage text names them
 // all, joined by ", ", where it holds this place.

@@ -47,32 +47,59 @@ std::vector<std::string> InstalledFileNames() {
 }
 
 std::string NewFilePath(const ProbeFindings& found, const char* name) {
-    return PicturesFolderPath(found, (kNewFilePrefix + BareName(name)).c_str());
+    return NewFileBeside(PicturesFolderPath(found, BareName(name).c_str()));
 }
 
-bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
-                             const void* data, std::size_t count, InstallView& view) {
-    const std::string path = PicturesFolderPath(found, name);
-    const std::string newPath = NewFilePath(found, name);
-    tally.lastTriedPath = path;
+std::string NewFileBeside(const std::string& path) {
+    const std::size_t slash = path.find_last_of('\\');
+    if (slash == std::string::npos) return kNewFilePrefix + path;
+    // A picture's name brings its own backslash: the folder ends before the run of them.
+    const std::size_t folderEnd = path.find_last_not_of('\\', slash);
+    const std::string folder = folderEnd == std::string::npos ? std::string() : path.substr(0, folderEnd + 1);
+    return folder + "\\" + kNewFilePrefix + path.substr(slash + 1);
+}
+
+PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count) {
+    const std::string newPath = NewFileBeside(path);
     OpenedFile made = CreateNewFile(files, newPath);
-    if (!made.file) {
-        view.FileAttempted(path, WriteOutcome::Skipped, made.error);
-        return false;
-    }
+    if (!made.file) return {PutStage::NotCreated, made.error};
     std::uint32_t code = made.file->Write(data, count);
     const bool atClose = code == 0;
     if (atClose) code = made.file->Close();
     if (code) {
         made.file.reset();
         files.Remove(newPath.c_str());
-        throw FileError(path, code, files.DescribeError(code), atClose);
+        return {atClose ? PutStage::CloseFailed : PutStage::WriteFailed, code};
     }
     if ((code = files.PutInPlace(newPath.c_str(), path.c_str()))) {
         files.Remove(newPath.c_str());
-        view.FileAttempted(path, WriteOutcome::Skipped, code);
-        return false;
+        return {PutStage::NotPlaced, code};
     }
-    view.FileAttempted(path, WriteOutcome::Written, 0);
-    return true;
+    return {};
+}
+
+std::uint32_t RemoveName(Files& files, const std::string& path) {
+    const PutResult put = PutFileWhole(files, path, "", 0);
+    if (put.stage != PutStage::Done) return put.code;
+    return files.Remove(path.c_str()) ? 0 : 5;  // the system's "access denied"
+}
+
+bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
+                             const void* data, std::size_t count, InstallView& view) {
+    const std::string path = PicturesFolderPath(found, name);
+    tally.lastTriedPath = path;
+    const PutResult put = PutFileWhole(files, path, data, count);
+    switch (put.stage) {
+        case PutStage::Done:
+            view.FileAttempted(path, WriteOutcome::Written, 0);
+            return true;
+        case PutStage::WriteFailed:
+        case PutStage::CloseFailed:
+            throw FileError(path, put.code, files.DescribeError(put.code), put.stage == PutStage::CloseFailed);
+        case PutStage::NotCreated:
+        case PutStage::NotPlaced:
+            break;
+    }
+    view.FileAttempted(path, WriteOutcome::Skipped, put.code);
+    return false;
 }

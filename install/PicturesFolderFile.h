@@ -21,6 +21,27 @@ std::vector<std::string> InstalledFileNames();
 // game reads it and a killed run's leftover is known by its form.
 std::string NewFilePath(const ProbeFindings& found, const char* name);
 
+// The new file that is put in path's place: the fixed prefix and the name, beside it.
+std::string NewFileBeside(const std::string& path);
+
+// What putting a file in place whole came to, and the system's code where it stopped.
+enum class PutStage : std::uint8_t { Done, NotCreated, WriteFailed, CloseFailed, NotPlaced };
+struct PutResult {
+    PutStage stage = PutStage::Done;
+    std::uint32_t code = 0;
+};
+
+// Writes count bytes into a new file beside path (NewFileBeside; a leftover of that name is
+// removed first), closes it and puts it in path's place in one step, so path holds either what
+// it held or the new file whole, and a link at path is replaced, never written through. The new
+// file is gone afterwards whatever happened.
+PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count);
+
+// Takes whatever has the name away without reaching through it: a new empty file of this run
+// is put in its place and removed, since removing a link removes what it points at (Wine). 0 or
+// the system's code; the name keeps what it had on failure.
+std::uint32_t RemoveName(Files& files, const std::string& path);
+
 // Writes count bytes from data as the file name in the pictures folder, building the path in
 // tally.lastTriedPath: the bytes go whole into a new file (NewFilePath; a leftover of that name is
 // removed first), which is closed and then put in name's place in one step, so the name holds

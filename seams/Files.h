@@ -39,6 +39,12 @@ public:
     // the file, kFolderInPlaceError when a folder has the name; from stays on failure.
     virtual std::uint32_t PutInPlace(const char* from, const char* to) = 0;
     virtual bool Remove(const char* path) = 0;
+    // True when anything has the name: a file, a folder, a link.
+    virtual bool Exists(const char* path) = 0;
+    // Makes the folder; 0 also when a folder has the name already, else the system's code.
+    virtual std::uint32_t MakeFolder(const char* path) = 0;
+    // Removes the folder when it is empty; false otherwise.
+    virtual bool RemoveEmptyFolder(const char* path) = 0;
     // The system's text for an error code, UTF-8, for messages and logs.
     virtual std::string DescribeError(std::uint32_t error) = 0;
 };

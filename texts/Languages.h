@@ -65,6 +65,9 @@ inline constexpr std::array kLanguageBlocks{
             "A folder has the file's name: move or rename the folder %5, then run the setup again.",
             "The pictures folder's path is longer than the system can use, so nothing was written.",
             "Make sure the pictures folder exists and can be written to, then run the setup again.",
+            "Remove the additional pictures of the game Tamo from this computer?",
+            "The additional pictures were removed.",
+            "Kept: %1 of the %7 files, as they are not those this setup wrote or another program uses them. The first: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Not understood: %1",
@@ -86,6 +89,11 @@ inline constexpr std::array kLanguageBlocks{
         "{suppressmsgboxes}\r\n"
         "   No message box: a bad command line\r\n"
         "   is only printed.\r\n"
+        "{uninstall}\r\n"
+        "   Removes the files this version wrote\r\n"
+        "   (others stay), its entry and its copy;\r\n"
+        "   with {s}, {verysilent} or {silent} it\r\n"
+        "   asks nothing.\r\n"
         "{accepted}\r\n"
         "   Accepted, no effect.\r\n"
         "{help}\r\n"
@@ -99,7 +107,9 @@ inline constexpr std::array kLanguageBlocks{
         "4  bad command line, or {help}\r\n"
         "5  cancelled in the dialog before installing\r\n"
         "6  the log file could not be created\r\n"
-        "7  no window could be made (no display)",
+        "7  no window could be made (no display)\r\n"
+        "After {uninstall}: 0 all removed, 2 some\r\n"
+        "   kept; 4, 5 and 6 as above.",
     },
     LanguageBlock{  // Russian
         "Russian",  // the log's name
@@ -142,6 +152,9 @@ inline constexpr std::array kLanguageBlocks{
             "На месте файла находится папка с тем же именем: переместите или переименуйте папку %5 и запустите установку снова.",
             "Путь к папке для картинок длиннее, чем допускает система, поэтому ничего не записано.",
             "Проверьте, что папка для картинок существует и доступна для записи, и запустите установку снова.",
+            "Удалить дополнительные картинки для игры Тамо с этого компьютера?",
+            "Дополнительные картинки удалены.",
+            "Оставлено файлов: %1 из %7 — они не те, что записала эта программа установки, или их использует другая программа. Первый: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распознано: %1",
@@ -163,6 +176,11 @@ inline constexpr std::array kLanguageBlocks{
         "{suppressmsgboxes}\r\n"
         "   Без сообщений: ошибка в командной строке\r\n"
         "   только печатается.\r\n"
+        "{uninstall}\r\n"
+        "   Удаляет файлы, записанные этой версией\r\n"
+        "   (другие остаются), её запись и копию;\r\n"
+        "   с {s}, {verysilent} или {silent} ничего\r\n"
+        "   не спрашивает.\r\n"
         "{accepted}\r\n"
         "   Принимаются, ничего не меняют.\r\n"
         "{help}\r\n"
@@ -176,7 +194,9 @@ inline constexpr std::array kLanguageBlocks{
         "4  ошибка в командной строке или {help}\r\n"
         "5  окно закрыто до установки\r\n"
         "6  не удалось создать файл журнала\r\n"
-        "7  не удалось создать окно (нет дисплея)",
+        "7  не удалось создать окно (нет дисплея)\r\n"
+        "После {uninstall}: 0 всё удалено, 2 часть\r\n"
+        "   оставлена; 4, 5 и 6 как выше.",
     },
     LanguageBlock{  // Esperanto
         "Esperanto",  // the log's name
@@ -218,6 +238,9 @@ inline constexpr std::array kLanguageBlocks{
             "Dosierujo havas la nomon de la dosiero: movu aŭ alinomu la dosierujon %5, kaj poste lanĉu la instaladon denove.",
             "La vojo de la bildoteko estas pli longa ol la sistemo povas uzi, do nenio estas skribita.",
             "Certigu, ke la bildoteko ekzistas kaj estas skribebla, kaj poste lanĉu la instaladon denove.",
+            "Ĉu forigi la aldonbildojn de Tamo el ĉi tiu komputero?",
+            "La aldonbildoj estas forigitaj.",
+            "Restis %1 el la %7 dosieroj, ĉar ili ne estas tiuj, kiujn ĉi tiu instalilo skribis, aŭ alia programo uzas ilin. La unua: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Ne komprenita: %1",
@@ -241,6 +264,11 @@ inline constexpr std::array kLanguageBlocks{
         "{suppressmsgboxes}\r\n"
         "   Neniu mesaĝujo: malĝusta komandlinio\r\n"
         "   estas nur presata.\r\n"
+        "{uninstall}\r\n"
+        "   Forigas la dosierojn de ĉi tiu versio\r\n"
+        "   (aliaj restas), ĝian eniron kaj kopion;\r\n"
+        "   kun {s}, {verysilent} aŭ {silent} ĝi\r\n"
+        "   demandas nenion.\r\n"
         "{accepted}\r\n"
         "   Akceptataj, sen efiko.\r\n"
         "{help}\r\n"
@@ -254,7 +282,9 @@ inline constexpr std::array kLanguageBlocks{
         "4  malĝusta komandlinio, aŭ {help}\r\n"
         "5  la fenestro fermiĝis antaŭ la instalado\r\n"
         "6  la protokola dosiero ne kreeblis\r\n"
-        "7  neniu fenestro kreeblis (sen ekrano)",
+        "7  neniu fenestro kreeblis (sen ekrano)\r\n"
+        "Post {uninstall}: 0 ĉio forigita, 2 iuj\r\n"
+        "   restis; 4, 5 kaj 6 kiel supre.",
     },
     LanguageBlock{  // Ukrainian
         "Ukrainian",  // the log's name
@@ -296,6 +326,9 @@ inline constexpr std::array kLanguageBlocks{
             "На місці файлу є тека з такою ж назвою: перемістіть або перейменуйте теку %5 і запустіть установку знову.",
             "Шлях до теки для малюнків довший, ніж дозволяє система, тому нічого не записано.",
             "Перевірте, що тека для малюнків існує і доступна для запису, і запустіть установку знову.",
+            "Видалити додаткові картинки для гри Тамо з цього комп’ютера?",
+            "Додаткові картинки видалено.",
+            "Залишено файлів: %1 з %7 — це не ті, що записала ця програма встановлення, або їх використовує інша програма. Перший: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не розпізнано: %1",
@@ -317,6 +350,11 @@ inline constexpr std::array kLanguageBlocks{
         "{suppressmsgboxes}\r\n"
         "   Без повідомлень: помилка в командному\r\n"
         "   рядку лише друкується.\r\n"
+        "{uninstall}\r\n"
+        "   Видаляє файли, записані цією версією\r\n"
+        "   (інші лишаються), її запис і копію;\r\n"
+        "   з {s}, {verysilent} або {silent} нічого\r\n"
+        "   не питає.\r\n"
         "{accepted}\r\n"
         "   Приймаються, нічого не змінюють.\r\n"
         "{help}\r\n"
@@ -330,7 +368,9 @@ inline constexpr std::array kLanguageBlocks{
         "4  помилка в командному рядку або {help}\r\n"
         "5  вікно закрито до установки\r\n"
         "6  не вдалося створити файл журналу\r\n"
-        "7  не вдалося створити вікно (немає дисплея)",
+        "7  не вдалося створити вікно (немає дисплея)\r\n"
+        "Після {uninstall}: 0 усе видалено, 2 частину\r\n"
+        "   залишено; 4, 5 і 6 як вище.",
     },
     LanguageBlock{  // Belarusian
         "Belarusian",  // the log's name
@@ -373,6 +413,9 @@ inline constexpr std::array kLanguageBlocks{
             "На месцы файла ёсць папка з такой жа назвай: перамясціце або перайменуйце папку %5 і запусціце ўсталёўку зноў.",
             "Шлях да папкі для малюначкаў даўжэйшы, чым дазваляе сістэма, таму нічога не запісана.",
             "Праверце, што папка для малюначкаў існуе і даступная для запісу, і запусціце ўсталёўку зноў.",
+            "Выдаліць дадатковыя карцінкі для гульні Тамо з гэтага камп’ютара?",
+            "Дадатковыя карцінкі выдалены.",
+            "Пакінута файлаў: %1 з %7 — гэта не тыя, што запісала гэтая праграма ўсталявання, або іх выкарыстоўвае іншая праграма. Першы: %2",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распазнана: %1",
@@ -394,6 +437,11 @@ inline constexpr std::array kLanguageBlocks{
         "{suppressmsgboxes}\r\n"
         "   Без паведамленняў: памылка ў камандным\r\n"
         "   радку толькі друкуецца.\r\n"
+        "{uninstall}\r\n"
+        "   Выдаляе файлы, запісаныя гэтай версіяй\r\n"
+        "   (іншыя застаюцца), яе запіс і копію;\r\n"
+        "   з {s}, {verysilent} або {silent} нічога\r\n"
+        "   не пытае.\r\n"
         "{accepted}\r\n"
         "   Прымаюцца, нічога не мяняюць.\r\n"
         "{help}\r\n"
@@ -407,7 +455,9 @@ inline constexpr std::array kLanguageBlocks{
         "4  памылка ў камандным радку або {help}\r\n"
         "5  акно закрыта да ўсталёўкі\r\n"
         "6  не ўдалося стварыць файл журнала\r\n"
-        "7  не ўдалося стварыць акно (няма дысплея)",
+        "7  не ўдалося стварыць акно (няма дысплея)\r\n"
+        "Пасля {uninstall}: 0 усё выдалена, 2 частку\r\n"
+        "   пакінута; 4, 5 і 6 як вышэй.",
     },
 };
 

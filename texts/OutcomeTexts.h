@@ -23,9 +23,12 @@ enum class OutcomeTextId : std::uint8_t {
     FolderInPlaceAdvice,  // %5: after a skip because a folder has the file's name
     PathTooLongAdvice,  // after a skip because the folder's path is too long for the system
     FolderAdvice,       // after NoneWritten for any other reason
+    UninstallQuestion,  // the one question before an uninstall from the dialog
+    Uninstalled,        // after an uninstall that kept nothing
+    UninstallKept,      // %1 %2 %7: after an uninstall that kept files, %2 the first
 };
 
-constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::FolderAdvice) + 1;
+constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::UninstallKept) + 1;
 
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id);
 

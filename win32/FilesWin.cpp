@@ -169,6 +169,31 @@ std::uint32_t FilesWin::PutInPlace(const char* from, const char* to) {
 
 bool FilesWin::Remove(const char* path) { return DeleteFileW(SystemPath(path).c_str()) != 0; }
 
+bool FilesWin::Exists(const char* path) { return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::uint32_t FilesWin::MakeFolder(const char* path) {
+    const std::wstring systemPath = HeldPath(path);
+    if (systemPath.empty()) return kPathTooLongError;
+    if (CreateDirectoryW(systemPath.c_str(), nullptr)) return 0;
+    const std::uint32_t error = FailureCode();
+    const DWORD attributes = GetFileAttributesW(systemPath.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return 0;
+    }
+    return error;
+}
+
+// Not a link: Wine's RemoveDirectoryW on a link to a folder removes the folder it points at.
+bool FilesWin::RemoveEmptyFolder(const char* path) {
+    const std::wstring systemPath = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(systemPath.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        return false;
+    }
+    return RemoveDirectoryW(systemPath.c_str()) != 0;
+}
+
 std::string FilesWin::DescribeError(std::uint32_t error) {
     wchar_t text[512];
     DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,

@@ -61,8 +61,8 @@ bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, Services& servic
     return false;
 }
 
-int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log) {
-    return Finish(RunUnattendedInstall(state, services, log), state.run);
+int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log, const ProgramPlaces& places) {
+    return Finish(RunUnattendedInstall(state, services, log, &places), state.run);
 }
 
 int RefuseWithoutWindow(unsigned long error, const RunTally& tally, LogSink& log, Files& files) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     OpenedFile CreateNewForWrite(const char* path) override;
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
+    bool Exists(const char* path) override;
+    std::uint32_t MakeFolder(const char* path) override;
+    bool RemoveEmptyFolder(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 
     std::vector<std::string> reads;  // every path given to ReadHead, as given
@@ -32,4 +36,5 @@ private:
     };
     static std::string Key(const std::string& path);
     std::map<std::string, Entry> files_;
+    std::set<std::string> folders_;  // made by MakeFolder
 };
