@@ -196,6 +196,13 @@ TEST(InstallLog, SaysWhyEachGameKeyWasPassedOver) {
         EXPECT_EQ(lines[1], "game key: Tamo King");
     }
 
+    // Keys after the 48th do not matter once a game was found among the first.
+    SetupStateRecord found = FoundGame();
+    found.found.moreGameKeys = true;
+    for (const std::string& line : FoundLines(found.found, found.texts.languageIndex)) {
+        EXPECT_EQ(line.find("only the first 48"), std::string::npos) << line;
+    }
+
     ProbeFindings none;
     none.passedOverKeys = {{"Key 100", PassedOver::NotAGameName, ""}, {"Tamo X", PassedOver::NoCommandLine, ""}};
     none.moreGameKeys = true;
