@@ -5,20 +5,25 @@
 // tail (the reasons of a held and a protected file given on their own).
 #include <string>
 
+#include "core/Version.h"
+
 constexpr char kFixedTitle[] = "The additional pictures Tamo King Setup";
 constexpr char kNotFoundEnglish[] = "There are no the game Tamo King onto your system!";
 constexpr char kNotFoundRussian[] = "Игра Тамо Королева на вашем компьютере не обнаружена!";
 constexpr char kDownload[] = "Download the game Tamo for free right now from web:";
 constexpr char kRequiredFigure[] = "  11040 Kb";
 constexpr char kAboutCaption[] = "About Ondrel";
-constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v9.0";
+constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v" SETUP_VERSION_SHOWN;  // the version as shown
 constexpr char kAboutCopyright[] = "Copyright (C) 2026 Tolvaren";
 constexpr char kAboutRights[] = "All rights reserved.";
 constexpr char kGamesEn[] = "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others";
 constexpr char kGamesRu[] = "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.";
 
+// One language, one block: a case that runs every language takes it from here.
 struct LanguageTexts {
     const char* code;  // en ru eo uk be
+    const char* langFile;       // a digit of curlanguage.txt that chooses it
+    const char* notUnderstood;  // the usage box's first line, before the argument
     const char* title;
     const char* ok;
     const char* cancel;
@@ -45,7 +50,7 @@ struct LanguageTexts {
 };
 
 constexpr LanguageTexts kLanguageTexts[] = {
-    {"en",
+    {"en", "2", "Not understood: ",
      "The additional pictures Tamo King Setup",
      "OK",
      "Cancel",
@@ -70,7 +75,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Another program is using the file.",
      "Access is denied.",
     },
-    {"ru",
+    {"ru", "4", "Не распознано: ",
      "Установка дополнительных картинок для игры",
      "Установить",
      "Отмена",
@@ -95,7 +100,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Файл используется другой программой.",
      "Отказано в доступе.",
     },
-    {"eo",
+    {"eo", "3", "Ne komprenita: ",
      "Instalo aldonbildoj de Tamo King",
      "Instalado",
      "Rifuzo",
@@ -120,7 +125,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Alia programo uzas la dosieron.",
      "Aliro estas rifuzita.",
     },
-    {"uk",
+    {"uk", "5", "Не розпізнано: ",
      "Установка додаткових картинок Тамо Королева",
      "Установити",
      "Відміна",
@@ -145,7 +150,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Файл використовується іншою програмою.",
      "Доступ заборонено.",
     },
-    {"be",
+    {"be", "8", "Не распазнана: ",
      "Усталёўка дадатковых малюначкаў для гульні",
      "Усталяваць",
      "Адмена",
