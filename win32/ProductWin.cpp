@@ -167,12 +167,41 @@ int RunUninstallCommand(const CommandLine& line, Services& services, const Progr
     return static_cast<int>(code);
 }
 
+namespace {
+
+// Should its delete-on-close not take this file once it has ended (a system that keeps a file
+// while its program's image is still mapped), the system's command processor, without a
+// window, removes it as soon as it can, trying for half a minute at most.
+void RemoveThisFileAfterExit(const std::string& self) {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    const std::wstring processor = std::wstring(folder, length) + L"\\cmd.exe";
+    const std::wstring path = L"\"" + Widen(self) + L"\"";
+    // Plain ifs only: Wine's command processor takes no parenthesised block in a loop.
+    std::wstring command = L"\"" + processor + L"\" /d /q /c for /l %i in (1,1,30) do @if exist " + path +
+                           L" del /f /q " + path + L" 2>nul & ping -n 2 127.0.0.1 >nul";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessW(processor.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &started)) {
+        return;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+}
+
+}  // namespace
+
 int RemoveCopyWhenEnded(std::uint32_t processHandle, Files& files, const ProgramPlaces& places) {
     const OwnedKernelHandle ended(reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(processHandle)));
     WaitForSingleObject(ended.Get(), kParentWaitMs);
-    for (int tries = 0; tries < kRemoveTries; ++tries) {
-        if (RemoveProgramCopy(files, places)) return 0;
-        Sleep(kRemoveRetryMs);
+    int code = static_cast<int>(ExitCode::FilesSkipped);
+    for (int tries = 0; tries < kRemoveTries && code != 0; ++tries) {
+        if (RemoveProgramCopy(files, places)) code = 0;
+        else Sleep(kRemoveRetryMs);
     }
-    return static_cast<int>(ExitCode::FilesSkipped);
+    RemoveThisFileAfterExit(places.self);
+    return code;
 }
