@@ -9,6 +9,8 @@
 
 namespace {
 
+// The response is the one a package manager must give that end: a full disk that stopped the
+// run is not a file in use, a run without a game is a missing dependency.
 struct EndState {
     const char* name;
     bool normalLayout;
@@ -17,20 +19,21 @@ struct EndState {
     int written;
     int skipped;
     ExitCode code;
+    const char* response;
 };
 
 }  // namespace
 
 TEST(ExitCode, FollowsTheRecordsEndState) {
     const EndState cases[] = {
-        {"all written", true, true, false, 88, 0, ExitCode::Installed},
-        {"one skipped", true, true, false, 87, 1, ExitCode::FilesSkipped},
-        {"all skipped", true, true, false, 0, 88, ExitCode::FilesSkipped},
-        {"finished short of 88 without a skip", true, true, false, 87, 0, ExitCode::FilesSkipped},
-        {"not found", false, false, false, 0, 0, ExitCode::NoGame},
-        {"ready, closed", true, false, false, 0, 0, ExitCode::Cancelled},
-        {"stopped by an error", true, false, true, 5, 0, ExitCode::WriteFailed},
-        {"stopped after a skip", true, false, true, 5, 1, ExitCode::WriteFailed},
+        {"all written", true, true, false, 88, 0, ExitCode::Installed, nullptr},
+        {"one skipped", true, true, false, 87, 1, ExitCode::FilesSkipped, "fileInUse"},
+        {"all skipped", true, true, false, 0, 88, ExitCode::FilesSkipped, "fileInUse"},
+        {"finished short of 88 without a skip", true, true, false, 87, 0, ExitCode::FilesSkipped, "fileInUse"},
+        {"not found", false, false, false, 0, 0, ExitCode::NoGame, "missingDependency"},
+        {"ready, closed", true, false, false, 0, 0, ExitCode::Cancelled, "cancelledByUser"},
+        {"stopped by an error", true, false, true, 5, 0, ExitCode::WriteFailed, "diskFull"},
+        {"stopped after a skip", true, false, true, 5, 1, ExitCode::WriteFailed, "diskFull"},
     };
     for (const EndState& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,7 +44,23 @@ TEST(ExitCode, FollowsTheRecordsEndState) {
         state.run.filesWritten = c.written;
         state.run.filesSkipped = c.skipped;
         EXPECT_EQ(ExitCodeOf(state.run), c.code);
+        const char* response = MeaningOf(ExitCodeOf(state.run)).response;
+        EXPECT_STREQ(response, c.response);
     }
+}
+
+// The codes no run's tally gives: each is about the line, the log or the window.
+TEST(ExitCode, EveryOtherCodeHasTheResponseOfItsCause) {
+    const std::pair<ExitCode, const char*> cases[] = {
+        {ExitCode::BadCommandLine, "invalidParameter"},
+        {ExitCode::LogNotCreated, "invalidParameter"},
+        {ExitCode::NoWindow, "systemNotSupported"},
+    };
+    for (const auto& [code, response] : cases) EXPECT_STREQ(MeaningOf(code).response, response);
+    for (int code = 1; code <= static_cast<int>(ExitCode::NoWindow); ++code) {
+        EXPECT_NE(MeaningOf(static_cast<ExitCode>(code)).words, nullptr) << code;
+    }
+    EXPECT_EQ(MeaningOf(static_cast<ExitCode>(99)).response, nullptr) << "a number that is no code";
 }
 
 TEST(ExitCode, TheCodesAreTheDocumentedNumbers) {
