@@ -21,7 +21,8 @@ bool AllFilesWritten(const RunTally& tally) {
 
 ExitCode ExitCodeOf(const RunTally& tally) {
     switch (PhaseOf(tally)) {
-        case RunPhase::Stopped: return ExitCode::WriteFailed;
+        case RunPhase::Stopped:
+            return tally.stopCode == kWaitTimedOutError ? ExitCode::FolderBusy : ExitCode::WriteFailed;
         case RunPhase::NotFound: return ExitCode::NoGame;
         case RunPhase::Settling:
         case RunPhase::Done: return AllFilesWritten(tally) ? ExitCode::Installed : ExitCode::FilesSkipped;

@@ -83,6 +83,8 @@ std::string OutcomeText(ExitCode code, const RunTally& tally) {
             return "the log file could not be created";
         case ExitCode::NoWindow:
             return "no window could be made (no display?), so nothing was installed; /S installs without one";
+        case ExitCode::FolderBusy:
+            return StoppedMessage(tally, kEnglish) + " Nothing was written.";
     }
     return "unknown outcome";
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char kNewFilePrefix[] = "~tamo-new-";
+constexpr int kNewNameTries = 4;  // a tag is fresh at each try: a taken name is someone else's
 constexpr int kListNameEnding = 8;  // every list file's name ends in "08", after its list number
 
 std::string BareName(const char* name) {
@@ -14,11 +14,14 @@ std::string BareName(const char* name) {
     return name;
 }
 
-OpenedFile CreateNewFile(Files& files, const std::string& path) {
-    OpenedFile made = files.CreateNewForWrite(path.c_str());
-    // A killed run's leftover; the next create takes the name if nothing else has it.
-    if (!made.file && made.error == kNameTakenError && files.Remove(path.c_str())) {
-        made = files.CreateNewForWrite(path.c_str());
+// A new file of this run's own, its path in newPath. Whatever holds a name already is not
+// opened, followed or removed: another name is tried.
+OpenedFile CreateNewFile(const ProbeFindings& found, Files& files, const char* name, std::string& newPath) {
+    OpenedFile made;
+    for (int attempt = 0; attempt < kNewNameTries; ++attempt) {
+        newPath = NewFilePath(found, files.NewNameTag(), name);
+        made = files.CreateNewForWrite(newPath.c_str());
+        if (made.file || made.error != kNameTakenError) break;
     }
     return made;
 }
@@ -46,16 +49,16 @@ std::vector<std::string> InstalledFileNames() {
     return names;
 }
 
-std::string NewFilePath(const ProbeFindings& found, const char* name) {
-    return PicturesFolderPath(found, (kNewFilePrefix + BareName(name)).c_str());
+std::string NewFilePath(const ProbeFindings& found, const std::string& tag, const char* name) {
+    return PicturesFolderPath(found, (kNewFilePrefix + tag + "-" + BareName(name)).c_str());
 }
 
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view) {
     const std::string path = PicturesFolderPath(found, name);
-    const std::string newPath = NewFilePath(found, name);
     tally.pathBuffer = path;
-    OpenedFile made = CreateNewFile(files, newPath);
+    std::string newPath;
+    OpenedFile made = CreateNewFile(found, files, name, newPath);
     if (!made.file) {
         view.FileAttempted(path, WriteOutcome::Skipped, made.error);
         return false;

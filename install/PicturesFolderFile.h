@@ -17,15 +17,20 @@ std::string GroupListFileName(int listNumber);
 // The 88 names, in the order of the run.
 std::vector<std::string> InstalledFileNames();
 
-// The file the writer fills before it takes name's place: the fixed prefix and the name, so no
-// game reads it and a killed run's leftover is known by its form.
-std::string NewFilePath(const ProbeFindings& found, const char* name);
+// How the names of the writer's new files begin, so no game reads one and a killed run's
+// leftover is known by its form.
+constexpr char kNewFilePrefix[] = "~tamo-new-";
+
+// The file the writer fills before it takes name's place: the prefix, a tag of this run's own
+// (Files::NewNameTag), a hyphen and the name.
+std::string NewFilePath(const ProbeFindings& found, const std::string& tag, const char* name);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
-// tally.pathBuffer: the bytes go whole into a new file (NewFilePath; a leftover of that name is
-// removed first), which is closed and then put in name's place in one step, so the name holds
-// either its old bytes or the new file whole. False, the file skipped and the old one as it
-// was, when the new file cannot be made or put in place. A failed write or close throws
-// FileError for name's path, after removing the new file. Each attempt is told to view.
+// tally.pathBuffer: the bytes go whole into a new file of this run's own (NewFilePath, made new;
+// a name someone else holds is never opened, another tag is tried), which is closed and then
+// put in name's place in one step, so the name holds either its old bytes or the new file
+// whole. False, the file skipped and the old one as it was, when the new file cannot be made or
+// put in place. A failed write or close throws FileError for name's path, after removing the
+// new file. Each attempt is told to view.
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view);

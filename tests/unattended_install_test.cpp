@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <unistd.h>
 
 #include "app/UnattendedInstall.h"
 #include "doubles/DialogRig.h"
@@ -206,4 +208,50 @@ TEST(UnattendedInstall, AnyOtherErrorStopsTheRunWithoutEscaping) {
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
         "failed: out of handles", "outcome: a write error stopped the install; 0 of 88 files written (exit code 3)"}));
+}
+
+// Another run keeps the folder past the wait: nothing is written, and the outcome says why, with
+// a code of its own.
+TEST(UnattendedInstall, AFolderAnotherRunKeepsEndsWithItsOwnCodeAndWritesNothing) {
+    PosixFiles posix;
+    FaultyFiles files(posix);
+    files.holdTimesOut = true;
+    DialogRig rig({}, &files);
+    std::ofstream(rig.PicturesFolder() + "/~tamo-new-1-pi0849tamo") << "another run's new file";
+    RecordingLog log;
+    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FolderBusy);
+    const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+        "failed: " + rig.PicturesFolder() + " (error 258: Error 258.)",
+        "outcome: Another run of the setup is writing into the folder " + rig.PicturesFolder() +
+            " and did not finish in time: let it end, then run the setup again. Nothing was written. (exit code 8)"}));
+    EXPECT_EQ(FilesIn(rig.PicturesFolder()), 1u) << "the other run's file is its own";
+    EXPECT_EQ(files.creates, 0);
+}
+
+// Held, the folder's files of the new files' form are an earlier run's: they go before the run
+// writes, the name itself and never what it points at; a folder or a read-only file stays.
+TEST(UnattendedInstall, AnEarlierRunsLeftoversGoAndNothingTheyPointAtIsTouched) {
+    DialogRig rig;
+    const std::string pictures = rig.PicturesFolder();
+    const std::string outside = rig.folder.Write("outside", "the user's own file");
+    std::ofstream(pictures + "/~tamo-new-pi0849tamo") << "an older version's leftover";
+    std::ofstream(pictures + "/~tamo-new-2a-1-c0808.txt") << "a killed run's leftover";
+    ASSERT_EQ(::symlink(outside.c_str(), (pictures + "/~tamo-new-link").c_str()), 0);
+    ASSERT_EQ(::symlink((outside + ".none").c_str(), (pictures + "/~tamo-new-dangling").c_str()), 0);
+    std::filesystem::create_directory(pictures + "/~tamo-new-folder");
+    std::ofstream(pictures + "/~tamo-new-folder/inside") << "kept";
+    std::ofstream(pictures + "/~tamo-new-read-only") << "kept";
+    std::filesystem::permissions(pictures + "/~tamo-new-read-only", std::filesystem::perms::owner_read);
+    RecordingLog log;
+    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::Installed);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("~tamo-new-", 0) == 0) left.insert(name);
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"~tamo-new-folder", "~tamo-new-read-only"}));
+    EXPECT_EQ(Contents(pictures + "/~tamo-new-folder", "inside"), "kept");
+    EXPECT_EQ(Contents(rig.folder.path(), "outside"), "the user's own file");
+    EXPECT_EQ(FilesIn(pictures), 88u + 1u);
 }

@@ -48,6 +48,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "A folder has the file's name: move or rename the folder %5, then run the setup again.",
             "The pictures folder's path is longer than the system can use, so nothing was written.",
             "Make sure the pictures folder exists and can be written to, then run the setup again.",
+            "Another run of the setup is writing into the folder %5 and did not finish in time: let it end, then run the setup again.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Not understood: %1",
@@ -82,7 +83,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "4  bad command line, or /?\r\n"
         "5  cancelled in the dialog before installing\r\n"
         "6  the log file could not be created\r\n"
-        "7  no window could be made (no display)",
+        "7  no window could be made (no display)\r\n"
+        "8  another setup kept the folder too long",
     },
     {  // Russian
         "Russian",
@@ -150,6 +152,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "На месте файла находится папка с тем же именем: переместите или переименуйте папку %5 и запустите установку снова.",
             "Путь к папке для картинок длиннее, чем допускает система, поэтому ничего не записано.",
             "Проверьте, что папка для картинок существует и доступна для записи, и запустите установку снова.",
+            "Другая установка записывает файлы в папку %5 и не закончила вовремя: дождитесь её окончания и запустите установку снова.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распознано: %1",
@@ -184,7 +187,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "4  ошибка в командной строке или /?\r\n"
         "5  окно закрыто до установки\r\n"
         "6  не удалось создать файл журнала\r\n"
-        "7  не удалось создать окно (нет дисплея)",
+        "7  не удалось создать окно (нет дисплея)\r\n"
+        "8  папку долго занимала другая установка",
     },
     {  // Esperanto
         "Esperanto",
@@ -225,6 +229,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Dosierujo havas la nomon de la dosiero: movu aŭ alinomu la dosierujon %5, kaj poste lanĉu la instaladon denove.",
             "La vojo de la bildoteko estas pli longa ol la sistemo povas uzi, do nenio estas skribita.",
             "Certigu, ke la bildoteko ekzistas kaj estas skribebla, kaj poste lanĉu la instaladon denove.",
+            "Alia instalado skribas en la dosierujon %5 kaj ne finiĝis ĝustatempe: atendu ĝian finon, kaj poste lanĉu la instaladon denove.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Ne komprenita: %1",
@@ -261,7 +266,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "4  malĝusta komandlinio, aŭ /?\r\n"
         "5  la fenestro fermiĝis antaŭ la instalado\r\n"
         "6  la protokola dosiero ne kreeblis\r\n"
-        "7  neniu fenestro kreeblis (sen ekrano)",
+        "7  neniu fenestro kreeblis (sen ekrano)\r\n"
+        "8  alia instalado longe okupis la dosierujon",
     },
     {  // Ukrainian
         "Ukrainian",
@@ -326,6 +332,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "На місці файлу є тека з такою ж назвою: перемістіть або перейменуйте теку %5 і запустіть установку знову.",
             "Шлях до теки для малюнків довший, ніж дозволяє система, тому нічого не записано.",
             "Перевірте, що тека для малюнків існує і доступна для запису, і запустіть установку знову.",
+            "Інша установка записує файли до теки %5 і не завершилася вчасно: дочекайтеся її завершення і запустіть установку знову.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не розпізнано: %1",
@@ -360,7 +367,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "4  помилка в командному рядку або /?\r\n"
         "5  вікно закрито до установки\r\n"
         "6  не вдалося створити файл журналу\r\n"
-        "7  не вдалося створити вікно (немає дисплея)",
+        "7  не вдалося створити вікно (немає дисплея)\r\n"
+        "8  теку надто довго займала інша установка",
     },
     {  // Belarusian
         "Belarusian",
@@ -427,6 +435,7 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "На месцы файла ёсць папка з такой жа назвай: перамясціце або перайменуйце папку %5 і запусціце ўсталёўку зноў.",
             "Шлях да папкі для малюначкаў даўжэйшы, чым дазваляе сістэма, таму нічога не запісана.",
             "Праверце, што папка для малюначкаў існуе і даступная для запісу, і запусціце ўсталёўку зноў.",
+            "Іншая ўсталёўка запісвае файлы ў папку %5 і не скончылася своечасова: дачакайцеся яе заканчэння і запусціце ўсталёўку зноў.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распазнана: %1",
@@ -461,7 +470,8 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "4  памылка ў камандным радку або /?\r\n"
         "5  акно закрыта да ўсталёўкі\r\n"
         "6  не ўдалося стварыць файл журнала\r\n"
-        "7  не ўдалося стварыць акно (няма дысплея)",
+        "7  не ўдалося стварыць акно (няма дысплея)\r\n"
+        "8  папку доўга займала іншая ўсталёўка",
     },
 }};
 

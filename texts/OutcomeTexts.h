@@ -23,9 +23,10 @@ enum class OutcomeTextId : std::uint8_t {
     FolderInPlaceAdvice,  // %5: after a skip because a folder has the file's name
     PathTooLongAdvice,  // after a skip because the folder's path is too long for the system
     FolderAdvice,       // after NoneWritten for any other reason
+    FolderBusy,         // %5: another run kept the pictures folder past the wait; box and message
 };
 
-constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::FolderAdvice) + 1;
+constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::FolderBusy) + 1;
 
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id);
 

@@ -208,6 +208,8 @@ ExpectedReturnCodes:
     ReturnResponse: invalidParameter
   - InstallerReturnCode: 7    # no window could be made (no display)
     ReturnResponse: systemNotSupported
+  - InstallerReturnCode: 8    # another run kept the pictures folder past the wait
+    ReturnResponse: installInProgress
 UpgradeBehavior: install
 ElevationRequirement: elevationProhibited
 ReleaseDate: $(quoted "$release_date")

@@ -60,4 +60,13 @@ std::uint32_t FaultyFiles::PutInPlace(const char* from, const char* to) {
 
 bool FaultyFiles::Remove(const char* path) { return inner_.Remove(path); }
 
+std::string FaultyFiles::NewNameTag() { return tagsGiven < tags.size() ? tags[tagsGiven++] : inner_.NewNameTag(); }
+
+HeldFolder FaultyFiles::HoldFolder(const char* folder) {
+    if (holdTimesOut) return {nullptr, kWaitTimedOutError};
+    return inner_.HoldFolder(folder);
+}
+
+void FaultyFiles::RemoveLeftovers(const char* folder, const char* prefix) { inner_.RemoveLeftovers(folder, prefix); }
+
 std::string FaultyFiles::DescribeError(std::uint32_t error) { return inner_.DescribeError(error); }

@@ -21,6 +21,9 @@ public:
     OpenedFile CreateNewForWrite(const char* path) override;
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
+    std::string NewNameTag() override { return std::to_string(++tags_); }
+    HeldFolder HoldFolder(const char*) override { return {std::make_unique<FolderHold>(), 0}; }
+    void RemoveLeftovers(const char* folder, const char* prefix) override;
     std::string DescribeError(std::uint32_t error) override;
 
     std::vector<std::string> reads;  // every path given to ReadHead, as given
@@ -32,4 +35,5 @@ private:
     };
     static std::string Key(const std::string& path);
     std::map<std::string, Entry> files_;
+    int tags_ = 0;
 };
