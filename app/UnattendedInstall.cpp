@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "app/RunOutcome.h"
-#include "app/StartSequence.h"
 #include "install/InstallRun.h"
 
 namespace {
@@ -28,10 +27,9 @@ private:
     LogSink& log_;
 };
 
-// The dialog's start and install command without its window: the probe and the texts, then the
-// run into the tally.
-void ProbeAndInstall(SetupStateRecord& state, Services& services, LogSink& log) {
-    state.run.normalLayout = RunStartProbe(state.found, state.texts, services);
+// The dialog's install command without its window: what the start found, then the run into
+// the tally.
+void Install(SetupStateRecord& state, Services& services, LogSink& log) {
     for (const std::string& line : FoundLines(state.found, state.texts.languageIndex)) log.WriteLine(line);
     if (!state.run.normalLayout) return;
     LoggingInstallView view(state.run, services.files, log);
@@ -45,7 +43,7 @@ void ProbeAndInstall(SetupStateRecord& state, Services& services, LogSink& log) 
 ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSink& log) {
     log.WriteLine(LogHeaderLine());
     try {
-        ProbeAndInstall(state, services, log);
+        Install(state, services, log);
     } catch (...) {  // logged, not shown: nobody is there to see a box
         NoteRunStopped(state.run, std::current_exception());
         log.WriteLine(StoppedLine(std::current_exception()));

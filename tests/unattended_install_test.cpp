@@ -7,6 +7,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "app/StartSequence.h"
 #include "app/UnattendedInstall.h"
 #include "doubles/DialogRig.h"
 #include "doubles/FaultyFiles.h"
@@ -53,13 +54,19 @@ std::size_t FilesIn(const std::string& folder) {
     return count;
 }
 
+// The program's start: the probe, then the unattended run.
+ExitCode ProbedAndInstalled(DialogRig& rig, LogSink& log) {
+    RunStart(rig.state, rig.services);
+    return RunUnattendedInstall(rig.state, rig.services, log);
+}
+
 }  // namespace
 
 TEST(UnattendedInstall, FullRunLogsWhatWasFoundEveryFileAndTheOutcome) {
     DialogRig rig({true, true, true, true, "8"});
     const std::vector<std::string> drawnBefore = rig.window.log->entries;
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::Installed);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::Installed);
 
     const std::string pictures = rig.PicturesFolder();
     std::vector<std::string> want = {
@@ -90,7 +97,7 @@ TEST(UnattendedInstall, WritesWhatTheDialogWrites) {
     dialogRig.dialog.OnOK();
     DialogRig silentRig;
     NoLog log;
-    ASSERT_EQ(RunUnattendedInstall(silentRig.state, silentRig.services, log), ExitCode::Installed);
+    ASSERT_EQ(ProbedAndInstalled(silentRig, log), ExitCode::Installed);
 
     for (const std::string& name : PlanFileNames()) {
         const std::string written = Contents(silentRig.PicturesFolder(), name);
@@ -117,7 +124,7 @@ TEST(UnattendedInstall, NoCompleteGameInstallsNothing) {
         SCOPED_TRACE(c.name);
         DialogRig rig(c.setup);
         RecordingLog log;
-        EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::NoGame);
+        EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::NoGame);
         ASSERT_EQ(log.lines.size(), 1 + c.foundLines + 1);
         EXPECT_EQ(log.lines.back(), "outcome: no complete game installation found (exit code 1)");
         EXPECT_TRUE(Starting(log.lines, "written").empty());
@@ -154,7 +161,7 @@ TEST(UnattendedInstall, AFolderValueThatIsNotAFullPathIsNotFoundAndNothingIsWrit
         rig.registry.SetString(pictures ? kCommonFilesKeyPath : std::string(kMakerKeyPath) + "\\Tamo King",
                                c.valueName, c.value);
         RecordingLog log;
-        EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::NoGame);
+        EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::NoGame);
         EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), c.line), log.lines.end());
         EXPECT_TRUE(Starting(log.lines, "written").empty());
         EXPECT_TRUE(Starting(log.lines, "skipped").empty());
@@ -165,7 +172,7 @@ TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
     DialogRig rig;
     std::filesystem::create_directory(rig.PicturesFolder() + "/pi0850tamo");
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FilesSkipped);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::FilesSkipped);
 
     EXPECT_EQ(Starting(log.lines, "skipped"), (std::vector<std::string>{
         "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 336: An operation is not supported on a "
@@ -183,7 +190,7 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
     files.failWrite = 4;
     DialogRig rig({}, &files);
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::WriteFailed);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::WriteFailed);
 
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
@@ -204,7 +211,7 @@ TEST(UnattendedInstall, AnyOtherErrorStopsTheRunWithoutEscaping) {
     ThrowingFiles files;
     DialogRig rig({}, &files);
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::WriteFailed);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::WriteFailed);
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
         "failed: out of handles", "outcome: a write error stopped the install; 0 of 88 files written (exit code 3)"}));
@@ -219,7 +226,7 @@ TEST(UnattendedInstall, AFolderAnotherRunKeepsEndsWithItsOwnCodeAndWritesNothing
     DialogRig rig({}, &files);
     std::ofstream(rig.PicturesFolder() + "/~tamo-new-1-pi0849tamo") << "another run's new file";
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FolderBusy);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::FolderBusy);
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
         "failed: " + rig.PicturesFolder() + " (error 258: Error 258.)",
@@ -244,7 +251,7 @@ TEST(UnattendedInstall, AnEarlierRunsLeftoversGoAndNothingTheyPointAtIsTouched) 
     std::ofstream(pictures + "/~tamo-new-read-only") << "kept";
     std::filesystem::permissions(pictures + "/~tamo-new-read-only", std::filesystem::perms::owner_read);
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::Installed);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::Installed);
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
         const std::string name = entry.path().filename().string();

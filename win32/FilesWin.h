@@ -9,10 +9,6 @@
 // A path as the system's file calls take it (PathForSystemCalls, with the system's full path).
 std::wstring SystemFilePath(std::u16string path);
 
-// The path in one spelling for comparing places: full, every folder and (when it exists) the
-// file in its long form, one backslash between names, upper case; without the "\\?\" prefix.
-std::wstring ComparablePath(const std::u16string& path);
-
 // Files through the wide file API; paths and the system's texts are UTF-8 in the core.
 class FilesWin : public Files {
 public:

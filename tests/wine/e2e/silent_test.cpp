@@ -347,7 +347,8 @@ TEST_F(Silent, LogsThatCannotBeCreated) {
 }
 
 // A log at the place of one of the run's files, in any spelling (case, separators, the short
-// form of a picture already there), is refused before anything is written: the file stays.
+// form of a picture already there, the device and Unix root forms, a name of the new files'
+// form), is refused before anything is written: the file stays.
 TEST_F(Silent, LogAtAFilesPlace) {
     EXPECT_EQ(Run({L"/S"}).code, 0u);
     const std::string picture = world.pictures + "\\pi0849tamo";
@@ -355,7 +356,13 @@ TEST_F(Silent, LogAtAFilesPlace) {
     GetShortPathNameW(W(picture).c_str(), shortForm, MAX_PATH);
     std::string upper = world.pictures + "\\PI0850TAMO";
     std::string slashed = world.pictures + "/c0908.txt";
-    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm)}) {
+    std::string unixForm = "Z:" + files::UnixPath(world.pictures);
+    for (char& c : unixForm) {
+        if (c == '/') c = '\\';
+    }
+    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm),
+                                      "\\\\.\\" + picture, unixForm + "\\pi0849tamo", unixForm + "\\c0808.txt",
+                                      world.pictures + "\\~tamo-new-c0808.txt"}) {
         SCOPED_TRACE(target);
         const std::string before = files::Listing(world.pictures);
         const Outcome o = Run({L"/S", W("/LOG=" + target)});
@@ -365,8 +372,15 @@ TEST_F(Silent, LogAtAFilesPlace) {
         EXPECT_EQ(files::Listing(world.pictures), before) << "the pictures folder changed";
     }
     EmptyPictures();
+    for (const std::string& target : {picture, unixForm + "\\pi0849tamo"}) {
+        const Outcome o = Run({L"/S", W("/LOG=" + target)});
+        EXPECT_EQ(o.code, 6u) << "a picture not there yet: " << target;
+        EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written: " << target;
+    }
+    // The folder's value with a backslash after it names the same place.
+    ASSERT_TRUE(reg::SetString(std::string(kMakerKey) + "\\CommonFiles", "Pictures", world.pictures + "\\"));
     const Outcome o = Run({L"/S", W("/LOG=" + picture)});
-    EXPECT_EQ(o.code, 6u) << "a picture not there yet";
+    EXPECT_EQ(o.code, 6u) << "a folder value ending in a backslash";
     EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written";
 }
 
