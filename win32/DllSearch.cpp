@@ -70,3 +70,8 @@ HMODULE LoadSystemLibrary(const wchar_t* name, SearchFlags flags) {
     // From the system folder, the library's own imports are looked for there too.
     return path.empty() ? nullptr : LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
+
+void LoadLateSystemLibraries() {
+    const SearchFlags flags = SearchFlagsOfThisSystem();
+    for (const wchar_t* name : {L"msimg32.dll", L"ole32.dll"}) LoadSystemLibrary(name, flags);
+}

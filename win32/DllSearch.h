@@ -17,3 +17,9 @@ SearchFlags SearchFlagsOfThisSystem();
 // The system's library of that file name ("oleacc.dll") from the system folder, or the copy
 // the program's manifest names (the common controls' version 6); null when it cannot load.
 HMODULE LoadSystemLibrary(const wchar_t* name, SearchFlags flags);
+
+// Before the dialog: the libraries the system's own window libraries load late by bare name
+// (the theming's msimg32, and ole32 with what it needs), taken now from the system folder, so a
+// later load by name finds them loaded instead of searching the program's folder. Kept for the
+// program's life.
+void LoadLateSystemLibraries();

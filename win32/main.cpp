@@ -57,6 +57,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     if (commandLine.silent) return RunUnattended(SetupState, services, *log);
 
+    LoadLateSystemLibraries();
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     AppHostWin host(commandLine.selfDriven, !commandLine.NoBoxes());

@@ -149,15 +149,19 @@ TEST_F(Silent, FullRunWithItsLog) {
 }
 
 // Run from a downloads folder that holds libraries under system names, /S installs and loads
-// none of them.
+// none of them, native first or with Wine's own settings.
 TEST_F(Silent, FromDownloadsLoadsNoPlantedLibrary) {
-    PlantedLibraries planted;
-    ASSERT_EQ(planted.Fault(), "");
-    Program program(planted.Setup(), {L"/S"}, Output::File);
-    ASSERT_TRUE(program.Started()) << program.StartError();
-    EXPECT_EQ(program.WaitExit(kSilentWait), std::optional<DWORD>(0));
-    ExpectPicturesInstalled(world.pictures);
-    EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
+    for (const auto preference : {PlantedLibraries::Preference::NativeFirst, PlantedLibraries::Preference::WineDefaults}) {
+        SCOPED_TRACE(preference == PlantedLibraries::Preference::NativeFirst ? "native first" : "Wine's defaults");
+        EmptyPictures();
+        PlantedLibraries planted(preference);
+        ASSERT_EQ(planted.Fault(), "");
+        Program program(planted.Setup(), {L"/S"}, Output::File);
+        ASSERT_TRUE(program.Started()) << program.StartError();
+        EXPECT_EQ(program.WaitExit(kSilentWait), std::optional<DWORD>(0));
+        ExpectPicturesInstalled(world.pictures);
+        EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
+    }
 }
 
 // Switches in any case; without /LOG nothing but the pictures is written; a second run rewrites.
