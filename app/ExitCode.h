@@ -5,7 +5,9 @@
 #include "install/InstallPlan.h"
 #include "install/InstallRun.h"
 
-// The program's exit codes, one per outcome, for the dialog and the unattended install alike.
+// The program's exit codes, one per outcome, for the dialog and the unattended install alike;
+// /UNINSTALL gives Installed when it removed everything of this version's, FilesSkipped when it
+// kept files, and 4, 5, 6 and 7 as an install.
 enum class ExitCode : int {
     Installed = 0,       // all 88 files written
     NoGame = 1,          // no complete game installation found

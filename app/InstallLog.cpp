@@ -1,9 +1,10 @@
 #include "app/InstallLog.h"
 
 #include "app/RunOutcome.h"
+#include "core/Switches.h"
 #include "install/FileError.h"
 #include "probe/Discovery.h"
-#include "texts/LanguageBlocks.h"
+#include "texts/Languages.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string FolderLine(const char* name, bool found, const std::string& folder, 
 
 std::string ExecutableLine(const ProbeFindings& found) {
     if (!found.picturesFolderFound || !found.gameFolderFound) return "executable: not checked";
-    return "executable: " + ShownPath(found.pathBuffer) + (found.exeFound ? "" : " (cannot be read)");
+    return "executable: " + ShownPath(found.exePath) + (found.exeFound ? "" : " (cannot be read)");
 }
 
 std::string FreeSpaceLine(const ProbeFindings& found) {
@@ -60,8 +61,6 @@ std::string WithReason(const std::string& path, std::uint32_t error, const std::
 
 std::string Of88(int count) { return std::to_string(count) + " of " + std::to_string(kInstalledFileCount); }
 
-constexpr LanguageIndex kEnglish = 0;
-
 std::string OutcomeText(ExitCode code, const RunTally& tally) {
     switch (code) {
         case ExitCode::Installed:
@@ -82,7 +81,8 @@ std::string OutcomeText(ExitCode code, const RunTally& tally) {
         case ExitCode::LogNotCreated:
             return "the log file could not be created";
         case ExitCode::NoWindow:
-            return "no window could be made (no display?), so nothing was installed; /S installs without one";
+            return "no window could be made (no display?), so nothing was installed; " +
+                   std::string(kShortSilentSwitch.name) + " installs without one";
         case ExitCode::FolderBusy:
             return StoppedMessage(tally, kEnglish) + " Nothing was written.";
     }
@@ -97,8 +97,10 @@ std::string LogHeaderLine() { return "Tamo pictures setup, unattended install"; 
 
 std::string DialogLogHeaderLine() { return "Tamo pictures setup, install from the dialog"; }
 
+std::string UninstallLogHeaderLine() { return "Tamo pictures setup, uninstall"; }
+
 bool IsInstallLogStart(const std::string& start) {
-    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine()}) {
+    for (const std::string& header : {LogHeaderLine(), DialogLogHeaderLine(), UninstallLogHeaderLine()}) {
         if (start.compare(0, header.size() + 2, header + "\r\n") == 0) return true;
     }
     return false;
@@ -121,7 +123,7 @@ std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex la
         "game key: " + found.gameKeyName.str(),
         FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, "Pictures", kCommonFilesKeyPath),
         FolderLine("game folder", found.gameFolderFound, found.gameFolder, "Directory",
-                   std::string(kMakerKeyPath) + "\\" + found.gameKeyName.str()),
+                   GameKeyPath(found.gameKeyName.str())),
         ExecutableLine(found),
         FreeSpaceLine(found),
         "language: " + LanguageName(language),

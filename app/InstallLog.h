@@ -24,6 +24,7 @@ public:
 // The log's lines, UTF-8 like the paths and the system's reasons they name.
 std::string LogHeaderLine();
 std::string DialogLogHeaderLine();  // the same log written by the dialog's run
+std::string UninstallLogHeaderLine();  // the log of /UNINSTALL
 // True when start, the first bytes of a file, begins with one of the header lines and its line
 // end: a file this program wrote, which a new log may replace.
 bool IsInstallLogStart(const std::string& start);

@@ -14,15 +14,14 @@ constexpr std::size_t kFileHeadCount = 1;
 
 // The game key's two folders; the game folder read runs whatever the pictures read gave.
 void ReadFolders(ProbeFindings& found, Registry& registry) {
-    found.gameKeyPath += found.gameKeyName.str();
     found.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, "Pictures", found.picturesFolder);
     found.gameFolderFound = ReadRegistryFolder(registry, found.gameKeyPath.c_str(), "Directory", found.gameFolder);
 }
 
 // The executable under its own name in the game folder.
 bool ExeInGameFolder(ProbeFindings& found, Files& files) {
-    found.pathBuffer = found.gameFolder + found.exeName.str();
-    return ReadFileHead(files, found.fileHead, found.pathBuffer, kFileHeadCount);
+    found.exePath = found.gameFolder + found.exeName.str();
+    return ReadFileHead(files, found.exePath, kFileHeadCount).has_value();
 }
 
 void ProbeGameFolder(ProbeFindings& found, Services& services) {
@@ -43,7 +42,6 @@ bool GameFoldersFound(const ProbeFindings& found) {
 }
 
 bool RunStartProbe(ProbeFindings& found, SetupTexts& texts, Services& services) {
-    found.gameKeyPath = std::string(kMakerKeyPath) + "\\";
     if (!FindInstalledGame(found, services.registry, services.files)) return false;
 
     ReadFolders(found, services.registry);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/Registration.h"
 #include "app/RunOutcome.h"
 #include "install/InstallRun.h"
 
@@ -40,7 +41,8 @@ void Install(SetupStateRecord& state, Services& services, LogSink& log) {
 
 }  // namespace
 
-ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSink& log) {
+ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSink& log,
+                              const ProgramPlaces* places) {
     log.WriteLine(LogHeaderLine());
     try {
         Install(state, services, log);
@@ -49,6 +51,7 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
         log.WriteLine(StoppedLine(std::current_exception()));
     }
     const ExitCode code = ExitCodeOf(state.run);
+    if (places) RegisterInstall(code, state.found, services, *places, log);
     log.WriteLine(OutcomeLine(code, state.run));
     return code;
 }

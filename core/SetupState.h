@@ -51,13 +51,12 @@ struct ProbeFindings {
     bool moreGameKeys = false;  // the listing was full with keys after it, never looked at
     std::vector<PassedOverKey> passedOverKeys;  // in listing order, before the chosen one
     ShortName gameKeyName;
-    std::string gameKeyPath;
+    std::string gameKeyPath;  // the chosen key's path under the current user; empty until one is
     std::string gameFolder;
     std::string picturesFolder;
     ShortName exeName{"\\Tamo.exe"};
-    std::string pathBuffer;  // the executable's path as the probe read it
-    std::string fileHead;    // the bytes last read from the start of a file
-    char langValue[4] = {};  // the game key's "Lang", its first three bytes
+    std::string exePath;       // the executable's path in the game folder, as the probe read it
+    char gameKeyLang[4] = {};  // the game key's "Lang", its first three bytes
     std::string spaceText = kUnmeasuredSpaceText;
     bool spaceMeasured = false;  // spaceText is the pictures folder volume's figure
 };
@@ -90,7 +89,7 @@ struct RunTally {
     bool stopAtClose = false;
     float progressFraction = 0.0f;
     std::array<std::array<char, kGroupNamesSize>, kGroupCount> groupNames = {};
-    std::string pathBuffer;  // the path of the file the run last tried to write
+    std::string lastTriedPath;  // the path of the file the run last tried to write
 };
 
 struct SetupStateRecord {

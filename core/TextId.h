@@ -2,8 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-using LanguageIndex = std::uint8_t;  // 0 English, 1 Russian, 2 Esperanto, 3 Ukrainian, 4 Belarusian
-constexpr LanguageIndex kLanguageCount = 5;
+using LanguageIndex = std::uint8_t;  // a language's place among the blocks of texts/Languages.h
 
 // The localized texts, in the order they are loaded.
 enum class TextId : std::uint8_t {

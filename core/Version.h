@@ -15,6 +15,10 @@
 #define SETUP_COPYRIGHT "Copyright (C) 2026 Tolvaren"
 #define SETUP_DESCRIPTION "This program will install the additional pictures of the game Tamo"
 #define SETUP_WEB_ADDRESS "http://www.tolvaren.example/"
+/* How Windows' installed-apps list and package managers know the product: its key's name. */
+#define SETUP_PRODUCT_CODE "Tolvaren.TamoPictures"
+/* The executable's file name; its kept copy has this name too. */
+#define SETUP_PROGRAM_FILE "TamoPicturesSetup.exe"
 /* The About box's title and the file description: this and the shown version. */
 #define SETUP_TITLE_LEAD "The additional pictures Tamo Setup v"
 

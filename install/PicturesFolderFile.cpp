@@ -9,17 +9,12 @@ namespace {
 constexpr int kNewNameTries = 4;  // a tag is fresh at each try: a taken name is someone else's
 constexpr int kListNameEnding = 8;  // every list file's name ends in "08", after its list number
 
-std::string BareName(const char* name) {
-    while (*name == '\\') ++name;
-    return name;
-}
-
-// A new file of this run's own, its path in newPath. Whatever holds a name already is not
-// opened, followed or removed: another name is tried.
-OpenedFile CreateNewFile(const ProbeFindings& found, Files& files, const char* name, std::string& newPath) {
+// A new file of this run's own beside path, its path in newPath. Whatever holds a name already
+// is not opened, followed or removed: another name is tried.
+OpenedFile CreateNewFile(Files& files, const std::string& path, std::string& newPath) {
     OpenedFile made;
     for (int attempt = 0; attempt < kNewNameTries; ++attempt) {
-        newPath = NewFilePath(found, files.NewNameTag(), name);
+        newPath = NewFileBeside(path, files.NewNameTag());
         made = files.CreateNewForWrite(newPath.c_str());
         if (made.file || made.error != kNameTakenError) break;
     }
@@ -49,33 +44,57 @@ std::vector<std::string> InstalledFileNames() {
     return names;
 }
 
-std::string NewFilePath(const ProbeFindings& found, const std::string& tag, const char* name) {
-    return PicturesFolderPath(found, (kNewFilePrefix + tag + "-" + BareName(name)).c_str());
+std::string NewFileBeside(const std::string& path, const std::string& tag) {
+    const std::string prefix = kNewFilePrefix + tag + "-";
+    const std::size_t slash = path.find_last_of('\\');
+    if (slash == std::string::npos) return prefix + path;
+    // A picture's name brings its own backslash: the folder ends before the run of them.
+    const std::size_t folderEnd = path.find_last_not_of('\\', slash);
+    const std::string folder = folderEnd == std::string::npos ? std::string() : path.substr(0, folderEnd + 1);
+    return folder + "\\" + prefix + path.substr(slash + 1);
 }
 
-bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
-                             const void* data, std::size_t count, InstallView& view) {
-    const std::string path = PicturesFolderPath(found, name);
-    tally.pathBuffer = path;
+PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count) {
     std::string newPath;
-    OpenedFile made = CreateNewFile(found, files, name, newPath);
-    if (!made.file) {
-        view.FileAttempted(path, WriteOutcome::Skipped, made.error);
-        return false;
-    }
+    OpenedFile made = CreateNewFile(files, path, newPath);
+    if (!made.file) return {PutStage::NotCreated, made.error};
     std::uint32_t code = made.file->Write(data, count);
     const bool atClose = code == 0;
     if (atClose) code = made.file->Close();
     if (code) {
         made.file.reset();
         files.Remove(newPath.c_str());
-        throw FileError(path, code, files.DescribeError(code), atClose);
+        return {atClose ? PutStage::CloseFailed : PutStage::WriteFailed, code};
     }
     if ((code = files.PutInPlace(newPath.c_str(), path.c_str()))) {
         files.Remove(newPath.c_str());
-        view.FileAttempted(path, WriteOutcome::Skipped, code);
-        return false;
+        return {PutStage::NotPlaced, code};
     }
-    view.FileAttempted(path, WriteOutcome::Written, 0);
-    return true;
+    return {};
+}
+
+std::uint32_t RemoveName(Files& files, const std::string& path) {
+    const PutResult put = PutFileWhole(files, path, "", 0);
+    if (put.stage != PutStage::Done) return put.code;
+    return files.Remove(path.c_str()) ? 0 : 5;  // the system's "access denied"
+}
+
+bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
+                             const void* data, std::size_t count, InstallView& view) {
+    const std::string path = PicturesFolderPath(found, name);
+    tally.lastTriedPath = path;
+    const PutResult put = PutFileWhole(files, path, data, count);
+    switch (put.stage) {
+        case PutStage::Done:
+            view.FileAttempted(path, WriteOutcome::Written, 0);
+            return true;
+        case PutStage::WriteFailed:
+        case PutStage::CloseFailed:
+            throw FileError(path, put.code, files.DescribeError(put.code), put.stage == PutStage::CloseFailed);
+        case PutStage::NotCreated:
+        case PutStage::NotPlaced:
+            break;
+    }
+    view.FileAttempted(path, WriteOutcome::Skipped, put.code);
+    return false;
 }

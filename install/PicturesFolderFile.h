@@ -21,16 +21,34 @@ std::vector<std::string> InstalledFileNames();
 // leftover is known by its form.
 constexpr char kNewFilePrefix[] = "~tamo-new-";
 
-// The file the writer fills before it takes name's place: the prefix, a tag of this run's own
+// The new file that is put in path's place, beside it: the prefix, a tag of this run's own
 // (Files::NewNameTag), a hyphen and the name.
-std::string NewFilePath(const ProbeFindings& found, const std::string& tag, const char* name);
+std::string NewFileBeside(const std::string& path, const std::string& tag);
+
+// What putting a file in place whole came to, and the system's code where it stopped.
+enum class PutStage : std::uint8_t { Done, NotCreated, WriteFailed, CloseFailed, NotPlaced };
+struct PutResult {
+    PutStage stage = PutStage::Done;
+    std::uint32_t code = 0;
+};
+
+// Writes count bytes into a new file of this run's own beside path (NewFileBeside, made new: a
+// name something already has is never opened, followed or removed, another tag is tried),
+// closes it and puts it in path's place in one step, so path holds either what it held or the
+// new file whole, and a link at path is replaced, never written through. The new file is gone
+// afterwards whatever happened.
+PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count);
+
+// Takes whatever has the name away without reaching through it: a new empty file of this run
+// is put in its place and removed, since removing a link removes what it points at (Wine). 0 or
+// the system's code; the name keeps what it had on failure.
+std::uint32_t RemoveName(Files& files, const std::string& path);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
-// tally.pathBuffer: the bytes go whole into a new file of this run's own (NewFilePath, made new;
-// a name someone else holds is never opened, another tag is tried), which is closed and then
-// put in name's place in one step, so the name holds either its old bytes or the new file
-// whole. False, the file skipped and the old one as it was, when the new file cannot be made or
-// put in place. A failed write or close throws FileError for name's path, after removing the
-// new file. Each attempt is told to view.
+// tally.lastTriedPath: the bytes go whole into a new file of this run's own (PutFileWhole),
+// which is closed and then put in name's place in one step, so the name holds
+// either its old bytes or the new file whole. False, the file skipped and the old one as it
+// was, when the new file cannot be made or put in place. A failed write or close throws
+// FileError for name's path, after removing the new file. Each attempt is told to view.
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,
                              const void* data, std::size_t count, InstallView& view);

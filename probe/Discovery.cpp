@@ -52,6 +52,8 @@ PassedOver WhyNoFile(const std::string& commandLine, PassedOver step) {
 
 }  // namespace
 
+std::string GameKeyPath(const std::string& name) { return std::string(kMakerKeyPath) + "\\" + name; }
+
 std::string ExeNameFromCommandLine(const std::string& commandLine) {
     const std::size_t n = commandLine.size();
     if (n < 5) return std::string();
@@ -96,7 +98,7 @@ bool ChooseGameKey(ProbeFindings& found, Registry& registry, Files& files) {
             passOver(PassedOver::NameTooLong);
             continue;
         }
-        const std::string candidatePath = found.gameKeyPath + name;
+        const std::string candidatePath = GameKeyPath(name);
         std::string commandLine;
         if (!ReadRegistryText(registry, candidatePath.c_str(), "CommandLine", commandLine)) {
             passOver(PassedOver::NoCommandLine);
@@ -107,12 +109,13 @@ bool ChooseGameKey(ProbeFindings& found, Registry& registry, Files& files) {
             passOver(WhyNoFile(commandLine, PassedOver::ExeNameTooLong), commandLine);
             continue;
         }
-        if (!ReadFileHead(files, found.fileHead, commandLine, 1)) {
+        if (!ReadFileHead(files, commandLine, 1)) {
             passOver(WhyNoFile(commandLine, PassedOver::ExeUnreadable), commandLine);
             continue;
         }
         found.exeName.Assign(exeName);
         found.gameKeyName.Assign(name);
+        found.gameKeyPath = candidatePath;
         return true;
     }
     return false;

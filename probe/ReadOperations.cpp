@@ -43,9 +43,8 @@ bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* val
     return true;
 }
 
-bool ReadFileHead(Files& files, std::string& destination, const std::string& path, std::size_t count) {
+std::optional<std::string> ReadFileHead(Files& files, const std::string& path, std::size_t count) {
     std::string bytes;
-    if (!files.ReadHead(path.c_str(), count, bytes)) return false;
-    destination = bytes;
-    return bytes.size() == count;
+    if (!files.ReadHead(path.c_str(), count, bytes) || bytes.size() != count) return std::nullopt;
+    return bytes;
 }

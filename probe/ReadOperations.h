@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "seams/Files.h"
@@ -16,6 +17,5 @@ bool ReadRegistryText(Registry& registry, const char* keyPath, const char* value
 // unless it holds a full path.
 bool ReadRegistryFolder(Registry& registry, const char* keyPath, const char* valueName, std::string& destination);
 
-// True when exactly count bytes were read from the start of the file; destination unchanged
-// when the file cannot be opened.
-bool ReadFileHead(Files& files, std::string& destination, const std::string& path, std::size_t count);
+// The first count bytes of the file; none when it cannot be opened or holds fewer.
+std::optional<std::string> ReadFileHead(Files& files, const std::string& path, std::size_t count);

@@ -49,13 +49,19 @@ std::size_t PastName(const std::string& path, std::size_t start) {
     return end < path.size() ? end + 1 : end;
 }
 
+// "UNC\" at, in any case, as the system reads the device form's word for a share.
+bool IsUncWord(const std::string& path, std::size_t at) {
+    return path.size() >= at + 4 && (path[at] | 0x20) == 'u' && (path[at + 1] | 0x20) == 'n' &&
+           (path[at + 2] | 0x20) == 'c' && path[at + 3] == '\\';
+}
+
 // A share's or volume's root, with the backslash the system wants after it: "\\server\share\",
 // "\\?\UNC\server\share\", "\\?\Volume{...}\"; empty when the path has none.
 std::string OtherRoot(const std::string& path) {
     const bool device = IsDeviceForm(path);
     std::size_t end = device ? 4 : 2;
     int names = device ? 1 : 2;  // a volume's one name, or a server and its share
-    if (device && path.size() >= 8 && (path.compare(4, 4, "UNC\\") == 0 || path.compare(4, 4, "unc\\") == 0)) {
+    if (device && IsUncWord(path, 4)) {
         end = 8;
         names = 2;
     }

@@ -50,8 +50,9 @@ public:
     // itself, never what it points at. 0 or the system's code: 32 when another program holds
     // the file, kFolderInPlaceError when a folder has the name; from stays on failure.
     virtual std::uint32_t PutInPlace(const char* from, const char* to) = 0;
-    // Removes a file this object made with CreateNewForWrite, only while the name still holds
-    // that very file: whatever else is there (a link, above all) is left as it is.
+    // Removes a file this object made with CreateNewForWrite (where it is now, after a put in
+    // place too), only while the name still holds that very file: whatever else is there (a
+    // link, above all) is left as it is.
     virtual bool Remove(const char* path) = 0;
     // A part for new files' names that no other run, earlier or at the same time, gives; a fresh
     // one at each call.
@@ -64,6 +65,12 @@ public:
     // without following anything they point at; a folder, a read-only or a held file there is
     // left as it is. Called only while the folder is held, so no run at the same time owns one.
     virtual void RemoveLeftovers(const char* folder, const char* prefix) = 0;
+    // True when anything has the name: a file, a folder, a link.
+    virtual bool Exists(const char* path) = 0;
+    // Makes the folder; 0 also when a folder has the name already, else the system's code.
+    virtual std::uint32_t MakeFolder(const char* path) = 0;
+    // Removes the folder when it is empty; false otherwise.
+    virtual bool RemoveEmptyFolder(const char* path) = 0;
     // The system's text for an error code, UTF-8, for messages and logs.
     virtual std::string DescribeError(std::uint32_t error) = 0;
 };

@@ -18,7 +18,7 @@ enum class ListedSubkey : std::uint8_t {
     End,       // past the last subkey
 };
 
-// Read-only access to the current user's registry hive. Key and value names are UTF-8.
+// An open key of the current user's hive, for reading.
 class RegistryKey {
 public:
     virtual ~RegistryKey() = default;  // closes the key
@@ -34,9 +34,24 @@ public:
     virtual bool QueryDefaultValueSize(const char* subkeyName) = 0;
 };
 
+// One value to write: a string, or a 32-bit number when number is set.
+struct RegistryItem {
+    std::string name;
+    std::string text;  // UTF-8
+    bool isNumber = false;
+    std::uint32_t number = 0;
+};
+
+// The current user's hive. Key and value names are UTF-8.
 class Registry {
 public:
     virtual ~Registry() = default;
     // Opens HKEY_CURRENT_USER\path for reading; null when it cannot be opened.
     virtual std::unique_ptr<RegistryKey> OpenCurrentUserKey(const char* path) = 0;
+    // Creates HKEY_CURRENT_USER\path (and its parents) or opens it, and sets every item's value
+    // in it; other values stay. 0 or the system's code of the first call that failed.
+    virtual std::uint32_t WriteCurrentUserKey(const char* path, const std::vector<RegistryItem>& items) = 0;
+    // Deletes HKEY_CURRENT_USER\path, which has no subkeys, with its values. 0 also when it was
+    // not there.
+    virtual std::uint32_t DeleteCurrentUserKey(const char* path) = 0;
 };

@@ -104,7 +104,7 @@ TEST_F(ConvertPictureTest, WritesThePictureFileUnderItsNumberedName) {
     builder.SetColour(0, 9, 8, 7);
     EXPECT_TRUE(ConvertPicture(state.found, state.run, context, "1069", builder.View()));
     const std::string path = "C:\\Games\\Pics\\\\pi1069tamo";
-    EXPECT_EQ(state.run.pathBuffer, path);
+    EXPECT_EQ(state.run.lastTriedPath, path);
     ASSERT_TRUE(files.Has(path));
     const std::string& bytes = files.Bytes(path);
     ASSERT_EQ(bytes.size(), 131328u);

@@ -43,7 +43,6 @@ public:
             if (key.commandLine) registry.SetString(path, "CommandLine", Expand(*key.commandLine));
             if (key.defaultQueryFails) registry.FailDefaultValueQuery(path);
         }
-        state.found.gameKeyPath = "Software\\Tolvaren\\";
     }
 
     bool Find() { return FindInstalledGame(state.found, registry, files); }
@@ -183,7 +182,7 @@ TEST(FindInstalledGame, NameFilterPassesThePrefixFollowedByAnythingBut1Point1) {
 TEST(FindInstalledGame, NeverReadsPastTheChosenKey) {
     GameWorld world(std::vector<GameKey>{{"Tamo King", "@\\Game.exe"}, {"Tamo Figures", "@\\Other.exe"}});
     ASSERT_TRUE(world.Find());
-    EXPECT_EQ(world.state.found.fileHead, "M");
+    EXPECT_EQ(world.state.found.gameKeyPath, "Software\\Tolvaren\\Tamo King");
     for (const std::string& query : world.registry.queried) {
         EXPECT_EQ(query.find("Tamo Figures"), std::string::npos) << query;
     }
@@ -193,7 +192,6 @@ TEST(FindInstalledGame, WithoutTheMakerKeyStoresNothing) {
     MemoryRegistry registry;
     PosixFiles files;
     SetupStateRecord state;
-    state.found.gameKeyPath = "Software\\Tolvaren\\";
     EXPECT_FALSE(FindInstalledGame(state.found, registry, files));
     EXPECT_EQ(state.found.gameKeyCount, 0);
     EXPECT_EQ(registry.opened, std::vector<std::string>{kMakerKeyPath});
@@ -235,6 +233,7 @@ TEST(FindInstalledGame, KeepsWhyEachKeyBeforeTheChosenOneWasPassedOver) {
         {"arguments make the name too long",
          {{"Tamo King", "@\\Game.exe --fullscreen --language=english --no-intro"}},
          {{"Tamo King", PassedOver::WithArguments}}, true},
+        {"a tab after .exe", {{"Tamo King", "@\\Game.exe\t-w"}}, {{"Tamo King", PassedOver::WithArguments}}, true},
         {"a space after .exe is no argument", {{"Tamo King", "@\\None.exe "}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},
         {"missing executable", {{"Tamo King", "@\\None.exe"}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},
         {"empty executable", {{"Tamo King", "@\\Empty.exe"}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "app/InstallLog.h"
 
@@ -12,7 +13,7 @@ SetupStateRecord FoundGame() {
     state.found.gameKeyName.Assign("Tamo King");
     state.found.picturesFolder = "C:\\Games\\Tolvaren Pictures";
     state.found.gameFolder = "C:\\Games\\Tamo King";
-    state.found.pathBuffer = "C:\\Games\\Tamo King\\Tamo.exe";
+    state.found.exePath = "C:\\Games\\Tamo King\\Tamo.exe";
     state.found.spaceText = "1048";
     state.found.spaceMeasured = true;
     state.texts.languageIndex = 2;
@@ -59,11 +60,13 @@ TEST(InstallLog, FoundLinesSayWhatTheProbeFoundAndWhatItNeverLookedAt) {
 }
 
 TEST(InstallLog, EveryLanguageHasItsName) {
-    const char* names[] = {"English", "Russian", "Esperanto", "Ukrainian", "Belarusian"};
-    for (LanguageIndex i = 0; i < kLanguageCount; ++i) {
+    const std::pair<LanguageIndex, const char*> cases[] = {
+        {0, "English"}, {1, "Russian"}, {2, "Esperanto"}, {3, "Ukrainian"}, {4, "Belarusian"},
+    };
+    for (const auto& [language, name] : cases) {
         SetupStateRecord state = FoundGame();
-        state.texts.languageIndex = i;
-        EXPECT_EQ(FoundLines(state.found, state.texts.languageIndex).back(), std::string("language: ") + names[i]);
+        state.texts.languageIndex = language;
+        EXPECT_EQ(FoundLines(state.found, state.texts.languageIndex).back(), std::string("language: ") + name);
     }
 }
 
@@ -84,7 +87,7 @@ TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
 TEST(InstallLog, PathsReadWithOneSeparator) {
     SetupStateRecord state = FoundGame();
     state.found.picturesFolder = "C:\\Pics\\";
-    state.found.pathBuffer = "C:\\Games\\Tamo King\\\\Tamo.exe";
+    state.found.exePath = "C:\\Games\\Tamo King\\\\Tamo.exe";
     const std::vector<std::string> lines = FoundLines(state.found, state.texts.languageIndex);
     EXPECT_EQ(lines[1], "pictures folder: C:\\Pics\\");
     EXPECT_EQ(lines[3], "executable: C:\\Games\\Tamo King\\Tamo.exe");
@@ -191,6 +194,13 @@ TEST(InstallLog, SaysWhyEachGameKeyWasPassedOver) {
         ASSERT_EQ(lines.size(), 7u);
         EXPECT_EQ(lines[0], "game key passed over: Tamo Old (" + c.line + ")");
         EXPECT_EQ(lines[1], "game key: Tamo King");
+    }
+
+    // Keys after the 48th do not matter once a game was found among the first.
+    SetupStateRecord found = FoundGame();
+    found.found.moreGameKeys = true;
+    for (const std::string& line : FoundLines(found.found, found.texts.languageIndex)) {
+        EXPECT_EQ(line.find("only the first 48"), std::string::npos) << line;
     }
 
     ProbeFindings none;

@@ -65,7 +65,6 @@ TEST(SelectLanguage, TheLanguageFileDecidesByItsFirstByte) {
         world.state.texts.languageIndex = SelectLanguage(world.state.found, world.registry, world.files);
         EXPECT_EQ(world.state.texts.languageIndex, c.expected) << c.title;
         EXPECT_FALSE(world.LangWasRead()) << c.title;
-        EXPECT_EQ(world.state.found.fileHead, c.file->substr(0, 1)) << c.title;
     }
 }
 
@@ -97,10 +96,10 @@ TEST(SelectLanguage, WithoutALanguageFileTheFirstByteOfLangDecides) {
     }
 }
 
-TEST(SelectLanguage, LangValueKeepsAtMostThreeBytes) {
+TEST(SelectLanguage, GameKeyLangKeepsAtMostThreeBytes) {
     LanguageWorld world({"four bytes", std::nullopt, Number(0x44434201), kEnglish});
     world.state.texts.languageIndex = SelectLanguage(world.state.found, world.registry, world.files);
-    EXPECT_EQ(std::string(world.state.found.langValue, 4), std::string("\x01" "BC\0", 4));
+    EXPECT_EQ(std::string(world.state.found.gameKeyLang, 4), std::string("\x01" "BC\0", 4));
     EXPECT_EQ(world.state.texts.languageIndex, kRussian);
 }
 
@@ -114,7 +113,7 @@ TEST(SelectLanguage, WithoutTheGameKeyItIsEnglish) {
 TEST(ReadLanguageFile, JoinsTheFolderAndTheFileNameAsTheyAre) {
     LanguageWorld world({"trailing backslash", std::string("8"), std::nullopt, kBelarusian});
     world.state.found.gameFolder += "\\";  // two backslashes in a row still name the file here
-    EXPECT_EQ(ReadLanguageFile(world.state.found, world.files), std::optional<LanguageIndex>(kBelarusian));
+    EXPECT_EQ(ReadLanguageFile(world.state.found.gameFolder, world.files), std::optional<LanguageIndex>(kBelarusian));
 
     // A folder of any length: the file in a 300-character-deep one still decides.
     LanguageWorld deep({"deep folder", std::nullopt, Number(2), kEsperanto});
@@ -122,5 +121,5 @@ TEST(ReadLanguageFile, JoinsTheFolderAndTheFileNameAsTheyAre) {
     deep.state.found.gameFolder = deep.folder.MakeFolder(part + "/" + part + "/" + part);
     ASSERT_GT(deep.state.found.gameFolder.size(), 300u);
     deep.folder.Write(part + "/" + part + "/" + part + "/curlanguage.txt", "5");
-    EXPECT_EQ(ReadLanguageFile(deep.state.found, deep.files), std::optional<LanguageIndex>(kUkrainian));
+    EXPECT_EQ(ReadLanguageFile(deep.state.found.gameFolder, deep.files), std::optional<LanguageIndex>(kUkrainian));
 }

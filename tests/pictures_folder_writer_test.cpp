@@ -58,7 +58,7 @@ TEST_F(PicturesFolderWriter, CreatesAMissingFileAtFolderBackslashName) {
     EXPECT_TRUE(Write("c0808.txt", "0849oooo"));
     EXPECT_EQ(Read("c0808.txt"), "0849oooo");
     EXPECT_EQ(Names(), std::set<std::string>{"c0808.txt"});
-    EXPECT_EQ(state.run.pathBuffer, temp.path() + "\\c0808.txt");
+    EXPECT_EQ(state.run.lastTriedPath, temp.path() + "\\c0808.txt");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, temp.path() + "\\c0808.txt");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);
@@ -214,7 +214,7 @@ TEST_F(PicturesFolderWriter, WritesIntoAFolderOfAnyLengthAndLetters) {
     SetFolder(folder);
     EXPECT_TRUE(Write("\\pi0849tamo", "picture"));
     EXPECT_EQ(ReadAll(folder + "/pi0849tamo"), "picture");
-    EXPECT_EQ(state.run.pathBuffer, folder + "\\\\pi0849tamo");
+    EXPECT_EQ(state.run.lastTriedPath, folder + "\\\\pi0849tamo");
     ASSERT_EQ(view.attempts.size(), 1u);
     EXPECT_EQ(view.attempts[0].path, folder + "\\\\pi0849tamo");
     EXPECT_EQ(view.attempts[0].outcome, WriteOutcome::Written);

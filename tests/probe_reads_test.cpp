@@ -129,28 +129,23 @@ TEST(ReadFileHead, ReadsExactlyTheBytesAskedFor) {
         const char* title;
         std::optional<std::string> content;  // none: no such file
         std::size_t count;
-        bool expected;
-        std::string head;  // destination afterwards
+        std::optional<std::string> head;  // none: not read whole
     };
     const Case cases[] = {
-        {"one byte", std::string("M"), 1, true, "M"},
-        {"first of many", std::string("MZ\x90"), 1, true, "M"},
-        {"a zero byte is kept", std::string(1, '\0'), 1, true, std::string(1, '\0')},
-        {"empty file", std::string(), 1, false, ""},
-        {"short file", std::string("ab"), 3, false, "ab"},
-        {"count 0", std::string("ab"), 0, true, ""},
-        {"missing file", std::nullopt, 1, false, kUntouched},
+        {"one byte", std::string("M"), 1, "M"},
+        {"first of many", std::string("MZ\x90"), 1, "M"},
+        {"a zero byte is kept", std::string(1, '\0'), 1, std::string(1, '\0')},
+        {"empty file", std::string(), 1, std::nullopt},
+        {"short file", std::string("ab"), 3, std::nullopt},
+        {"count 0", std::string("ab"), 0, ""},
+        {"missing file", std::nullopt, 1, std::nullopt},
     };
     PosixFiles files;
     for (const Case& c : cases) {
         const std::string path = c.content ? folder.Write("game.exe", *c.content) : folder.path() + "/none.exe";
-        std::string head = kUntouched;
-        EXPECT_EQ(ReadFileHead(files, head, path.c_str(), c.count), c.expected) << c.title;
-        if (c.expected || !c.content) EXPECT_EQ(head, c.head) << c.title;
+        EXPECT_EQ(ReadFileHead(files, path, c.count), c.head) << c.title;
     }
-    std::string head = kUntouched;
-    EXPECT_FALSE(ReadFileHead(files, head, (folder.path() + "/folder").c_str(), 1));
-    EXPECT_EQ(head, kUntouched);
+    EXPECT_EQ(ReadFileHead(files, folder.path() + "/folder", 1), std::nullopt);
 }
 
 TEST(ReadFileHead, ReadsAPathOfAnyLength) {
@@ -160,7 +155,5 @@ TEST(ReadFileHead, ReadsAPathOfAnyLength) {
     const std::string path = folder.Write(part + "/" + part + "/" + part + "/Tamo.exe", "M");
     ASSERT_GT(path.size(), 400u);
     PosixFiles files;
-    std::string head;
-    EXPECT_TRUE(ReadFileHead(files, head, path, 1));
-    EXPECT_EQ(head, "M");
+    EXPECT_EQ(ReadFileHead(files, path, 1), std::optional<std::string>("M"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "doubles/FakeDisk.h"
@@ -57,6 +58,10 @@ TEST(ComputeSpaceText, FollowsTheDriveRules) {
          {"type \\\\server\\share\\", "free \\\\server\\share\\"}},
         {"extended share", "\\\\?\\UNC\\server\\share\\Pics\\Tamo", kRemote, 0, 3'000, "3",
          {"type \\\\?\\UNC\\server\\share\\", "free \\\\?\\UNC\\server\\share\\"}},
+        {"extended share, lower case", "\\\\?\\unc\\server\\share\\Pics", kRemote, 0, 3'000, "3",
+         {"type \\\\?\\unc\\server\\share\\", "free \\\\?\\unc\\server\\share\\"}},
+        {"extended share, mixed case", "\\\\?\\Unc\\server\\share", kRemote, 0, 3'000, "3",
+         {"type \\\\?\\Unc\\server\\share\\", "free \\\\?\\Unc\\server\\share\\"}},
         {"volume", "\\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\Pics", kFixed, 0, 3'000, "3",
          {"type \\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\",
           "free \\\\?\\Volume{4c1b02c1-d990-11dc-99ae-806e6f6e6963}\\"}},
@@ -100,15 +105,17 @@ TEST(SpaceLines, JoinTheLabelTwoSpacesAndTheFigure) {
 // A folder whose volume gives no figure says so in the dialog's language, never "0 Kb", and is
 // never too small: the run itself tells a full disk.
 TEST(SpaceLines, NotMeasuredInEveryLanguage) {
-    const char* lines[] = {"Available:   not measured", "Свободно:   не измерено", "Libera:   ne mezurita",
-                           "Вільно:   не виміряно", "Вольна:   не вымерана"};
-    for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
+    const std::pair<LanguageIndex, const char*> cases[] = {
+        {0, "Available:   not measured"}, {1, "Свободно:   не измерено"}, {2, "Libera:   ne mezurita"},
+        {3, "Вільно:   не виміряно"},      {4, "Вольна:   не вымерана"},
+    };
+    for (const auto& [language, line] : cases) {
         SetupStateRecord state;
         LoadTexts(state.texts, language);
         FakeDisk disk;
         ComputeSpaceText(state.found, disk, "\\\\server");
         EXPECT_FALSE(state.found.spaceMeasured);
-        EXPECT_EQ(AvailableSpaceLine(state.texts, state.found), lines[language]);
+        EXPECT_EQ(AvailableSpaceLine(state.texts, state.found), line);
         EXPECT_FALSE(SpaceBelowRequired(state.found));
     }
 }

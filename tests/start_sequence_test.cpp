@@ -211,7 +211,7 @@ TEST(StartSequence, DeepFoldersWithAnyLettersAreFound) {
     rig.Start();
     EXPECT_TRUE(rig.state.found.exeFound);
     EXPECT_TRUE(rig.state.run.normalLayout);
-    EXPECT_EQ(rig.state.found.pathBuffer, deep + "\\Tamo.exe");
+    EXPECT_EQ(rig.state.found.exePath, deep + "\\Tamo.exe");
     EXPECT_EQ(rig.window.At(IDC_FOLDER_VALUE).text, pictures);
 }
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "core/Cp1251.h"
 #include "core/PlanSize.h"
-#include "texts/LanguageBlocks.h"
+#include "core/Utf8.h"
+#include "texts/Languages.h"
 #include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 #include "texts/UsageTexts.h"
 
 namespace {
-constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
+constexpr LanguageIndex kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
 }
 
 TEST(TextTable, GivesEveryTextAsUtf8) {
@@ -65,6 +65,17 @@ TEST(TextTable, GivesEveryTextAsUtf8) {
     }
 }
 
+// Every text reaches the system as UTF-16: a byte that is no UTF-8 there (a Windows-1251 letter
+// typed as an escape, a block saved in another encoding) would show as a substitute.
+TEST(LanguageBlocks, EveryTextIsUtf8) {
+    for (const LanguageBlock& block : LanguageBlocks()) {
+        std::vector<const char*> texts(block.texts.begin(), block.texts.end());
+        texts.insert(texts.end(), block.outcomes.begin(), block.outcomes.end());
+        texts.insert(texts.end(), {block.logName, block.notUnderstood, block.usage});
+        for (const char* text : texts) EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(text)), text) << block.logName;
+    }
+}
+
 TEST(TextTable, SpaceLabelsEndInExactlyOneSpace) {
     for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
         for (TextId id : {TextId::RequiredText, TextId::AvailableText}) {
@@ -98,10 +109,10 @@ TEST(TextTable, LoadTextsIgnoresAnUnknownLanguage) {
     SetupStateRecord state;
     LoadTexts(state.texts, kRussian);
     const auto russian = state.texts.texts;
-    LoadTexts(state.texts, 5);
+    LoadTexts(state.texts, kLanguageCount);
     LoadTexts(state.texts, 255);
     EXPECT_EQ(state.texts.texts, russian);
-    EXPECT_TRUE(TableText(5, TextId::TitleText).empty());
+    EXPECT_TRUE(TableText(kLanguageCount, TextId::TitleText).empty());
 }
 
 TEST(TextTable, NotFoundTextsAreFixed) {
@@ -118,7 +129,7 @@ TEST(TextTable, NotFoundTextsAreFixed) {
 }
 
 // The count line and the usage box's first exit code show the bytes they always showed, with the
-// counts from the install plan: the language blocks hold places, no typed count.
+// counts from the install plan: the language blocks hold places, no typed count or switch.
 TEST(TextTable, CountLinesAndUsageTakeTheirCountsFromThePlan) {
     struct Case {
         LanguageIndex language;
@@ -138,13 +149,12 @@ TEST(TextTable, CountLinesAndUsageTakeTheirCountsFromThePlan) {
         EXPECT_NE(UsageText(c.language).find(c.allWritten), std::string::npos);
 
         const LanguageBlock& block = LanguageBlocks()[c.language];
-        const std::string countPattern = Cp1251ToUtf8(block.texts[static_cast<std::size_t>(TextId::CountText)]);
+        const std::string countPattern = block.texts[static_cast<std::size_t>(TextId::CountText)];
         EXPECT_EQ(countPattern.find("84"), std::string::npos) << countPattern;
         EXPECT_EQ(FillIn(countPattern, {"", "", "", "", "", "", "", std::to_string(kPictureCount)}), c.countLine);
         const std::string usage = block.usage;
         EXPECT_EQ(usage.find("88"), std::string::npos);
-        EXPECT_EQ(FillIn(usage, {"%1", "%2", "%3", "%4", "%5", "%6", std::to_string(kInstalledFileCount)}),
-                  UsageText(c.language));
+        EXPECT_EQ(usage.find("/S"), std::string::npos) << "a switch's name typed, not its place";
     }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Usage.h"
+#include "core/Switches.h"
 #include "doubles/DialogRig.h"
+#include "texts/Languages.h"
 #include "texts/TextTable.h"
 #include "texts/UsageTexts.h"
 
@@ -29,7 +31,8 @@ CommandLine Parsed(std::vector<std::u16string> arguments) { return ParseCommandL
 }  // namespace
 
 // A message box breaks a line it cannot hold, and Wine's breaks after a slash: every line is
-// short enough for the narrowest box measured (45 characters held), and each switch begins one.
+// short enough for the narrowest box measured (45 characters held), and each switch begins one,
+// its name filled in its place.
 TEST(UsageTexts, EveryLanguageNamesEachSwitchAndExitCodeOnLinesThatFit) {
     constexpr std::size_t kLongestLine = 44;
     for (LanguageIndex language = 0; language < kLanguageCount; ++language) {
@@ -42,6 +45,11 @@ TEST(UsageTexts, EveryLanguageNamesEachSwitchAndExitCodeOnLinesThatFit) {
         for (const char* start : {"/S ", "/SILENT", "/LOG=", "/LOG", "/SUPPRESSMSGBOXES", "/NORESTART, /SP-, /NOCANCEL, /NOICONS", "/?"}) {
             EXPECT_TRUE(HasLineStarting(lines, start)) << start;
         }
+        const std::string usage = UsageText(language);
+        for (const SwitchName& switchName : kSwitchNames) {
+            EXPECT_NE(usage.find(switchName.name), std::string::npos) << switchName.name << " not named";
+        }
+        EXPECT_EQ(usage.find('{'), std::string::npos) << "a place no switch fills";
         for (int code = 0; code <= 6; ++code) EXPECT_TRUE(HasLineStarting(lines, std::to_string(code) + "  ")) << code;
         EXPECT_NE(NotUnderstoodText(language).find("%1"), std::string::npos);
     }

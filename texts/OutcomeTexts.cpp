@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/PlanSize.h"
-#include "texts/LanguageBlocks.h"
+#include "texts/Languages.h"
 
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id) {
     static const auto table = [] {

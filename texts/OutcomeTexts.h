@@ -23,6 +23,9 @@ enum class OutcomeTextId : std::uint8_t {
     FolderInPlaceAdvice,  // %5: after a skip because a folder has the file's name
     PathTooLongAdvice,  // after a skip because the folder's path is too long for the system
     FolderAdvice,       // after NoneWritten for any other reason
+    UninstallQuestion,  // the one question before an uninstall from the dialog
+    Uninstalled,        // after an uninstall that kept nothing
+    UninstallKept,      // %1 %2 %7: after an uninstall that kept files, %2 the first
     FolderBusy,         // %5: another run kept the pictures folder past the wait; box and message
 };
 

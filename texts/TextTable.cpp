@@ -2,30 +2,26 @@
 
 #include <array>
 
-#include "core/Cp1251.h"
 #include "core/Version.h"
-#include "texts/LanguageBlocks.h"
+#include "texts/Languages.h"
 #include "texts/OutcomeTexts.h"
 
 namespace {
 
-// The table as UTF-8 with the plan's counts in their places, converted once.
+// The table with the plan's counts in their places, filled in once.
 const std::array<std::array<std::string, kTextCount>, kLanguageCount>& Table() {
     static const auto table = [] {
         std::array<std::array<std::string, kTextCount>, kLanguageCount> strings;
         for (std::size_t language = 0; language < kLanguageCount; ++language) {
             const LanguageBlock& block = LanguageBlocks()[language];
             for (std::size_t id = 0; id < kTextCount; ++id) {
-                strings[language][id] = WithPlanCounts(Cp1251ToUtf8(block.texts[id]));
+                strings[language][id] = WithPlanCounts(block.texts[id]);
             }
         }
         return strings;
     }();
     return table;
 }
-
-constexpr LanguageIndex kEnglish = 0;
-constexpr LanguageIndex kRussian = 1;
 
 }  // namespace
 

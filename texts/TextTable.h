@@ -6,7 +6,7 @@
 
 // All 17 texts of language into texts.texts; any other number changes nothing.
 void LoadTexts(SetupTexts& texts, unsigned language);
-// One text of the table. The table holds Windows-1251 bytes; every text leaves it as UTF-8.
+// One text of the table, UTF-8 with the plan's counts in their places.
 const std::string& TableText(LanguageIndex language, TextId id);
 
 // The fixed texts of the not-found layout, the same in every language; UTF-8.

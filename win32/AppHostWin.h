@@ -1,4 +1,5 @@
 #pragma once
+#include "app/CommandLine.h"
 #include "app/SetupApp.h"
 #include "win32/DialogColours.h"
 #include "win32/GdiGraphics.h"
@@ -6,9 +7,8 @@
 // The platform around the program's one dialog.
 class AppHostWin : public AppHost {
 public:
-    // selfDriven: the dialog installs as soon as it is shown and closes itself (/SILENT);
-    // without boxes an error that stops the run is shown in the dialog only.
-    AppHostWin(bool selfDriven, bool boxes) : graphics_(nullptr), selfDriven_(selfDriven), boxes_(boxes) {}
+    // The options the dialog's host follows: /SILENT's self-driven run, and the boxes it may show.
+    explicit AppHostWin(const CommandLine& options) : graphics_(nullptr), options_(options) {}
     Graphics& ProgramGraphics() override { return graphics_; }
     void SetDialogColours(Colour background, Colour text) override { colours_.Set(background, text); }
     std::optional<Palette> HighContrastColours() override;
@@ -19,7 +19,6 @@ public:
 private:
     GdiGraphics graphics_;
     DialogColours colours_;
-    bool selfDriven_;
-    bool boxes_;
+    const CommandLine& options_;
     unsigned long windowError_ = 0;
 };

@@ -164,8 +164,8 @@ void ControlFonts::FitTexts(HWND dialog, HFONT dialogFont, int dpi) {
             return !HasGlyphs(dc.Get(), dialogFont, TextOf(control));
         });
         if (lacking) {
-            description = CyrillicLike(description);
-            if (HFONT cyrillic = Like(description)) font = cyrillic;
+            description = FallbackLike(description);
+            if (HFONT fallback = Like(description)) font = fallback;
         }
     }
     for (HWND control : controls) FitText(dialog, control, font, description, dpi);

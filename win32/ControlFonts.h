@@ -11,7 +11,7 @@
 class ControlFonts {
 public:
     // Each control's text in the dialog's font at the scale; where that lacks letters of any of
-    // the dialog's texts, every text in a Cyrillic font like it; where a raster face's nearest
+    // the dialog's texts, every text in the fallback font like it; where a raster face's nearest
     // size is more than a tenth off the asked height, a scalable face of its look at that height.
     // Where the text does not fit the room the control gives it (a button's leaves a gap inside
     // its focus rectangle), the largest smaller size (down to three quarters, and off 96 dpi no larger

@@ -129,6 +129,46 @@ std::wstring SystemFilePath(std::u16string path) {
     return std::wstring(path.begin(), path.end());
 }
 
+namespace {
+
+// The long form of a path that exists; the path itself otherwise.
+std::wstring LongForm(const std::wstring& path) {
+    const DWORD size = GetLongPathNameW(path.c_str(), nullptr, 0);
+    if (size == 0) return path;
+    std::wstring out(size, L'\0');
+    const DWORD length = GetLongPathNameW(path.c_str(), out.data(), size);
+    if (length == 0 || length >= size) return path;
+    out.resize(length);
+    return out;
+}
+
+}  // namespace
+
+std::wstring ComparablePath(const std::u16string& path) {
+    const std::wstring full = SystemFilePath(FullPath(path));
+    const std::size_t slash = full.find_last_of(L'\\');
+    // A file that does not exist yet has no short name; its folder may be spelt short.
+    std::wstring whole = LongForm(full);
+    if (whole == full && slash != std::wstring::npos) whole = LongForm(full.substr(0, slash)) + full.substr(slash);
+    std::wstring out;
+    for (wchar_t c : whole) {
+        if (c == L'/') c = L'\\';
+        if (c == L'\\' && out.size() > 2 && out.back() == L'\\') continue;
+        out += c;
+    }
+    if (out.rfind(L"\\\\?\\UNC\\", 0) == 0) out = L"\\\\" + out.substr(8);
+    else if (out.rfind(L"\\\\?\\", 0) == 0) out = out.substr(4);
+    // The system's own upper case, as file names compare (kernel32's, not user32's: /S loads no
+    // window library).
+    std::wstring upper(out.size(), L'\0');
+    if (!out.empty() && LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, out.c_str(), static_cast<int>(out.size()),
+                                     upper.data(), static_cast<int>(upper.size())) == static_cast<int>(out.size())) {
+        return upper;
+    }
+    return out;
+}
+
+
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     // Others may read it meanwhile: a running game keeps its executable open for reading.
     FileHandle file(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -258,6 +298,31 @@ void FilesWin::RemoveLeftovers(const char* folder, const char* prefix) {
         }
         Remove(PutInPlace(own.c_str(), leftover.c_str()) == 0 ? leftover.c_str() : own.c_str());
     }
+}
+
+bool FilesWin::Exists(const char* path) { return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::uint32_t FilesWin::MakeFolder(const char* path) {
+    const std::wstring systemPath = HeldPath(path);
+    if (systemPath.empty()) return kPathTooLongError;
+    if (CreateDirectoryW(systemPath.c_str(), nullptr)) return 0;
+    const std::uint32_t error = FailureCode();
+    const DWORD attributes = GetFileAttributesW(systemPath.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return 0;
+    }
+    return error;
+}
+
+// Not a link: Wine's RemoveDirectoryW on a link to a folder removes the folder it points at.
+bool FilesWin::RemoveEmptyFolder(const char* path) {
+    const std::wstring systemPath = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(systemPath.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        return false;
+    }
+    return RemoveDirectoryW(systemPath.c_str()) != 0;
 }
 
 std::string FilesWin::DescribeError(std::uint32_t error) {

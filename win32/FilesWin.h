@@ -9,6 +9,10 @@
 // A path as the system's file calls take it (PathForSystemCalls, with the system's full path).
 std::wstring SystemFilePath(std::u16string path);
 
+// The path in one spelling for comparing places: full, every folder and (when it exists) the
+// file in its long form, one backslash between names, upper case; without the "\\?\" prefix.
+std::wstring ComparablePath(const std::u16string& path);
+
 // Files through the wide file API; paths and the system's texts are UTF-8 in the core.
 class FilesWin : public Files {
 public:
@@ -22,11 +26,14 @@ public:
     std::string NewNameTag() override;
     HeldFolder HoldFolder(const char* folder) override;
     void RemoveLeftovers(const char* folder, const char* prefix) override;
+    bool Exists(const char* path) override;
+    std::uint32_t MakeFolder(const char* path) override;
+    bool RemoveEmptyFolder(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 
 private:
     DWORD holdWaitMs_;
     std::uint32_t tags_ = 0;
-    // The files this object made and has not yet put in place, by their system path.
+    // The files this object made, by the system path they are at now.
     std::map<std::wstring, FileIdentity> made_;
 };

@@ -53,12 +53,12 @@ void GdiCanvas::SetTextAlignCentreTop() { SetTextAlign(dc_, TA_CENTER | TA_TOP);
 
 void GdiCanvas::SetTextColour(Colour colour) { SetTextColor(dc_, colour); }
 
-// Letters the selected font lacks are drawn, for this text only, with a Cyrillic font like it.
+// Letters the selected font lacks are drawn, for this text only, with a fallback font like it.
 void GdiCanvas::PutText(int x, int y, const std::string& text) {
     const std::wstring wide = Widen(text);
     OwnedFont fallback;
     if (!FontHasGlyphs(dc_, wide)) {
-        fallback.Reset(CreateCyrillicLike(static_cast<HFONT>(GetCurrentObject(dc_, OBJ_FONT))));
+        fallback.Reset(CreateFallbackLike(static_cast<HFONT>(GetCurrentObject(dc_, OBJ_FONT))));
     }
     const ScopedSelect font(dc_, fallback.Get());
     TextOutW(dc_, x, y, wide.c_str(), static_cast<int>(wide.size()));

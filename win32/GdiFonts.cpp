@@ -138,15 +138,15 @@ bool FontHasGlyphs(HDC dc, const std::wstring& text) {
     return !LacksLetters(std::u16string(text.begin(), text.end()), glyphs, 0xFFFF);
 }
 
-LOGFONTW CyrillicLike(LOGFONTW description) {
+LOGFONTW FallbackLike(LOGFONTW description) {
     description.lfCharSet = RUSSIAN_CHARSET;
     description.lfWidth = 0;
     return description;
 }
 
-HFONT CreateCyrillicLike(HFONT font) {
+HFONT CreateFallbackLike(HFONT font) {
     LOGFONTW description = {};
     if (!font || GetObjectW(font, sizeof(description), &description) != sizeof(description)) return nullptr;
-    const LOGFONTW cyrillic = CyrillicLike(description);
-    return CreateFontIndirectW(&cyrillic);
+    const LOGFONTW fallback = FallbackLike(description);
+    return CreateFontIndirectW(&fallback);
 }

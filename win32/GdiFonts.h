@@ -13,10 +13,11 @@ HFONT CreateProofFont(const FontRequest& request);
 // Whether the font selected into dc has a glyph for every character of text.
 bool FontHasGlyphs(HDC dc, const std::wstring& text);
 
-// For Cyrillic letters a font lacks (a Latin-only face, say): the same height, weight and
-// family with the Cyrillic character set and its natural width; the system picks the face.
-LOGFONTW CyrillicLike(LOGFONTW description);
-HFONT CreateCyrillicLike(HFONT font);
+// For letters a font lacks (Cyrillic ones, or Esperanto's accented ones, in a Latin-only face):
+// the same height, weight and family with the Cyrillic character set and its natural width; the
+// system picks the face.
+LOGFONTW FallbackLike(LOGFONTW description);
+HFONT CreateFallbackLike(HFONT font);
 
 // Whether the font can be drawn at any size.
 bool IsScalable(HDC dc, HFONT font);

@@ -59,7 +59,11 @@ using OwnedBrush = Owned<HBRUSH, DeleteGdiObject>;
 using OwnedFont = Owned<HFONT, DeleteGdiObject>;
 using OwnedBitmap = Owned<HBITMAP, DeleteGdiObject>;
 using OwnedMemoryDc = Owned<HDC, DeleteMemoryDc>;
+struct CloseKernelHandle {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
 using OwnedKey = Owned<HKEY, CloseRegistryKey>;
+using OwnedKernelHandle = Owned<HANDLE, CloseKernelHandle>;  // a process's, a thread's
 using OwnedModule = Owned<HMODULE, FreeLoadedModule>;
 using OwnedIcon = Owned<HICON, DestroyIconHandle>;
 

@@ -77,3 +77,30 @@ std::unique_ptr<RegistryKey> RegistryWin::OpenCurrentUserKey(const char* path) {
     if (RegOpenKeyExW(HKEY_CURRENT_USER, Widen(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return nullptr;
     return std::make_unique<RegistryKeyWin>(key);
 }
+
+std::uint32_t RegistryWin::WriteCurrentUserKey(const char* path, const std::vector<RegistryItem>& items) {
+    HKEY opened = nullptr;
+    LONG result = RegCreateKeyExW(HKEY_CURRENT_USER, Widen(path).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                  &opened, nullptr);
+    if (result != ERROR_SUCCESS) return static_cast<std::uint32_t>(result);
+    const OwnedKey key(opened);
+    for (const RegistryItem& item : items) {
+        const std::wstring name = Widen(item.name);
+        if (item.isNumber) {
+            const DWORD number = item.number;
+            result = RegSetValueExW(key.Get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                                    sizeof number);
+        } else {
+            const std::wstring text = Widen(item.text);
+            result = RegSetValueExW(key.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+        }
+        if (result != ERROR_SUCCESS) return static_cast<std::uint32_t>(result);
+    }
+    return 0;
+}
+
+std::uint32_t RegistryWin::DeleteCurrentUserKey(const char* path) {
+    const LONG result = RegDeleteKeyW(HKEY_CURRENT_USER, Widen(path).c_str());
+    return result == ERROR_FILE_NOT_FOUND ? 0 : static_cast<std::uint32_t>(result);
+}

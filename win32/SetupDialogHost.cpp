@@ -8,15 +8,14 @@
 #include "win32/HighContrast.h"
 #include "win32/Stretch.h"
 
-SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven, bool boxes)
+SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, const CommandLine& options)
     : ModalDialog({IDD_SETUP_DIALOG, kMainClientWidth, kMainClientHeight, kMainDialogPlaces,
                    std::size(kMainDialogPlaces)},
                   colours),
       dialog_(dialog),
       colours_(colours),
       icon_(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      selfDriven_(selfDriven),
-      boxes_(boxes),
+      options_(options),
       accessible_(dialog.State(), dialog.Kit()) {}
 
 namespace {
@@ -41,7 +40,7 @@ void KeepWebAddressVisible(HWND dialog) {
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
     accessible_.Attach(Window());
-    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), !boxes_);
+    window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), options_.NoBoxes());
     window_->SetDpi(Dpi());
     graphics_ = std::make_unique<GdiGraphics>(Window());
     dialog_.Attach(*window_, *graphics_);
@@ -132,7 +131,7 @@ void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
     if (shown_ || !(position.flags & SWP_SHOWWINDOW)) return;
     shown_ = true;
     RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    if (selfDriven_) PostMessageW(Window(), kDriveItselfMessage, 0, 0);
+    if (options_.selfDriven) PostMessageW(Window(), kDriveItselfMessage, 0, 0);
 }
 
 // After the run (or at once where there is nothing to install) the outcome stays up a moment.
@@ -164,7 +163,7 @@ void SetupDialogHost::RunOkCommand() {
     try {
         dialog_.OnOK();
     } catch (...) {
-        if (boxes_) ShowErrorBox(Window(), std::current_exception());
+        if (!options_.NoBoxes()) ShowErrorBox(Window(), std::current_exception());
         dialog_.OnRunStopped(std::current_exception());
     }
     window_->FitTexts(Font());

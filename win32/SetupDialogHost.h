@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/SetupDlg.h"
 #include "win32/AccessibleDialog.h"
 #include "win32/DialogWindowWin.h"
@@ -14,7 +15,8 @@
 class SetupDialogHost : public ModalDialog {
 public:
     // colours are the program's dialog colours, which follow high contrast when it is switched.
-    SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, bool selfDriven, bool boxes);
+    // options: selfDriven (/SILENT) drives the run; NoBoxes() shows an error in the dialog only.
+    SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, const CommandLine& options);
 
 protected:
     bool OnInitDialog() override;
@@ -37,8 +39,7 @@ private:
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
-    bool selfDriven_;
-    bool boxes_;
+    const CommandLine& options_;
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
     AccessibleDialog accessible_;
 };

@@ -21,8 +21,8 @@ int RefuseCommandLine(const CommandLine& line) {
     return static_cast<int>(ExitCode::BadCommandLine);
 }
 
-int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log) {
-    return Finish(RunUnattendedInstall(state, services, log), state.run);
+int RunUnattended(SetupStateRecord& state, Services& services, LogSink& log, const ProgramPlaces& places) {
+    return Finish(RunUnattendedInstall(state, services, log, &places), state.run);
 }
 
 int RefuseWithoutWindow(unsigned long error, const RunTally& tally, LogSink& log, Files& files) {

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExitCode.h"
+#include "app/Registration.h"
 #include "core/Services.h"
 #include "app/SetupApp.h"
 #include "app/StartSequence.h"
@@ -12,6 +13,7 @@
 #include "win32/DiskWin.h"
 #include "win32/DllSearch.h"
 #include "win32/FilesWin.h"
+#include "win32/ProductWin.h"
 #include "win32/ProgramArguments.h"
 #include "win32/RegistryWin.h"
 #include "win32/RequestedLog.h"
@@ -28,7 +30,8 @@ SetupStateRecord SetupState;
 }  // namespace
 
 // No arguments: the dialog. /S: the install without a window; /SILENT: the dialog installs by
-// itself, or as /S where no window can be made. Either way the exit code tells the outcome
+// itself, or as /S where no window can be made. A run that puts every file in place registers
+// the product; /UNINSTALL takes it away. Either way the exit code tells the outcome
 // (app/ExitCode.h).
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RestrictDllSearch();  // before anything loads a library: none may come from the program's folder
@@ -39,6 +42,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     DiskWin disk;
     ResourcesWin resources(instance);
     Services services{registry, files, disk, resources};
+    const ProgramPlaces places = CurrentProgramPlaces();
+    if (commandLine.wellFormed && commandLine.removeCopyAfter) {
+        return RemoveCopyWhenEnded(commandLine.removeCopyAfter, files, places);
+    }
     // Where the box cannot be shown (no display), the line is printed as under /S.
     if (!commandLine.wellFormed) {
         if (!ShowUsageBox(MakeUsageBox(commandLine, services))) return RefuseCommandLine(commandLine);
@@ -55,19 +62,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         }
         log = &logFile;
     }
-    if (commandLine.silent) return RunUnattended(SetupState, services, *log);
+    if (commandLine.uninstall) return RunUninstallCommand(commandLine, services, places, *log);
+    if (commandLine.silent) return RunUnattended(SetupState, services, *log, places);
 
     LoadLateSystemLibraries();
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    AppHostWin host(commandLine.selfDriven, !commandLine.NoBoxes());
+    AppHostWin host(commandLine);
     CSetupApp app(SetupState, services, host, log);
     app.InitInstance();
     if (!app.WindowMade()) {
-        if (commandLine.selfDriven) return RunUnattended(SetupState, services, *log);
+        if (commandLine.selfDriven) return RunUnattended(SetupState, services, *log, places);
         return RefuseWithoutWindow(host.WindowError(), SetupState.run, *log, files);
     }
     const ExitCode code = ExitCodeOf(SetupState.run);
+    RegisterInstall(code, SetupState.found, services, places, *log);
     log->WriteLine(OutcomeLine(code, SetupState.run));
     if (commandLine.selfDriven) PrintOutcome(code, SetupState.run);
     return static_cast<int>(code);

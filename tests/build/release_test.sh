@@ -231,6 +231,8 @@ refusals=(
   "both-keys|not both|SIGN_PFX=signer.pfx SIGN_CERT=signer.pem SIGN_KEY=signer.key"
   "no-such-key|cannot read|SIGN_CERT=signer.pem SIGN_KEY=missing.key"
   "password-alone|without a key|SIGN_PASS=$password"
+  "roots-alone|without a key|SIGN_CA=signer.pem"
+  "time-stamp-alone|without a key|SIGN_TIMESTAMP_URL=http://timestamp.invalid/"
   "url-not-a-folder|ending in /|RELEASE_URL=https://example.invalid/tamo"
 )
 for refusal in "${refusals[@]}"; do

@@ -59,6 +59,9 @@ std::uint32_t FaultyFiles::PutInPlace(const char* from, const char* to) {
 }
 
 bool FaultyFiles::Remove(const char* path) { return inner_.Remove(path); }
+bool FaultyFiles::Exists(const char* path) { return inner_.Exists(path); }
+std::uint32_t FaultyFiles::MakeFolder(const char* path) { return inner_.MakeFolder(path); }
+bool FaultyFiles::RemoveEmptyFolder(const char* path) { return inner_.RemoveEmptyFolder(path); }
 
 std::string FaultyFiles::NewNameTag() { return tagsGiven < tags.size() ? tags[tagsGiven++] : inner_.NewNameTag(); }
 

@@ -33,6 +33,9 @@ public:
     std::string NewNameTag() override;
     HeldFolder HoldFolder(const char* folder) override;
     void RemoveLeftovers(const char* folder, const char* prefix) override;
+    bool Exists(const char* path) override;
+    std::uint32_t MakeFolder(const char* path) override;
+    bool RemoveEmptyFolder(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 
 private:

@@ -99,6 +99,23 @@ void MemoryFiles::RemoveLeftovers(const char* folder, const char* prefix) {
     }
 }
 
+bool MemoryFiles::Exists(const char* path) { return files_.count(Key(path)) != 0 || folders_.count(Key(path)) != 0; }
+
+std::uint32_t MemoryFiles::MakeFolder(const char* path) {
+    if (files_.count(Key(path)) != 0) return kNameTakenError;
+    folders_.insert(Key(path));
+    return 0;
+}
+
+bool MemoryFiles::RemoveEmptyFolder(const char* path) {
+    const std::string folder = Key(path);
+    if (folders_.count(folder) == 0) return false;
+    const auto next = files_.lower_bound(folder + "\\");
+    if (next != files_.end() && next->first.rfind(folder + "\\", 0) == 0) return false;
+    folders_.erase(folder);
+    return true;
+}
+
 std::string MemoryFiles::DescribeError(std::uint32_t error) {
     switch (error) {
     case kFileNotFound: return "The system cannot find the file specified.";

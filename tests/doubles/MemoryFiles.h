@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     std::string NewNameTag() override { return std::to_string(++tags_); }
     HeldFolder HoldFolder(const char*) override { return {std::make_unique<FolderHold>(), 0}; }
     void RemoveLeftovers(const char* folder, const char* prefix) override;
+    bool Exists(const char* path) override;
+    std::uint32_t MakeFolder(const char* path) override;
+    bool RemoveEmptyFolder(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 
     std::vector<std::string> reads;  // every path given to ReadHead, as given
@@ -36,4 +40,5 @@ private:
     static std::string Key(const std::string& path);
     std::map<std::string, Entry> files_;
     int tags_ = 0;
+    std::set<std::string> folders_;  // made by MakeFolder
 };

@@ -141,6 +141,40 @@ void MemoryRegistry::FailDefaultValueQuery(const std::string& keyPath) {
     Find(keyPath, true)->defaultQueryFails = true;
 }
 
+std::uint32_t MemoryRegistry::WriteCurrentUserKey(const char* path, const std::vector<RegistryItem>& items) {
+    if (failWrites) return failWrites;
+    for (const RegistryItem& item : items) {
+        if (item.isNumber) SetNumber(path, item.name, item.number);
+        else SetString(path, item.name, item.text);
+    }
+    if (items.empty()) AddKey(path);
+    return 0;
+}
+
+std::uint32_t MemoryRegistry::DeleteCurrentUserKey(const char* path) {
+    if (failWrites) return failWrites;
+    const std::string whole(path);
+    const std::size_t slash = whole.find_last_of('\\');
+    Node* parent = slash == std::string::npos ? root_.get() : Find(whole.substr(0, slash), false);
+    if (!parent) return 0;
+    const std::string name = slash == std::string::npos ? whole : whole.substr(slash + 1);
+    auto& children = parent->children;
+    for (auto child = children.begin(); child != children.end(); ++child) {
+        if (!SameName((*child)->name, name)) continue;
+        if (!(*child)->children.empty()) return 5;  // as the system refuses a key with subkeys
+        children.erase(child);
+        return 0;
+    }
+    return 0;
+}
+
+bool MemoryRegistry::HasKey(const std::string& path) { return Find(path, false) != nullptr; }
+
+std::size_t MemoryRegistry::ValueCount(const std::string& path) {
+    const Node* node = Find(path, false);
+    return node ? node->values.size() : 0;
+}
+
 std::unique_ptr<RegistryKey> MemoryRegistry::OpenCurrentUserKey(const char* path) {
     opened.emplace_back(path);
     Node* node = Find(path, false);

@@ -22,6 +22,12 @@ public:
     void FailDefaultValueQuery(const std::string& keyPath);
 
     std::unique_ptr<RegistryKey> OpenCurrentUserKey(const char* path) override;
+    std::uint32_t WriteCurrentUserKey(const char* path, const std::vector<RegistryItem>& items) override;
+    std::uint32_t DeleteCurrentUserKey(const char* path) override;
+
+    bool HasKey(const std::string& path);
+    std::size_t ValueCount(const std::string& path);  // 0 for a missing key
+    std::uint32_t failWrites = 0;  // not 0: every write and delete fails with this code, changing nothing
 
     std::vector<std::string> opened;   // every path asked for, in order
     std::vector<std::string> queried;  // "keyPath|valueName" of every value query

@@ -144,6 +144,20 @@ void PosixFiles::RemoveLeftovers(const char* folder, const char* prefix) {
     }
 }
 
+bool PosixFiles::Exists(const char* path) {
+    struct stat info {};
+    return TempFolder::Holds(NativePath(path)) && ::lstat(NativePath(path).c_str(), &info) == 0;
+}
+
+std::uint32_t PosixFiles::MakeFolder(const char* path) {
+    if (::mkdir(WritablePath(path).c_str(), 0755) == 0) return 0;
+    struct stat info {};
+    if (errno == EEXIST && ::stat(NativePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return 0;
+    return WindowsCode(errno);
+}
+
+bool PosixFiles::RemoveEmptyFolder(const char* path) { return ::rmdir(WritablePath(path).c_str()) == 0; }
+
 std::string PosixFiles::DescribeError(std::uint32_t error) {
     switch (error) {
     case 2: return "The system cannot find the file specified.";

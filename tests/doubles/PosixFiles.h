@@ -16,6 +16,9 @@ public:
     HeldFolder HoldFolder(const char* folder) override;
     // unlink() never follows a link: a folder or a read-only file of the prefix stays.
     void RemoveLeftovers(const char* folder, const char* prefix) override;
+    bool Exists(const char* path) override;
+    std::uint32_t MakeFolder(const char* path) override;
+    bool RemoveEmptyFolder(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
 
 private:

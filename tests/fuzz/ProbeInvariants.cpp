@@ -9,6 +9,7 @@
 #include "core/LongPath.h"
 #include "core/Utf8.h"
 #include "probe/Discovery.h"
+#include "texts/Languages.h"
 #include "texts/TextTable.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool Terminated(const char (&text)[N]) {
 void CheckBuffers(const SetupStateRecord& state) {
     Require(Utf16Length(state.found.gameKeyName.str()) < kShortNameSize, "gameKeyName has fewer than 48 characters");
     Require(Utf16Length(state.found.exeName.str()) < kShortNameSize, "exeName has fewer than 48 characters");
-    Require(Terminated(state.found.langValue), "langValue is NUL-terminated");
+    Require(Terminated(state.found.gameKeyLang), "gameKeyLang is NUL-terminated");
     for (const auto& names : state.run.groupNames) {
         Require(std::memchr(names.data(), '\0', names.size()) != nullptr, "groupNames are NUL-terminated");
     }
@@ -131,7 +132,7 @@ void CheckListing(const SetupStateRecord& state, Registry& registry) {
 void CheckProbeInvariants(const SetupStateRecord& state, bool normalLayout, bool gameFoldersFound) {
     CheckBuffers(state);
     Require(state.found.gameKeyCount <= kGameKeyNameCount, "at most 48 names are stored");
-    Require(state.texts.languageIndex < kLanguageCount, "languageIndex is 0 to 4");
+    Require(state.texts.languageIndex < kLanguageCount, "languageIndex names a language block");
     Require(DigitsOnly(state.found.spaceText), "spaceText is digits only");
     // A fresh record has no name; only a successful choice gives it one.
     const bool gameFound = !state.found.gameKeyName.empty();

@@ -380,14 +380,22 @@ TEST_F(FilesAndDisk, OneRunAtATimePerFolder) {
     CloseHandle(done);
 }
 
-// A path whose full form passes what the system can hold is refused before any call: Wine would
-// wrap it around and write somewhere else.
+// A path that passes what the system can hold, as given or in its full form, is refused before
+// any call: Wine would wrap it around and write somewhere else. One whose full form is short
+// (dots, doubled separators) is refused too, not written where that form points.
 TEST_F(FilesAndDisk, APathPastTheSystemsLimitIsRefused) {
     const std::vector<std::string> before = files::Names("C:\\");
-    for (const std::size_t length : {std::size_t{32767}, std::size_t{32780}, std::size_t{65600}}) {
+    // 32,763 is 32,767 in the extended form: one unit more than the system holds.
+    for (const std::size_t length : {std::size_t{32763}, std::size_t{32767}, std::size_t{32780}, std::size_t{65600}}) {
         const std::string path = std::string(kFolder) + "\\" + std::string(length - sizeof kFolder, 'a');
         EXPECT_EQ(filesWin.CreateNewForWrite(path.c_str()).error, kPathTooLongError) << length;
         EXPECT_EQ(filesWin.PutInPlace(a.c_str(), path.c_str()), kPathTooLongError) << length;
+    }
+    std::string dotted = kFolder;
+    while (dotted.size() < 32780) dotted += "\\.";
+    for (const std::string& path : {dotted + "\\dots.txt", std::string(kFolder) + std::string(32780, '\\') + "doubled.txt"}) {
+        EXPECT_EQ(filesWin.CreateNewForWrite(path.c_str()).error, kPathTooLongError) << path.substr(path.size() - 12);
+        EXPECT_EQ(filesWin.PutInPlace(a.c_str(), path.c_str()), kPathTooLongError) << path.substr(path.size() - 12);
     }
     EXPECT_EQ(files::Names("C:\\"), before);
     EXPECT_TRUE(files::Names(kFolder).empty());

@@ -123,9 +123,8 @@ TEST_F(Probe, FirstCompleteKeyWhileItsExecutableIsHeld) {
     EXPECT_EQ(p.state.found.exeName.str(), "\\King.exe");
     EXPECT_EQ(p.state.found.picturesFolder, "C:\\Tamo\\Pictures");
     EXPECT_EQ(p.state.found.gameFolder, "C:\\Games\\King");
-    EXPECT_EQ(p.state.found.pathBuffer, "C:\\Games\\King\\King.exe");
+    EXPECT_EQ(p.state.found.exePath, "C:\\Games\\King\\King.exe");
     ExpectFlags(p, true, true, true, true);
-    EXPECT_EQ(Hex(p.state.found.fileHead), "35");
     EXPECT_EQ(p.state.texts.languageIndex, 3);
     EXPECT_EQ(p.TextsLoaded(), static_cast<int>(kTextCount));  // every text
     EXPECT_EQ(p.state.texts.Text(TextId::TitleText), "Установка додаткових картинок Тамо Королева");
@@ -142,7 +141,7 @@ TEST_F(Probe, RegistryLanguageByItsLowestByte) {
     Load({kPictures, Game("Tamo King", "C:\\Games\\Belarus\\King.exe", "C:\\Games\\Belarus", 260)});
     const Probed p = Run();
     ExpectFlags(p, true, true, true, true);
-    EXPECT_EQ(Hex(p.state.found.langValue), "0401");
+    EXPECT_EQ(Hex(p.state.found.gameKeyLang), "0401");
     EXPECT_EQ(p.state.texts.languageIndex, 4);
     EXPECT_EQ(p.state.texts.Text(TextId::TitleText), "Усталёўка дадатковых малюначкаў для гульні");
 }
@@ -186,7 +185,7 @@ TEST_F(Probe, RootExecutable) {
     const Probed p = Run();
     EXPECT_EQ(p.state.found.gameKeyName.str(), "Tamo King");
     EXPECT_EQ(p.state.found.exeName.str(), "\\");
-    EXPECT_EQ(p.state.found.pathBuffer, "C:\\Games\\Belarus\\");
+    EXPECT_EQ(p.state.found.exePath, "C:\\Games\\Belarus\\");
     ExpectFlags(p, true, true, false, false);
     EXPECT_EQ(p.state.texts.languageIndex, 1);
     EXPECT_EQ(p.TextsLoaded(), static_cast<int>(kTextCount));  // every text

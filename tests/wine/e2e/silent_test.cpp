@@ -44,6 +44,11 @@ std::vector<std::string> WrittenLines(const std::string& folder) {
     return lines;
 }
 
+// What a whole run logs after its files: the program's copy and the entry.
+std::vector<std::string> RegisteredLines() {
+    return {"program copy: " + ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe", "registered: " + ProductKey()};
+}
+
 std::vector<std::string> FoundLines(const GameWorld& w, const std::string& header = "unattended install") {
     return {"Tamo pictures setup, " + header,
             "game key: " + w.gameKey.substr(std::string(kMakerKey).size() + 1),
@@ -143,9 +148,149 @@ TEST_F(Silent, FullRunWithItsLog) {
     ExpectPicturesInstalled(world.pictures);
     std::vector<std::string> want = FoundLines(world);
     for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    for (const std::string& line : RegisteredLines()) want.push_back(line);
     want.push_back(std::string("outcome: ") + kAllWritten);
     EXPECT_EQ(Joined(LogLines("C:\\logs\\full.log")), Joined(want));
     ExpectLogForm("C:\\logs\\full.log");
+}
+
+// A registry value as text: a string's, or a number's decimal digits; empty when missing.
+std::string EntryValue(const std::string& name) {
+    const std::wstring key = W(ProductKey().substr(5));
+    wchar_t text[2048] = {};
+    DWORD size = sizeof text;
+    DWORD type = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), W(name).c_str(), RRF_RT_REG_SZ | RRF_RT_REG_DWORD, &type, text, &size) != ERROR_SUCCESS) {
+        return {};
+    }
+    if (type == REG_DWORD) return std::to_string(*reinterpret_cast<const DWORD*>(text));
+    return Utf8(text);
+}
+
+// The uninstall's own temporary copies left in the temporary folder.
+std::vector<std::string> RemoverCopies() {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    std::vector<std::string> found;
+    for (const std::string& name : files::Names(Utf8(temp))) {
+        if (StartsWith(name, "~tamo-")) found.push_back(name);
+    }
+    return found;
+}
+
+// True while a process of the uninstall's temporary copy runs.
+bool RemoverRunning() {
+    const FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
+        if (_wcsnicmp(entry.szExeFile, L"~tamo-", 6) == 0) return true;
+    }
+    return false;
+}
+
+// As the Apps settings and a package manager do: the entry's quiet command exactly as stored,
+// from a batch file through cmd. Over an older version's entry one entry is kept, updated; after
+// the uninstall nothing of the program's is left: files, entry, copy, its temporary remover.
+TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
+    ASSERT_TRUE(reg::SetString(ProductKey(), "DisplayVersion", "8.0") && reg::SetString(ProductKey(), "UninstallString", "old"));
+    ASSERT_TRUE(files::Write(world.pictures + "\\family.txt", "the family's"));
+    const std::vector<std::string> tempBefore = RemoverCopies();
+    EXPECT_EQ(Run({L"/S"}).code, 0u);
+
+    const std::string copy = ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe";
+    EXPECT_EQ(files::Read(copy), files::Read(Utf8(SetupExe()))) << "the copy is the program whole";
+    const std::string quoted = "\"" + copy + "\"";
+    const std::pair<const char*, std::string> values[] = {
+        {"DisplayName", "Tamo additional pictures"}, {"DisplayVersion", "9.0"}, {"Publisher", "Tolvaren"},
+        {"URLInfoAbout", "http://www.tolvaren.example/"}, {"InstallLocation", world.pictures},
+        {"EstimatedSize", "10775"}, {"DisplayIcon", quoted + ",0"}, {"NoModify", "1"}, {"NoRepair", "1"},
+        {"UninstallString", quoted + " /UNINSTALL"},
+        {"QuietUninstallString", quoted + " /UNINSTALL /VERYSILENT /SUPPRESSMSGBOXES"},
+    };
+    for (const auto& [name, want] : values) EXPECT_EQ(EntryValue(name), want) << name;
+    EXPECT_TRUE(std::regex_match(EntryValue("InstallDate"), std::regex("20[0-9]{2}[01][0-9][0-3][0-9]"))) << EntryValue("InstallDate");
+    const std::string listing = reg::Listing(ProductKey());
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '['), 1) << listing;
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 13) << "the older entry's key, its twelve values updated: " << listing;
+
+    ASSERT_TRUE(files::Write("C:\\logs\\uninstall.bat", EntryValue("QuietUninstallString") + "\r\n"));
+    Program batch(L"C:\\windows\\system32\\cmd.exe", {L"/c", L"C:\\logs\\uninstall.bat"}, Output::File);
+    ASSERT_TRUE(batch.Started()) << batch.StartError();
+    EXPECT_EQ(batch.WaitExit(kSilentWait), std::optional<DWORD>(0));
+    EXPECT_TRUE(WaitUntil(kSilentWait, [&] {
+        return !files::Exists(ProgramCopyFolderHere()) && RemoverCopies() == tempBefore && !RemoverRunning();
+    }))
+        << "left: the copy's folder " << files::Exists(ProgramCopyFolderHere()) << ", " << RemoverCopies().size() << " in the temporary folder";
+    EXPECT_EQ(files::Names(world.pictures), std::vector<std::string>{"family.txt"}) << "the folder and the family's file stay";
+    EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+}
+
+// The control of a box that shows text; null when none does.
+const ControlState* Showing(const DialogState& box, const std::string& text) {
+    for (const ControlState& control : box.controls) {
+        if (control.text == text) return &control;
+    }
+    return nullptr;
+}
+
+// From the dialog, for a Russian game: one question in its language, then the outcome, each in a
+// box captioned with the dialog's title; No removes nothing and ends 5.
+TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
+    const std::string title = "Установка дополнительных картинок для игры";
+    const std::string question = "Удалить дополнительные картинки для игры Тамо с этого компьютера?";
+    ASSERT_TRUE(files::Write(world.gameFolder + "\\curlanguage.txt", "4"));
+    EXPECT_EQ(Run({L"/S"}).code, 0u);
+    const std::string copy = ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        Program program(W(copy), {L"/UNINSTALL"});
+        HWND box = Dialog(program, title);
+        ASSERT_TRUE(box) << "no question";
+        const DialogState asked = ReadDialog(box);
+        evidence.Keep(yes ? "question-yes" : "question-no", asked.Dump());
+        EXPECT_EQ(asked.caption, title);
+        ASSERT_NE(Showing(asked, question), nullptr) << asked.Dump();
+        ASSERT_TRUE(Click(box, yes ? IDYES : IDNO));
+        if (!yes) {
+            EXPECT_EQ(ExitCode(program), 5u);
+            EXPECT_EQ(FileCount(world.pictures), 88u);
+            EXPECT_NE(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+            continue;
+        }
+        ASSERT_TRUE(WaitGone(box, kWindowWait));
+        HWND outcome = Dialog(program, title);
+        ASSERT_TRUE(outcome) << "no outcome";
+        const DialogState told = ReadDialog(outcome);
+        evidence.Keep("outcome", told.Dump());
+        EXPECT_NE(Showing(told, "Дополнительные картинки удалены."), nullptr) << told.Dump();
+        EXPECT_EQ(FileCount(world.pictures), 0u) << "removed before the outcome shows";
+        ASSERT_TRUE(Click(outcome, IDOK));
+        EXPECT_EQ(ExitCode(program), 0u);
+        EXPECT_TRUE(WaitUntil(kSilentWait, [] { return !files::Exists(ProgramCopyFolderHere()) && !RemoverRunning(); }));
+        EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+    }
+}
+
+// A file that is not this version's is kept and named, with exit code 2; a missing one is fine,
+// and a second uninstall, with nothing of ours left, ends 0.
+TEST_F(Silent, UninstallKeepsAChangedFile) {
+    EXPECT_EQ(Run({L"/S"}).code, 0u);
+    ASSERT_TRUE(files::Write(world.pictures + "\\pi0849tamo", "changed by the user"));
+    ASSERT_TRUE(files::RemoveTree(world.pictures + "\\pi0850tamo"));
+    const Outcome o = Run({L"/UNINSTALL", L"/S", L"/LOG=C:\\logs\\uninstall.log"});
+    EXPECT_EQ(o.code, 2u);
+    ExpectPrinted(o, "1 files kept (exit code 2)");
+    EXPECT_EQ(files::Names(world.pictures), std::vector<std::string>{"pi0849tamo"});
+    EXPECT_EQ(files::Read(world.pictures + "\\pi0849tamo"), "changed by the user");
+    const std::vector<std::string> lines = LogLines("C:\\logs\\uninstall.log");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "outcome: 1 of 88 files kept, the first " + world.pictures +
+                                "\\pi0849tamo (its bytes are not those this version writes) (exit code 2)");
+    EXPECT_FALSE(files::Exists(ProgramCopyFolderHere())) << "the copy goes at once when another program uninstalls";
+    EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+    ASSERT_TRUE(files::RemoveTree(world.pictures + "\\pi0849tamo"));
+    EXPECT_EQ(Run({L"/UNINSTALL", L"/VERYSILENT"}).code, 0u) << "a second time";
 }
 
 // Run from a downloads folder that holds libraries under system names, /S installs and loads
@@ -258,6 +403,7 @@ TEST_F(Silent, NamesInAnyLetters) {
     EXPECT_EQ(FileCount(world.pictures), 88u);
     std::vector<std::string> want = FoundLines(world);
     for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    for (const std::string& line : RegisteredLines()) want.push_back(line);
     want.push_back(std::string("outcome: ") + kAllWritten);
     EXPECT_EQ(Joined(LogLines(log)), Joined(want));
     ExpectLogForm(log);
@@ -660,6 +806,7 @@ TEST_F(Silent, SilentInstallsAndCloses) {
     EXPECT_EQ(FileCount(world.pictures), 88u);
     std::vector<std::string> want = FoundLines(world, "install from the dialog");
     for (const std::string& line : WrittenLines(world.pictures)) want.push_back(line);
+    for (const std::string& line : RegisteredLines()) want.push_back(line);
     want.push_back(std::string("outcome: ") + kAllWritten);
     EXPECT_EQ(Joined(LogLines("C:\\logs\\dialog.log")), Joined(want));
 }

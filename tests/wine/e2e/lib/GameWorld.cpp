@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "install/ProductEntry.h"
 #include "tests/wine/e2e/lib/Text.h"
 
 namespace {
@@ -56,8 +57,17 @@ RunGroup GroupOfWorld(const std::string& words) {
     return group;
 }
 
+std::string ProductKey() { return std::string("HKCU\\") + kUninstallKeyPath; }
+
+std::string ProgramCopyFolderHere() {
+    const char* local = std::getenv("LOCALAPPDATA");
+    return local ? std::string(local) + "\\Programs\\" SETUP_PRODUCT_NAME : std::string();
+}
+
 void ResetWorld() {
     files::RemoveTree(kGamesFolder);
+    reg::DeleteTree(ProductKey());
+    if (!ProgramCopyFolderHere().empty()) files::RemoveTree(ProgramCopyFolderHere());
     reg::DeleteTree(kMakerKey);
     for (const std::string& name : files::Names(kFrozenPicturesFolder)) {
         const std::string path = std::string(kFrozenPicturesFolder) + "\\" + name;
@@ -147,5 +157,6 @@ std::string WorldState() {
     std::string state = files::Listing(kGamesFolder) + files::Listing(kFrozenPicturesFolder);
     if (!SmallDrive().empty()) state += files::Listing(SmallDrive());
     for (const std::string& name : files::Names("C:")) state += "C:\\" + name + "\n";
-    return state + reg::Listing(kMakerKey);
+    if (!ProgramCopyFolderHere().empty()) state += files::Listing(ProgramCopyFolderHere());
+    return state + reg::Listing(kMakerKey) + reg::Listing(ProductKey());
 }

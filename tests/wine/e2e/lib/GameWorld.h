@@ -50,6 +50,9 @@ RunGroup GroupOfWorld(const std::string& words);
 // Takes away what any case laid out, then lays out the words' machine.
 GameWorld BuildWorld(const std::string& words);
 void ResetWorld();
+// The product's entry in the installed-programs list and the folder of the program's kept copy.
+std::string ProductKey();
+std::string ProgramCopyFolderHere();
 // Every file and key a case may touch, to tell whether the program wrote anything.
 std::string WorldState();
 std::string SmallDrive();  // "T:", or empty when the driver has none

@@ -1,16 +1,33 @@
-#include "texts/LanguageBlocks.h"
+#pragma once
+#include <array>
+#include <tuple>
 
-namespace {
+#include "core/TextId.h"
+#include "texts/OutcomeTexts.h"
 
-// One block per LanguageIndex. Interface texts are Windows-1251 bytes in TextId order, the
-// Cyrillic ones under their readable form; spaces at the end of a text belong to it. Outcome
-// texts are UTF-8 in OutcomeTextId order, the usage box's too: no line of its usage is longer
-// than 44 characters, and each switch begins its line. No count is typed into a text: the
-// plan's counts are places, %7 the files a run writes and %8 the pictures.
-constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
-    {  // English
-        "English",
-        "721",
+// One language: everything the program says in it, and how the game and the log name it.
+struct LanguageBlock {
+    const char* logName;     // how the log names the language
+    unsigned char langByte;  // the first byte of the game key's "Lang" value that chooses it
+    const char* langFileDigits;  // the first bytes of the game's language file that choose it
+    std::array<const char*, kTextCount> texts;            // the interface, in TextId order
+    std::array<const char*, kOutcomeTextCount> outcomes;  // in OutcomeTextId order
+    const char* notUnderstood;  // the usage box's first line; %1 the argument
+    const char* usage;          // the switches and the exit codes, lines ended by CR LF
+};
+
+// Every language, one block each; a language's LanguageIndex is its place here, and English,
+// the language of any choice no block makes, comes first. Every text is UTF-8 as typed, any
+// language's letters; spaces at the end of a text belong to it. No line of a usage is longer
+// than 44 characters, and each switch begins its line. No count and no switch's name is typed
+// into a text: they are places, %7 the files a run writes, %8 the pictures, and the switches'
+// places of core/Switches.h ({s}, {log=}, {accepted}, ...).
+// Code reads them through LanguageBlocks(), so that the executable holds one copy of the texts.
+inline constexpr std::array kLanguageBlocks{
+    LanguageBlock{  // English
+        "English",  // the log's name
+        0,  // the game key's "Lang" byte
+        "721",  // the language file's first bytes
         {{  // the interface
             "The additional pictures Tamo King Setup",
             "Exit",
@@ -48,6 +65,9 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "A folder has the file's name: move or rename the folder %5, then run the setup again.",
             "The pictures folder's path is longer than the system can use, so nothing was written.",
             "Make sure the pictures folder exists and can be written to, then run the setup again.",
+            "Remove the additional pictures of the game Tamo from this computer?",
+            "The additional pictures were removed.",
+            "Kept: %1 of the %7 files, as they are not those this setup wrote or another program uses them. The first: %2",
             "Another run of the setup is writing into the folder %5 and did not finish in time: let it end, then run the setup again.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
@@ -56,23 +76,28 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "\r\n"
         "Without switches the setup dialog opens.\r\n"
         "\r\n"
-        "/S or /VERYSILENT\r\n"
+        "{s} or {verysilent}\r\n"
         "   No window at all; nothing is asked.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   The dialog installs at once, shows the\r\n"
         "   outcome and closes.\r\n"
-        "/LOG=path\r\n"
+        "{log=}path\r\n"
         "   A UTF-8 log of the install at path (an\r\n"
         "   existing file only if it is such a log).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   The same log as TamoPicturesSetup.log\r\n"
         "   in TEMP.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   No message box: a bad command line\r\n"
         "   is only printed.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Removes the files this version wrote\r\n"
+        "   (others stay), its entry and its copy;\r\n"
+        "   with {s}, {verysilent} or {silent} it\r\n"
+        "   asks nothing.\r\n"
+        "{accepted}\r\n"
         "   Accepted, no effect.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   This help.\r\n"
         "\r\n"
         "Exit codes:\r\n"
@@ -80,61 +105,38 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "1  no complete game installation found\r\n"
         "2  some files could not be opened (skipped)\r\n"
         "3  a write error stopped the install\r\n"
-        "4  bad command line, or /?\r\n"
+        "4  bad command line, or {help}\r\n"
         "5  cancelled in the dialog before installing\r\n"
         "6  the log file could not be created\r\n"
         "7  no window could be made (no display)\r\n"
-        "8  another setup kept the folder too long",
+        "8  another setup kept the folder too long\r\n"
+        "After {uninstall}: 0 all removed, 2 some\r\n"
+        "   kept; 4, 5 and 6 as above.",
     },
-    {  // Russian
-        "Russian",
-        "46",
+    LanguageBlock{  // Russian
+        "Russian",  // the log's name
+        1,  // the game key's "Lang" byte
+        "46",  // the language file's first bytes
         {{  // the interface
-            // Установка дополнительных картинок для игры
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xF5 "
-            "\xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA \xE4\xEB\xFF \xE8\xE3\xF0\xFB",
-            // Выход
-            "\xC2\xFB\xF5\xEE\xE4",
-            // Установить
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xFC",
-            // Отмена
-            "\xCE\xF2\xEC\xE5\xED\xE0",
-            // Выбор языка
-            "\xC2\xFB\xE1\xEE\xF0 \xFF\xE7\xFB\xEA\xE0",
-            // Эта программа будет инсталлировать дополнительные картинки для игры Тамо Королева (и других) на ваш компьютер.
-            "\xDD\xF2\xE0 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xE1\xF3\xE4\xE5\xF2 \xE8\xED\xF1\xF2\xE0\xEB\xEB\xE8\xF0\xEE\xE2\xE0\xF2\xFC "
-            "\xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xE5 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8 "
-            "\xE4\xEB\xFF \xE8\xE3\xF0\xFB \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 (\xE8 "
-            "\xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0.",
-            // Вы действительно хотите выйти?
-            "\xC2\xFB \xE4\xE5\xE9\xF1\xF2\xE2\xE8\xF2\xE5\xEB\xFC\xED\xEE \xF5\xEE\xF2\xE8\xF2\xE5 "
-            "\xE2\xFB\xE9\xF2\xE8?",
-            // Директория для установки:
-            "\xC4\xE8\xF0\xE5\xEA\xF2\xEE\xF0\xE8\xFF \xE4\xEB\xFF \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8:",
-            // Необходимо: 
-            "\xCD\xE5\xEE\xE1\xF5\xEE\xE4\xE8\xEC\xEE: ",
-            // Свободно: 
-            "\xD1\xE2\xEE\xE1\xEE\xE4\xED\xEE: ",
-            // Установка дополнительных картинок для игры Тамо прошла успешно!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xF5 "
-            "\xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA \xE4\xEB\xFF \xE8\xE3\xF0\xFB \xD2\xE0\xEC\xEE \xEF\xF0\xEE\xF8\xEB\xE0 "
-            "\xF3\xF1\xEF\xE5\xF8\xED\xEE!",
-            // Ошибка установки!
-            "\xCE\xF8\xE8\xE1\xEA\xE0 \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8!",
-            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
-            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
-            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
-            // Установка остановлена!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xEE\xF1\xF2\xE0\xED\xEE\xE2\xEB\xE5\xED\xE0!",
-            // Игра Тамо Королева на вашем компьютере не обнаружена!
-            "\xC8\xE3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xE5\xEC "
-            "\xEA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0\xE5 \xED\xE5 \xEE\xE1\xED\xE0\xF0\xF3\xE6\xE5\xED\xE0!",
-            // Тамо Королева. %8 картинки.
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEA\xE0\xF0\xF2\xE8\xED\xEA\xE8.",
-            // О программе
-            "\xCE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE5",
-            // не измерено
-            "\xED\xE5 \xE8\xE7\xEC\xE5\xF0\xE5\xED\xEE",
+            "Установка дополнительных картинок для игры",
+            "Выход",
+            "Установить",
+            "Отмена",
+            "Выбор языка",
+            "Эта программа будет инсталлировать дополнительные картинки для игры Тамо Королева (и других) "
+            "на ваш компьютер.",
+            "Вы действительно хотите выйти?",
+            "Директория для установки:",
+            "Необходимо: ",
+            "Свободно: ",
+            "Установка дополнительных картинок для игры Тамо прошла успешно!",
+            "Ошибка установки!",
+            "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.",
+            "Установка остановлена!",
+            "Игра Тамо Королева на вашем компьютере не обнаружена!",
+            "Тамо Королева. %8 картинки.",
+            "О программе",
+            "не измерено",
         }},
         {{  // the outcomes
             "Не записано файлов: %1 из %7. Первый из них, %2, не удалось записать: %3",
@@ -152,6 +154,9 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "На месте файла находится папка с тем же именем: переместите или переименуйте папку %5 и запустите установку снова.",
             "Путь к папке для картинок длиннее, чем допускает система, поэтому ничего не записано.",
             "Проверьте, что папка для картинок существует и доступна для записи, и запустите установку снова.",
+            "Удалить дополнительные картинки для игры Тамо с этого компьютера?",
+            "Дополнительные картинки удалены.",
+            "Оставлено файлов: %1 из %7 — они не те, что записала эта программа установки, или их использует другая программа. Первый: %2",
             "Другая установка записывает файлы в папку %5 и не закончила вовремя: дождитесь её окончания и запустите установку снова.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
@@ -160,23 +165,28 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "\r\n"
         "Без ключей открывается окно установки.\r\n"
         "\r\n"
-        "/S или /VERYSILENT\r\n"
+        "{s} или {verysilent}\r\n"
         "   Без окон; ничего не спрашивается.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   Окно сразу устанавливает, показывает итог\r\n"
         "   и закрывается.\r\n"
-        "/LOG=путь\r\n"
+        "{log=}путь\r\n"
         "   Журнал установки в UTF-8 по этому пути\r\n"
         "   (имеющийся файл — только такой журнал).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   Тот же журнал в папке TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Без сообщений: ошибка в командной строке\r\n"
         "   только печатается.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Удаляет файлы, записанные этой версией\r\n"
+        "   (другие остаются), её запись и копию;\r\n"
+        "   с {s}, {verysilent} или {silent} ничего\r\n"
+        "   не спрашивает.\r\n"
+        "{accepted}\r\n"
         "   Принимаются, ничего не меняют.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Эта справка.\r\n"
         "\r\n"
         "Коды завершения:\r\n"
@@ -184,15 +194,18 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "1  полная установка игры не найдена\r\n"
         "2  часть файлов не открылась (пропущены)\r\n"
         "3  установку остановила ошибка записи\r\n"
-        "4  ошибка в командной строке или /?\r\n"
+        "4  ошибка в командной строке или {help}\r\n"
         "5  окно закрыто до установки\r\n"
         "6  не удалось создать файл журнала\r\n"
         "7  не удалось создать окно (нет дисплея)\r\n"
-        "8  папку долго занимала другая установка",
+        "8  папку долго занимала другая установка\r\n"
+        "После {uninstall}: 0 всё удалено, 2 часть\r\n"
+        "   оставлена; 4, 5 и 6 как выше.",
     },
-    {  // Esperanto
-        "Esperanto",
-        "3",
+    LanguageBlock{  // Esperanto
+        "Esperanto",  // the log's name
+        2,  // the game key's "Lang" byte
+        "3",  // the language file's first bytes
         {{  // the interface
             "Instalo aldonbildoj de Tamo King",
             "Forlaso",
@@ -229,6 +242,9 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "Dosierujo havas la nomon de la dosiero: movu aŭ alinomu la dosierujon %5, kaj poste lanĉu la instaladon denove.",
             "La vojo de la bildoteko estas pli longa ol la sistemo povas uzi, do nenio estas skribita.",
             "Certigu, ke la bildoteko ekzistas kaj estas skribebla, kaj poste lanĉu la instaladon denove.",
+            "Ĉu forigi la aldonbildojn de Tamo el ĉi tiu komputero?",
+            "La aldonbildoj estas forigitaj.",
+            "Restis %1 el la %7 dosieroj, ĉar ili ne estas tiuj, kiujn ĉi tiu instalilo skribis, aŭ alia programo uzas ilin. La unua: %2",
             "Alia instalado skribas en la dosierujon %5 kaj ne finiĝis ĝustatempe: atendu ĝian finon, kaj poste lanĉu la instaladon denove.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
@@ -237,25 +253,30 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "\r\n"
         "Sen ŝaltiloj malfermiĝas la fenestro.\r\n"
         "\r\n"
-        "/S aŭ /VERYSILENT\r\n"
+        "{s} aŭ {verysilent}\r\n"
         "   Instalo sen ajna fenestro; nenio estas\r\n"
         "   demandata.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   La fenestro tuj instalas, montras la\r\n"
         "   rezulton kaj fermiĝas.\r\n"
-        "/LOG=vojo\r\n"
+        "{log=}vojo\r\n"
         "   UTF-8-protokolo de la instalo ĉe vojo\r\n"
         "   (ekzistanta dosiero nur se ĝi estas tia\r\n"
         "   protokolo).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   La sama protokolo en TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Neniu mesaĝujo: malĝusta komandlinio\r\n"
         "   estas nur presata.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Forigas la dosierojn de ĉi tiu versio\r\n"
+        "   (aliaj restas), ĝian eniron kaj kopion;\r\n"
+        "   kun {s}, {verysilent} aŭ {silent} ĝi\r\n"
+        "   demandas nenion.\r\n"
+        "{accepted}\r\n"
         "   Akceptataj, sen efiko.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Ĉi tiu helpo.\r\n"
         "\r\n"
         "Elirkodoj:\r\n"
@@ -263,58 +284,37 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "1  neniu kompleta instalo de la ludo trovita\r\n"
         "2  ne malfermeblaj dosieroj preterlasitaj\r\n"
         "3  skriberaro haltigis la instaladon\r\n"
-        "4  malĝusta komandlinio, aŭ /?\r\n"
+        "4  malĝusta komandlinio, aŭ {help}\r\n"
         "5  la fenestro fermiĝis antaŭ la instalado\r\n"
         "6  la protokola dosiero ne kreeblis\r\n"
         "7  neniu fenestro kreeblis (sen ekrano)\r\n"
-        "8  alia instalado longe okupis la dosierujon",
+        "8  alia instalado longe okupis la dosierujon\r\n"
+        "Post {uninstall}: 0 ĉio forigita, 2 iuj\r\n"
+        "   restis; 4, 5 kaj 6 kiel supre.",
     },
-    {  // Ukrainian
-        "Ukrainian",
-        "5",
+    LanguageBlock{  // Ukrainian
+        "Ukrainian",  // the log's name
+        3,  // the game key's "Lang" byte
+        "5",  // the language file's first bytes
         {{  // the interface
-            // Установка додаткових картинок Тамо Королева
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEA\xE0\xF0\xF2\xE8\xED\xEE\xEA "
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0",
-            // Вихід
-            "\xC2\xE8\xF5\xB3\xE4",
-            // Установити
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xE8\xF2\xE8",
-            // Відміна
-            "\xC2\xB3\xE4\xEC\xB3\xED\xE0",
-            // Вибір мови
-            "\xC2\xE8\xE1\xB3\xF0 \xEC\xEE\xE2\xE8",
-            // Ця програма інсталюватиме додаткові малюнки для гри Тамо 1.1 (і других) на ваш комп'ютер.
-            "\xD6\xFF \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xE0 \xB3\xED\xF1\xF2\xE0\xEB\xFE\xE2\xE0\xF2\xE8\xEC\xE5 "
-            "\xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xB3 \xEC\xE0\xEB\xFE\xED\xEA\xE8 \xE4\xEB\xFF \xE3\xF0\xE8 "
-            "\xD2\xE0\xEC\xEE 1.1 (\xB3 \xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xEE\xEC\xEF'\xFE\xF2\xE5\xF0.",
-            // Ви дійсно хочете вийти?
-            "\xC2\xE8 \xE4\xB3\xE9\xF1\xED\xEE \xF5\xEE\xF7\xE5\xF2\xE5 \xE2\xE8\xE9\xF2\xE8?",
-            // Директорія для установки:
-            "\xC4\xE8\xF0\xE5\xEA\xF2\xEE\xF0\xB3\xFF \xE4\xEB\xFF \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8:",
-            // Необхідно: 
-            "\xCD\xE5\xEE\xE1\xF5\xB3\xE4\xED\xEE: ",
-            // Вільно: 
-            "\xC2\xB3\xEB\xFC\xED\xEE: ",
-            // Установка додаткових малюнків Тамо пройшла успішно!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xB3\xE2 "
-            "\xD2\xE0\xEC\xEE \xEF\xF0\xEE\xE9\xF8\xEB\xE0 \xF3\xF1\xEF\xB3\xF8\xED\xEE!",
-            // Помилка установки!
-            "\xCF\xEE\xEC\xE8\xEB\xEA\xE0 \xF3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE8!",
-            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
-            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
-            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
-            // Установка зупинена!
-            "\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 \xE7\xF3\xEF\xE8\xED\xE5\xED\xE0!",
-            // Гра Тамо Королева на вашому комп'ютері не виявлена!
-            "\xC3\xF0\xE0 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 \xE2\xE0\xF8\xEE\xEC\xF3 "
-            "\xEA\xEE\xEC\xEF'\xFE\xF2\xE5\xF0\xB3 \xED\xE5 \xE2\xE8\xFF\xE2\xEB\xE5\xED\xE0!",
-            // %8 додаткових малюнки.
-            "%8 \xE4\xEE\xE4\xE0\xF2\xEA\xEE\xE2\xE8\xF5 \xEC\xE0\xEB\xFE\xED\xEA\xE8.",
-            // Про програму
-            "\xCF\xF0\xEE \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xF3",
-            // не виміряно
-            "\xED\xE5 \xE2\xE8\xEC\xB3\xF0\xFF\xED\xEE",
+            "Установка додаткових картинок Тамо Королева",
+            "Вихід",
+            "Установити",
+            "Відміна",
+            "Вибір мови",
+            "Ця програма інсталюватиме додаткові малюнки для гри Тамо 1.1 (і других) на ваш комп'ютер.",
+            "Ви дійсно хочете вийти?",
+            "Директорія для установки:",
+            "Необхідно: ",
+            "Вільно: ",
+            "Установка додаткових малюнків Тамо пройшла успішно!",
+            "Помилка установки!",
+            "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.",
+            "Установка зупинена!",
+            "Гра Тамо Королева на вашому комп'ютері не виявлена!",
+            "%8 додаткових малюнки.",
+            "Про програму",
+            "не виміряно",
         }},
         {{  // the outcomes
             "Не записано файлів: %1 з %7. Перший із них, %2, не вдалося записати: %3",
@@ -332,6 +332,9 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "На місці файлу є тека з такою ж назвою: перемістіть або перейменуйте теку %5 і запустіть установку знову.",
             "Шлях до теки для малюнків довший, ніж дозволяє система, тому нічого не записано.",
             "Перевірте, що тека для малюнків існує і доступна для запису, і запустіть установку знову.",
+            "Видалити додаткові картинки для гри Тамо з цього комп’ютера?",
+            "Додаткові картинки видалено.",
+            "Залишено файлів: %1 з %7 — це не ті, що записала ця програма встановлення, або їх використовує інша програма. Перший: %2",
             "Інша установка записує файли до теки %5 і не завершилася вчасно: дочекайтеся її завершення і запустіть установку знову.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
@@ -340,23 +343,28 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "\r\n"
         "Без ключів відкривається вікно установки.\r\n"
         "\r\n"
-        "/S або /VERYSILENT\r\n"
+        "{s} або {verysilent}\r\n"
         "   Установка без вікон; нічого не питає.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   Вікно одразу встановлює, показує підсумок\r\n"
         "   і закривається.\r\n"
-        "/LOG=шлях\r\n"
+        "{log=}шлях\r\n"
         "   Журнал установки в UTF-8 за цим шляхом\r\n"
         "   (наявний файл — лише такий журнал).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   Той самий журнал у теці TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Без повідомлень: помилка в командному\r\n"
         "   рядку лише друкується.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Видаляє файли, записані цією версією\r\n"
+        "   (інші лишаються), її запис і копію;\r\n"
+        "   з {s}, {verysilent} або {silent} нічого\r\n"
+        "   не питає.\r\n"
+        "{accepted}\r\n"
         "   Приймаються, нічого не змінюють.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Ця довідка.\r\n"
         "\r\n"
         "Коди завершення:\r\n"
@@ -364,60 +372,38 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "1  повну установку гри не знайдено\r\n"
         "2  частина файлів не відкрилася (пропущені)\r\n"
         "3  установку зупинила помилка запису\r\n"
-        "4  помилка в командному рядку або /?\r\n"
+        "4  помилка в командному рядку або {help}\r\n"
         "5  вікно закрито до установки\r\n"
         "6  не вдалося створити файл журналу\r\n"
         "7  не вдалося створити вікно (немає дисплея)\r\n"
-        "8  теку надто довго займала інша установка",
+        "8  теку надто довго займала інша установка\r\n"
+        "Після {uninstall}: 0 усе видалено, 2 частину\r\n"
+        "   залишено; 4, 5 і 6 як вище.",
     },
-    {  // Belarusian
-        "Belarusian",
-        "8",
+    LanguageBlock{  // Belarusian
+        "Belarusian",  // the log's name
+        4,  // the game key's "Lang" byte
+        "8",  // the language file's first bytes
         {{  // the interface
-            // Усталёўка дадатковых малюначкаў для гульні
-            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xF5 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xE0\xA2 "
-            "\xE4\xEB\xFF \xE3\xF3\xEB\xFC\xED\xB3",
-            // Выхад
-            "\xC2\xFB\xF5\xE0\xE4",
-            // Усталяваць
-            "\xD3\xF1\xF2\xE0\xEB\xFF\xE2\xE0\xF6\xFC",
-            // Адмена
-            "\xC0\xE4\xEC\xE5\xED\xE0",
-            // Выбар мовы
-            "\xC2\xFB\xE1\xE0\xF0 \xEC\xEE\xE2\xFB",
-            // Гэтая праграма будзе інсталяваць дадатковыя малюначкі для гульні Тамо Королева (и других) на ваш кампутар.
-            "\xC3\xFD\xF2\xE0\xFF \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE0 \xE1\xF3\xE4\xE7\xE5 \xB3\xED\xF1\xF2\xE0\xEB\xFF\xE2\xE0\xF6\xFC "
-            "\xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xFF \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3 \xE4\xEB\xFF "
-            "\xE3\xF3\xEB\xFC\xED\xB3 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 (\xE8 "
-            "\xE4\xF0\xF3\xE3\xE8\xF5) \xED\xE0 \xE2\xE0\xF8 \xEA\xE0\xEC\xEF\xF3\xF2\xE0\xF0.",
-            // Вы сапраўды жадаеце выйсці?
-            "\xC2\xFB \xF1\xE0\xEF\xF0\xE0\xA2\xE4\xFB \xE6\xE0\xE4\xE0\xE5\xF6\xE5 \xE2\xFB\xE9\xF1\xF6\xB3?",
-            // Дырэкторыя для ўсталёўкі:
-            "\xC4\xFB\xF0\xFD\xEA\xF2\xEE\xF0\xFB\xFF \xE4\xEB\xFF \xA2\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xB3:",
-            // Неабходна: 
-            "\xCD\xE5\xE0\xE1\xF5\xEE\xE4\xED\xE0: ",
-            // Вольна: 
-            "\xC2\xEE\xEB\xFC\xED\xE0: ",
-            // Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!
-            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xE4\xE0\xE4\xE0\xF2\xEA\xEE\xE2\xFB\xF5 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xE0\xA2 "
-            "\xE4\xEB\xFF \xE3\xF3\xEB\xFC\xED\xB3 \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 "
-            "\xEF\xF0\xE0\xE9\xF8\xEB\xE0 \xEF\xE0\xF1\xEF\xFF\xF5\xEE\xE2\xE0!",
-            // Памылка ўсталёўкі!
-            "\xCF\xE0\xEC\xFB\xEB\xEA\xE0 \xA2\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xB3!",
-            // Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.
-            "\xC4\xEB\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xFB,\r\n\xD2\xE0\xEC\xEE "
-            "\xD4\xE8\xE3\xF3\xF0\xFB,\r\n\xD2\xE0\xEC\xEE \xCF\xE0\xE7\xEB\xFB,\r\n\xE8 \xE4\xF0\xF3\xE3\xE8\xF5.",
-            // Усталёўка спыненая!
-            "\xD3\xF1\xF2\xE0\xEB\xB8\xA2\xEA\xE0 \xF1\xEF\xFB\xED\xE5\xED\xE0\xFF!",
-            // Гульня Тамо Королева на вашым кампутары не выяўленая!
-            "\xC3\xF3\xEB\xFC\xED\xFF \xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0 \xED\xE0 "
-            "\xE2\xE0\xF8\xFB\xEC \xEA\xE0\xEC\xEF\xF3\xF2\xE0\xF0\xFB \xED\xE5 \xE2\xFB\xFF\xA2\xEB\xE5\xED\xE0\xFF!",
-            // Тамо Королева. %8 малюначкі.
-            "\xD2\xE0\xEC\xEE \xCA\xEE\xF0\xEE\xEB\xE5\xE2\xE0. %8 \xEC\xE0\xEB\xFE\xED\xE0\xF7\xEA\xB3.",
-            // Аб праграме
-            "\xC0\xE1 \xEF\xF0\xE0\xE3\xF0\xE0\xEC\xE5",
-            // не вымерана
-            "\xED\xE5 \xE2\xFB\xEC\xE5\xF0\xE0\xED\xE0",
+            "Усталёўка дадатковых малюначкаў для гульні",
+            "Выхад",
+            "Усталяваць",
+            "Адмена",
+            "Выбар мовы",
+            "Гэтая праграма будзе інсталяваць дадатковыя малюначкі для гульні Тамо Королева (и других) на "
+            "ваш кампутар.",
+            "Вы сапраўды жадаеце выйсці?",
+            "Дырэкторыя для ўсталёўкі:",
+            "Неабходна: ",
+            "Вольна: ",
+            "Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!",
+            "Памылка ўсталёўкі!",
+            "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.",
+            "Усталёўка спыненая!",
+            "Гульня Тамо Королева на вашым кампутары не выяўленая!",
+            "Тамо Королева. %8 малюначкі.",
+            "Аб праграме",
+            "не вымерана",
         }},
         {{  // the outcomes
             "Не запісана файлаў: %1 з %7. Першы з іх, %2, не ўдалося запісаць: %3",
@@ -435,6 +421,9 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
             "На месцы файла ёсць папка з такой жа назвай: перамясціце або перайменуйце папку %5 і запусціце ўсталёўку зноў.",
             "Шлях да папкі для малюначкаў даўжэйшы, чым дазваляе сістэма, таму нічога не запісана.",
             "Праверце, што папка для малюначкаў існуе і даступная для запісу, і запусціце ўсталёўку зноў.",
+            "Выдаліць дадатковыя карцінкі для гульні Тамо з гэтага камп’ютара?",
+            "Дадатковыя карцінкі выдалены.",
+            "Пакінута файлаў: %1 з %7 — гэта не тыя, што запісала гэтая праграма ўсталявання, або іх выкарыстоўвае іншая праграма. Першы: %2",
             "Іншая ўсталёўка запісвае файлы ў папку %5 і не скончылася своечасова: дачакайцеся яе заканчэння і запусціце ўсталёўку зноў.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
@@ -443,23 +432,28 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "\r\n"
         "Без ключоў адкрываецца акно ўсталёўкі.\r\n"
         "\r\n"
-        "/S або /VERYSILENT\r\n"
+        "{s} або {verysilent}\r\n"
         "   Усталёўка без вокнаў; нічога не пытаецца.\r\n"
-        "/SILENT\r\n"
+        "{silent}\r\n"
         "   Акно адразу ўсталёўвае, паказвае вынік\r\n"
         "   і закрываецца.\r\n"
-        "/LOG=шлях\r\n"
+        "{log=}шлях\r\n"
         "   Журнал усталёўкі ў UTF-8 па гэтым шляху\r\n"
         "   (наяўны файл — толькі такі журнал).\r\n"
-        "/LOG\r\n"
+        "{log}\r\n"
         "   Той самы журнал у папцы TEMP:\r\n"
         "   TamoPicturesSetup.log.\r\n"
-        "/SUPPRESSMSGBOXES\r\n"
+        "{suppressmsgboxes}\r\n"
         "   Без паведамленняў: памылка ў камандным\r\n"
         "   радку толькі друкуецца.\r\n"
-        "/NORESTART, /SP-, /NOCANCEL, /NOICONS\r\n"
+        "{uninstall}\r\n"
+        "   Выдаляе файлы, запісаныя гэтай версіяй\r\n"
+        "   (іншыя застаюцца), яе запіс і копію;\r\n"
+        "   з {s}, {verysilent} або {silent} нічога\r\n"
+        "   не пытае.\r\n"
+        "{accepted}\r\n"
         "   Прымаюцца, нічога не мяняюць.\r\n"
-        "/?\r\n"
+        "{help}\r\n"
         "   Гэтая даведка.\r\n"
         "\r\n"
         "Коды завяршэння:\r\n"
@@ -467,29 +461,20 @@ constexpr std::array<LanguageBlock, kLanguageCount> kBlocks = {{
         "1  поўная ўсталёўка гульні не знойдзена\r\n"
         "2  частка файлаў не адкрылася (прапушчаны)\r\n"
         "3  усталёўку спыніла памылка запісу\r\n"
-        "4  памылка ў камандным радку або /?\r\n"
+        "4  памылка ў камандным радку або {help}\r\n"
         "5  акно закрыта да ўсталёўкі\r\n"
         "6  не ўдалося стварыць файл журнала\r\n"
         "7  не ўдалося стварыць акно (няма дысплея)\r\n"
-        "8  папку доўга займала іншая ўсталёўка",
+        "8  папку доўга займала іншая ўсталёўка\r\n"
+        "Пасля {uninstall}: 0 усё выдалена, 2 частку\r\n"
+        "   пакінута; 4, 5 і 6 як вышэй.",
     },
-}};
+};
 
-constexpr bool EveryTextGiven() {
-    for (const LanguageBlock& block : kBlocks) {
-        if (block.logName == nullptr || block.digits == nullptr) return false;
-        for (const char* text : block.texts) {
-            if (text == nullptr) return false;
-        }
-        for (const char* text : block.outcomes) {
-            if (text == nullptr) return false;
-        }
-        if (block.notUnderstood == nullptr || block.usage == nullptr) return false;
-    }
-    return true;
-}
-static_assert(EveryTextGiven(), "every language gives every text");
+constexpr LanguageIndex kLanguageCount = std::tuple_size_v<decltype(kLanguageBlocks)>;
+// The two languages the program names: English, the one of any choice no block makes and of the
+// log's outcome, and Russian, the not-found layout's second sentence.
+constexpr LanguageIndex kEnglish = 0;
+constexpr LanguageIndex kRussian = 1;
 
-}  // namespace
-
-const std::array<LanguageBlock, kLanguageCount>& LanguageBlocks() { return kBlocks; }
+const std::array<LanguageBlock, kLanguageCount>& LanguageBlocks();

@@ -1,12 +1,11 @@
+// The dialog's layouts: what the start finds, how the ready, not-found and finished layouts
+// look, and what they paint and make to paint with.
 #include "app/SetupDlg.h"
 
-#include "app/ExitCode.h"
 #include "app/PaintProgress.h"
 #include "app/RunOutcome.h"
-#include "app/RunPhase.h"
 #include "app/StartSequence.h"
 #include "core/DisplayScale.h"
-#include "install/FileError.h"
 #include "probe/SpaceText.h"
 #include "texts/TextTable.h"
 
@@ -14,32 +13,12 @@ namespace {
 
 constexpr int kBoldWeight = 700;
 
-constexpr int kOutcomeShownMs = 2000;  // /SILENT: long enough to read the outcome's sentence
-
 // Bold, as tall as wide; the older face when the platform lacks the first.
 std::unique_ptr<Font> CreateBoldFont(Graphics& graphics, int size) {
     std::unique_ptr<Font> font = graphics.MakeFont({size, kBoldWeight, "MS Sans Serif"});
     if (!font) font = graphics.MakeFont({size, kBoldWeight, "Helv"});
     return font;
 }
-
-// Stands in when the platform gives no drawing context, so the row offset and the bar still
-// advance with the run.
-class NoCanvas : public Canvas {
-public:
-    void UsePen(const Pen&) override {}
-    void UseFont(const Font&) override {}
-    void UseHollowBrush() override {}
-    void MovePenTo(int, int) override {}
-    void DrawLineTo(int, int) override {}
-    void StretchFrom(const Surface&, const IntRect&, const IntRect&) override {}
-    void Fill(const IntRect&, const Brush&) override {}
-    void SetTransparentBackground() override {}
-    void SetTextAlignCentreTop() override {}
-    void SetTextColour(Colour) override {}
-    void PutText(int, int, const std::string&) override {}
-    void DrawOval(const IntRect&) override {}
-};
 
 }  // namespace
 
@@ -195,33 +174,6 @@ void CSetupDlg::ShowExit() {
     m_cancelButton.Focus();
 }
 
-// Input given while the run kept the thread busy arrives afterwards, still in the run's phase;
-// it does nothing until the first paint after the run.
-void CSetupDlg::OnOK() {
-    switch (PhaseOf(state_.run)) {
-        case RunPhase::Installing:
-        case RunPhase::Settling: return;
-        case RunPhase::Ready:
-            if (state_.found.picturesFolderFound) RunInstallCommand();
-            return;
-        case RunPhase::NotFound:
-        case RunPhase::Done:
-        case RunPhase::Stopped: window_->CloseWith(kOkButtonId); return;
-    }
-}
-
-bool CSetupDlg::ReadyToInstall() const {
-    return PhaseOf(state_.run) == RunPhase::Ready && state_.found.picturesFolderFound;
-}
-
-void CSetupDlg::CloseAfterShowingOutcome() { window_->CloseAfter(kOutcomeShownMs); }
-
-void CSetupDlg::OnCancel() {
-    const RunPhase phase = PhaseOf(state_.run);
-    if (phase == RunPhase::Installing || phase == RunPhase::Settling) return;
-    window_->CloseWith(kCancelButtonId);
-}
-
 void CSetupDlg::OnPaint(Canvas& canvas) {
     if (window_->IsMinimised()) {
         window_->PaintMinimised();
@@ -229,39 +181,6 @@ void CSetupDlg::OnPaint(Canvas& canvas) {
     }
     PaintProgressOn(kit_, state_.texts, state_.run.progressFraction, canvas, kNoThumbnail, PaintMode::Decorations);
     if (state_.run.finished) state_.run.installing = false;
-}
-
-// A FileError stops the run here; the steps after the run are then skipped.
-void CSetupDlg::RunInstallCommand() {
-    kit_.savedCursor = window_->SwapCursor(kit_.waitCursor);
-    m_okButton.Disable();
-    m_cancelButton.Disable();
-    m_aboutButton.Disable();
-    try {
-        InstallAllPictures();
-    } catch (const FileError&) {
-        OnRunStopped(std::current_exception());
-        return;
-    }
-    AnnounceProgress();
-    PaintProgress(kNoThumbnail, PaintMode::ClearBar);
-    state_.run.finished = true;  // before Exit takes the focus, so that a reader asking there hears the outcome
-    ArrangeAfterRun();
-    window_->SwapCursor(kit_.savedCursor);
-}
-
-// The files written so far stay; the user can only close the dialog now. The bar is cleared as
-// after a whole run, so no part of it is left standing.
-void CSetupDlg::OnRunStopped(const std::exception_ptr& error) {
-    if (NoteRunStopped(state_.run, error)) {
-        window_->ShowNotice(state_.texts.Text(TextId::TitleText), WriteErrorBoxText(state_.run, state_.texts.languageIndex));
-    }
-    if (log_ && error) log_->WriteLine(StoppedLine(error));
-    PaintProgress(kNoThumbnail, PaintMode::ClearBar);
-    state_.run.stopShown = true;  // before Exit takes the focus, so that a reader asking there hears the stop
-    ShowLongMessage(StoppedMessage(state_.run, state_.texts.languageIndex));
-    ShowExit();
-    window_->SwapCursor(kit_.savedCursor);
 }
 
 bool CSetupDlg::OnSysCommand(unsigned commandId) {
@@ -285,41 +204,3 @@ void CSetupDlg::OnDestroy() {
     kit_.framePen.reset();
 }
 
-void CSetupDlg::PaintProgress(int index, PaintMode mode) {
-    std::unique_ptr<Canvas> canvas = graphics_->ClientCanvas();
-    if (!canvas) canvas = std::make_unique<NoCanvas>();
-    PaintProgressOn(kit_, state_.texts, state_.run.progressFraction, *canvas, index, mode);
-}
-
-void CSetupDlg::InstallAllPictures() {
-    InstallContext context{services_.files, services_.resources, *this};
-    ::InstallAllPictures(state_.found, state_.run, context);
-}
-
-// The new strip goes in first; only then is the displaced one out of the surface and released.
-// A strip that does not load leaves the previous one selected.
-void CSetupDlg::SelectStrip(int stripNumber) {
-    std::unique_ptr<Bitmap> strip = graphics_->LoadPicture(stripNumber);
-    if (!strip) return;
-    if (kit_.memorySurface) kit_.memorySurface->Select(*strip);
-    kit_.pictureBitmap = std::move(strip);
-}
-
-void CSetupDlg::PaintThumbnail(int index) {
-    PaintProgress(index, PaintMode::Thumbnail);
-    AnnounceProgress();
-}
-
-void CSetupDlg::AnnounceProgress() {
-    if (!progressAnnouncer_.Due(BarPercent(state_.run))) return;
-    const int bar = AccessibleChildId(
-        ReadableChildren(state_, [this](int id) { return window_->ControlShown(id); }), PaintedItem::Bar);
-    if (bar != 0) window_->NotifyValueChanged(bar);
-}
-
-// Counted for the program's exit code, the message after the run and the log.
-void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) {
-    const std::string reason = outcome == WriteOutcome::Skipped ? services_.files.DescribeError(openError) : "";
-    CountFileAttempt(state_.run, outcome, path, reason, openError);
-    if (log_) log_->WriteLine(FileLine(path, outcome, openError, reason));
-}

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""The rounds of bench/unattended_floor.sh in one prepared prefix with its server running.
+
+Every program is started directly by its own Wine loader (posix_spawn) and timed from the spawn to
+the end of a blocking wait; a watchdog thread kills a run that hangs. Peak memory is measured in
+rounds of its own, through GNU time. Each round runs every kind once in a fresh random order; the first rounds are dropped. A
+run counts only when it ends with 0 and leaves exactly the 88 files, whole, in the pictures folder.
+
+The dialog kinds are watched by bench/floor/window_poller.exe, started (and polling every
+millisecond) before each dialog: the first window is timed from the dialog's spawn to the
+poller's "window" line on a pipe, OK to Exit by the poller itself, from its Enter key to the
+button's new text.
+
+Arguments are NAME=VALUE pairs (see bench/unattended_floor.sh). Prints medians and, for each
+comparison, the median, quartiles and range of the per-round ratio.
+"""
+import os
+import random
+import signal
+import statistics
+import sys
+import threading
+import time
+
+PICTURE_SIZE = 131328
+LIST_SIZE = 336
+FILE_COUNT = 88
+WATCHDOG_SECONDS = 120
+ENV = dict(os.environ)
+OUTPUT = os.path.join(os.environ.get("TMPDIR", "/tmp"), "printed.txt")
+PEAK = os.path.join(os.environ.get("TMPDIR", "/tmp"), "peak.txt")
+# Peak memory through GNU time's wait4 in a process of its own: a child of this script would
+# report the script's own peak (posix_spawn's child shares its memory until the exec).
+TIME = "/usr/bin/time"
+
+
+def quantiles(values):
+    """min, first quartile, median, third quartile, max."""
+    ordered = sorted(values)
+    if len(ordered) == 1:
+        return ordered * 5
+    q = statistics.quantiles(ordered, n=4, method="inclusive")
+    return [ordered[0], q[0], q[1], q[2], ordered[-1]]
+
+
+def spread(values):
+    v = quantiles(values)
+    return f"{v[2]:.2f} (quartiles {v[1]:.2f}-{v[3]:.2f}, range {v[0]:.2f}-{v[4]:.2f})"
+
+
+def spawn(argv, stdout_fd=None):
+    actions = [(os.POSIX_SPAWN_OPEN, 0, "/dev/null", os.O_RDONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 2, "/dev/null", os.O_WRONLY, 0)]
+    if stdout_fd is None:  # a file, as a script that keeps the printed line
+        actions.append((os.POSIX_SPAWN_OPEN, 1, OUTPUT, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644))
+    else:
+        actions.append((os.POSIX_SPAWN_DUP2, stdout_fd, 1))
+    return os.posix_spawn(argv[0], argv, ENV, file_actions=actions)
+
+
+class Watchdog:
+    """Kills pid when it runs past the limit; the wait itself blocks."""
+
+    def __init__(self, pid):
+        self.timer = threading.Timer(WATCHDOG_SECONDS, lambda: os.kill(pid, signal.SIGKILL))
+        self.timer.start()
+
+    def stop(self):
+        self.timer.cancel()
+
+
+def wait(pid):
+    dog = Watchdog(pid)
+    _, status = os.waitpid(pid, 0)
+    dog.stop()
+    return os.waitstatus_to_exitcode(status)
+
+
+def clear(folder):
+    for name in os.listdir(folder):
+        os.unlink(os.path.join(folder, name))
+
+
+def check_files(folder, what):
+    entries = {e.name: e.stat().st_size for e in os.scandir(folder)}
+    pictures = [n for n in entries if n.startswith("pi") and n.endswith("tamo")]
+    lists = [n for n in entries if n.startswith("c") and n.endswith("08.txt")]
+    whole = all(entries[n] == PICTURE_SIZE for n in pictures) and all(entries[n] == LIST_SIZE for n in lists)
+    if len(entries) != FILE_COUNT or len(pictures) + len(lists) != FILE_COUNT or not whole:
+        sys.exit(f"failed: {what} left {len(entries)} files ({sorted(entries)[:4]}...), not the 88 whole ones")
+
+
+def run_silent(kind, folder, measure_memory=False):
+    """Milliseconds of one run, or with measure_memory its peak memory in MB."""
+    state, argv = kind[1], kind[2]
+    if state == "empty":
+        clear(folder)
+    if measure_memory:
+        argv = [TIME, "-f", "%M", "-o", PEAK] + argv
+    start = time.perf_counter_ns()
+    pid = spawn(argv)
+    code = wait(pid)
+    elapsed = (time.perf_counter_ns() - start) / 1e6
+    if code != 0:
+        sys.exit(f"failed: exit code {code}: {' '.join(argv)}")
+    check_files(folder, " ".join(argv))
+    if not measure_memory:
+        return elapsed
+    with open(PEAK) as said:
+        return int(said.read().split()[-1]) / 1024
+
+
+def read_line(stream, what):
+    line = stream.readline().decode(errors="replace").strip()
+    if not line:
+        sys.exit(f"failed: the poller said nothing ({what})")
+    return line
+
+
+def run_dialog(kind, folder, loader, poller):
+    _, argv, caption, button = kind
+    clear(folder)
+    read_end, write_end = os.pipe()
+    poller_pid = spawn([loader, poller, caption, str(button), "Exit"], write_end)
+    os.close(write_end)
+    with os.fdopen(read_end, "rb", buffering=0) as said:
+        if read_line(said, "ready") != "ready":
+            sys.exit("failed: the poller did not start")
+        start = time.perf_counter_ns()
+        pid = spawn(argv)
+        if read_line(said, "window") != "window":
+            sys.exit(f"failed: no window of {' '.join(argv)}")
+        first = (time.perf_counter_ns() - start) / 1e6
+        finished = read_line(said, "finished").split()
+        if len(finished) != 2 or finished[0] != "finished":
+            sys.exit(f"failed: the poller saw no Exit in {' '.join(argv)}")
+        code = wait(pid)
+        poller_code = wait(poller_pid)
+    if code != 0 or poller_code != 0:
+        sys.exit(f"failed: exit code {code} (poller {poller_code}): {' '.join(argv)}")
+    check_files(folder, " ".join(argv))
+    return first, float(finished[1]) / 1000
+
+
+def rounds(kinds, runs, warmup, run):
+    """Per kind, the list of results of the kept rounds."""
+    kept = [[] for _ in kinds]
+    for number in range(warmup + runs):
+        order = list(range(len(kinds)))
+        random.shuffle(order)
+        for i in order:
+            result = run(kinds[i])
+            if os.environ.get("RAW"):
+                print(f"round {number + 1}: {kinds[i][0]}: {result}", file=sys.stderr)
+            if number >= warmup:
+                kept[i].append(result)
+    return kept
+
+
+def ratios(a, b):
+    return [x / y for x, y in zip(a, b)]
+
+
+def main():
+    args = dict(a.split("=", 1) for a in sys.argv[1:])
+    runs, warmup = int(args["runs"]), int(args["warmup"])
+    loader, folder, exe, floor = args["loader"], args["pictures"], args["exe"], args["floor"]
+    before = args.get("before", "")
+    header = f"{args['width']}-bit, {runs} rounds after {warmup} dropped, each in a fresh random order"
+    print(f"{header}, pinned to cores {sorted(os.sched_getaffinity(0))}:")
+
+    kinds = []
+    for state in ("empty", "present"):
+        kinds += [("/S", state, [loader, exe, "/S"]),
+                  ("same-protocol floor", state, [loader, floor]),
+                  ("plain floor", state, [loader, floor, "/PLAIN"])]
+        if before:
+            kinds.append(("before /S", state, [loader, before, "/S"]))
+    run_silent(("first", "empty", [loader, floor]), folder)  # the files of a first "present" run
+    kept = rounds(kinds, runs, warmup, lambda kind: run_silent(kind, folder))
+    memory_runs = int(args.get("memory_runs", 5))
+    peaks = rounds(kinds, memory_runs, 1, lambda kind: run_silent(kind, folder, measure_memory=True))
+    per = len(kinds) // 2
+    for s, state in enumerate(("empty folder", "the 88 files present")):
+        times = {kinds[s * per + i][0]: kept[s * per + i] for i in range(per)}
+        peak = {kinds[s * per + i][0]: peaks[s * per + i] for i in range(per)}
+        medians = ", ".join(f"{name} {statistics.median(t):.1f} ms" for name, t in times.items())
+        print(f"  {state}: {medians} (medians)")
+        print(f"    /S : same-protocol floor          {spread(ratios(times['/S'], times['same-protocol floor']))}")
+        print(f"    /S : plain floor                  {spread(ratios(times['/S'], times['plain floor']))}")
+        print(f"    same-protocol : plain floor       {spread(ratios(times['same-protocol floor'], times['plain floor']))}")
+        if before:
+            print(f"    before /S : same-protocol floor   {spread(ratios(times['before /S'], times['same-protocol floor']))}")
+        print(f"    peak memory, /S : same-protocol floor {spread(ratios(peak['/S'], peak['same-protocol floor']))}"
+              f" ({statistics.median(peak['/S']):.1f} MB : {statistics.median(peak['same-protocol floor']):.1f} MB,"
+              f" {memory_runs} rounds)")
+
+    if args.get("dialog", "1") == "0":
+        return
+    dialog_kinds = [("dialog", [loader, exe], "The additional pictures Tamo King Setup", 2),
+                    ("dialog floor", [loader, args["dialog_floor"]], "Floor dialog", 1)]
+    dialog_runs = int(args.get("dialog_runs", runs))
+    kept = rounds(dialog_kinds, dialog_runs, warmup,
+                  lambda kind: run_dialog(kind, folder, loader, args["poller"]))
+    ours, floors = kept
+    first = [f for f, _ in ours], [f for f, _ in floors]
+    done = [d for _, d in ours], [d for _, d in floors]
+    print(f"  dialog, {dialog_runs} rounds: first window {statistics.median(first[0]):.1f} ms : "
+          f"{statistics.median(first[1]):.1f} ms, OK to Exit {statistics.median(done[0]):.1f} ms : "
+          f"{statistics.median(done[1]):.1f} ms (medians, the dialog : its floor)")
+    print(f"    first window : floor              {spread(ratios(*first))}")
+    print(f"    OK to Exit : floor                {spread(ratios(*done))}")
+
+
+if __name__ == "__main__":
+    main()
