@@ -111,7 +111,7 @@ private:
 // folder must meet); only its creator may change it.
 HANDLE OpenFolderMutex(const std::wstring& name) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    // SYNCHRONIZE | MUTANT_QUERY_STATE for everyone.
+    // SYNCHRONIZE | MUTEX_MODIFY_STATE for everyone.
     ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;0x100001;;;WD)", SDDL_REVISION_1, &descriptor, nullptr);
     SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
     constexpr DWORD kAccess = SYNCHRONIZE | MUTEX_MODIFY_STATE;
@@ -167,7 +167,6 @@ std::wstring ComparablePath(const std::u16string& path) {
     }
     return out;
 }
-
 
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     // Others may read it meanwhile: a running game keeps its executable open for reading.
