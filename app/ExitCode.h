@@ -20,6 +20,14 @@ enum class ExitCode : int {
     FolderBusy = 8,      // another run kept the pictures folder past the wait; nothing was written
 };
 
+// What a code means to a package manager: winget's response nearest to it and the words the
+// installer manifest gives it. Both null for Installed and for a number that is no code.
+struct ExitCodeMeaning {
+    const char* response = nullptr;
+    const char* words = nullptr;
+};
+ExitCodeMeaning MeaningOf(ExitCode code);
+
 // Counts one attempt of the run, for the exit code; the first skipped file's path, the
 // system's reason and its code are kept for the message.
 void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& path = {},

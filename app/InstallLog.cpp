@@ -121,8 +121,9 @@ std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex la
     }
     const std::vector<std::string> game = {
         "game key: " + found.gameKeyName.str(),
-        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, "Pictures", kCommonFilesKeyPath),
-        FolderLine("game folder", found.gameFolderFound, found.gameFolder, "Directory",
+        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, kPicturesValueName,
+                   kCommonFilesKeyPath),
+        FolderLine("game folder", found.gameFolderFound, found.gameFolder, kGameFolderValueName,
                    GameKeyPath(found.gameKeyName.str())),
         ExecutableLine(found),
         FreeSpaceLine(found),

@@ -14,8 +14,8 @@ constexpr std::size_t kFileHeadCount = 1;
 
 // The game key's two folders; the game folder read runs whatever the pictures read gave.
 void ReadFolders(ProbeFindings& found, Registry& registry) {
-    found.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, "Pictures", found.picturesFolder);
-    found.gameFolderFound = ReadRegistryFolder(registry, found.gameKeyPath.c_str(), "Directory", found.gameFolder);
+    found.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, kPicturesValueName, found.picturesFolder);
+    found.gameFolderFound = ReadRegistryFolder(registry, found.gameKeyPath.c_str(), kGameFolderValueName, found.gameFolder);
 }
 
 // The executable under its own name in the game folder.

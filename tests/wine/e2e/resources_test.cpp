@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Version.h"
 #include "res/resource.h"
+#include "tests/wine/e2e/lib/ExpectedTexts.h"
 #include "tests/wine/e2e/lib/Program.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "tests/wine/e2e/lib/World.h"
@@ -115,7 +117,7 @@ TEST_F(Resources, TheFirstIconGroupHasEightSizesIn32BitColour) {
 
 TEST_F(Resources, VersionAndManifest) {
     const std::string version = Utf16Text(Bytes(RT_VERSION, 1));
-    for (const char* text : {"9, 0", "The additional pictures Tamo Setup v9.0",
+    for (const char* text : {SETUP_VERSION_LISTED, kAboutProduct,
                              "This program will install the additional pictures of the game Tamo", "040904B0"}) {
         EXPECT_NE(version.find(text), std::string::npos) << "the version information lacks \"" << text << "\"";
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <regex>
 
 #include <windows.h>
@@ -163,7 +164,11 @@ std::string EntryValue(const std::string& name) {
     if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), W(name).c_str(), RRF_RT_REG_SZ | RRF_RT_REG_DWORD, &type, text, &size) != ERROR_SUCCESS) {
         return {};
     }
-    if (type == REG_DWORD) return std::to_string(*reinterpret_cast<const DWORD*>(text));
+    if (type == REG_DWORD) {
+        DWORD number = 0;
+        std::memcpy(&number, text, sizeof number);
+        return std::to_string(number);
+    }
     return Utf8(text);
 }
 
@@ -193,6 +198,11 @@ bool RemoverRunning() {
 // from a batch file through cmd. Over an older version's entry one entry is kept, updated; after
 // the uninstall nothing of the program's is left: files, entry, copy, its temporary remover.
 TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
+    const std::string uninstallList = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+    const std::string programs = ProgramCopyFolderHere().substr(0, ProgramCopyFolderHere().find_last_of('\\'));
+    // Windows always has the list's key; a fresh Wine prefix has none until something registers.
+    ASSERT_TRUE(reg::CreateKey(uninstallList));
+    const std::string before = reg::Listing(uninstallList) + files::Listing(programs) + WorldState();
     ASSERT_TRUE(reg::SetString(ProductKey(), "DisplayVersion", "8.0") && reg::SetString(ProductKey(), "UninstallString", "old"));
     ASSERT_TRUE(files::Write(world.pictures + "\\family.txt", "the family's"));
     const std::vector<std::string> tempBefore = RemoverCopies();
@@ -224,6 +234,14 @@ TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
         << "left: the copy's folder " << files::Exists(ProgramCopyFolderHere()) << ", " << RemoverCopies().size() << " in the temporary folder";
     EXPECT_EQ(files::Names(world.pictures), std::vector<std::string>{"family.txt"}) << "the folder and the family's file stay";
     EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+    // The pictures folder's own time changed with its files; nothing else did.
+    ASSERT_TRUE(files::RemoveTree(world.pictures + "\\family.txt"));
+    auto withoutFolderTime = [&](std::string state) {
+        const std::size_t at = state.find(world.pictures + " ");
+        if (at != std::string::npos) state.erase(at, state.find('\n', at) - at);
+        return state;
+    };
+    EXPECT_EQ(withoutFolderTime(reg::Listing(uninstallList) + files::Listing(programs) + WorldState()), withoutFolderTime(before));
 }
 
 // The control of a box that shows text; null when none does.
@@ -234,8 +252,8 @@ const ControlState* Showing(const DialogState& box, const std::string& text) {
     return nullptr;
 }
 
-// From the dialog, for a Russian game: one question in its language, then the outcome, each in a
-// box captioned with the dialog's title; No removes nothing and ends 5.
+// From the dialog, for a Russian game: one question in its language, then the outcome with
+// Exit, each captioned with the dialog's title; No removes nothing and ends 5.
 TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
     const std::string title = "Установка дополнительных картинок для игры";
     const std::string question = "Удалить дополнительные картинки для игры Тамо с этого компьютера?";
@@ -264,8 +282,10 @@ TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
         const DialogState told = ReadDialog(outcome);
         evidence.Keep("outcome", told.Dump());
         EXPECT_NE(Showing(told, "Дополнительные картинки удалены."), nullptr) << told.Dump();
+        const ControlState* exit = Showing(told, "Выход");
+        ASSERT_TRUE(exit && exit->className == "Button") << "no Exit button: " << told.Dump();
         EXPECT_EQ(FileCount(world.pictures), 0u) << "removed before the outcome shows";
-        ASSERT_TRUE(Click(outcome, IDOK));
+        ASSERT_TRUE(Click(outcome, exit->id));
         EXPECT_EQ(ExitCode(program), 0u);
         EXPECT_TRUE(WaitUntil(kSilentWait, [] { return !files::Exists(ProgramCopyFolderHere()) && !RemoverRunning(); }));
         EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");

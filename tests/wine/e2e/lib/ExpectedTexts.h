@@ -5,20 +5,25 @@
 // text and its tail.
 #include <string>
 
+#include "core/Version.h"
+
 constexpr char kFixedTitle[] = "The additional pictures Tamo King Setup";
 constexpr char kNotFoundEnglish[] = "There are no the game Tamo King onto your system!";
 constexpr char kNotFoundRussian[] = "Игра Тамо Королева на вашем компьютере не обнаружена!";
 constexpr char kDownload[] = "Download the game Tamo for free right now from web:";
 constexpr char kRequiredFigure[] = "  11040 Kb";
 constexpr char kAboutCaption[] = "About Ondrel";
-constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v9.0";
+constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v" SETUP_VERSION_SHOWN;  // the version as shown
 constexpr char kAboutCopyright[] = "Copyright (C) 2026 Tolvaren";
 constexpr char kAboutRights[] = "All rights reserved.";
 constexpr char kGamesEn[] = "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others";
 constexpr char kGamesRu[] = "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.";
 
+// One language, one block: a case that runs every language takes it from here.
 struct LanguageTexts {
     const char* code;  // en ru eo uk be
+    const char* langFile;       // a digit of curlanguage.txt that chooses it
+    const char* notUnderstood;  // the usage box's first line, before the argument
     const char* title;
     const char* ok;
     const char* cancel;
@@ -43,7 +48,7 @@ struct LanguageTexts {
 };
 
 constexpr LanguageTexts kLanguageTexts[] = {
-    {"en",
+    {"en", "2", "Not understood: ",
      "The additional pictures Tamo King Setup",
      "OK",
      "Cancel",
@@ -66,7 +71,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      " — not enough space",
      " The file or the folder %s is read-only or protected: make sure you may change them, then run the setup again.",
     },
-    {"ru",
+    {"ru", "4", "Не распознано: ",
      "Установка дополнительных картинок для игры",
      "Установить",
      "Отмена",
@@ -89,7 +94,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      " — недостаточно места",
      " Файл или папка %s только для чтения или защищены: проверьте права на их изменение и запустите установку снова.",
     },
-    {"eo",
+    {"eo", "3", "Ne komprenita: ",
      "Instalo aldonbildoj de Tamo King",
      "Instalado",
      "Rifuzo",
@@ -112,7 +117,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      " — ne sufiĉas da spaco",
      " La dosiero aŭ la dosierujo %s estas nurlega aŭ protektita: certigu, ke vi rajtas ŝanĝi ilin, kaj poste lanĉu la instaladon denove.",
     },
-    {"uk",
+    {"uk", "5", "Не розпізнано: ",
      "Установка додаткових картинок Тамо Королева",
      "Установити",
      "Відміна",
@@ -135,7 +140,7 @@ constexpr LanguageTexts kLanguageTexts[] = {
      " — недостатньо місця",
      " Файл або тека %s лише для читання чи захищені: перевірте права на їх зміну і запустіть установку знову.",
     },
-    {"be",
+    {"be", "8", "Не распазнана: ",
      "Усталёўка дадатковых малюначкаў для гульні",
      "Усталяваць",
      "Адмена",
