@@ -184,8 +184,10 @@ void RemoveThisFileAfterExit(const std::string& self) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started = {};
-    if (!CreateProcessW(processor.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                        &startup, &started)) {
+    // Started in the system folder, so that nothing it might write lands in the caller's folder.
+    const std::wstring systemFolder(folder, length);
+    if (!CreateProcessW(processor.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        systemFolder.c_str(), &startup, &started)) {
         return;
     }
     CloseHandle(started.hThread);
