@@ -292,9 +292,12 @@ TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
 }
 
 // A file that is not this version's is kept and named, with exit code 2; a missing one is fine,
-// and a second uninstall, with nothing of ours left, ends 0.
+// and a second uninstall, with nothing of ours left, ends 0. The remover's switch given by hand
+// removes nothing.
 TEST_F(Silent, UninstallKeepsAChangedFile) {
     EXPECT_EQ(Run({L"/S"}).code, 0u);
+    EXPECT_EQ(Run({L"/REMOVECOPY=4000000"}).code, 4u) << "a process the uninstall did not hand over";
+    EXPECT_TRUE(files::Exists(ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe"));
     ASSERT_TRUE(files::Write(world.pictures + "\\pi0849tamo", "changed by the user"));
     ASSERT_TRUE(files::RemoveTree(world.pictures + "\\pi0850tamo"));
     const Outcome o = Run({L"/UNINSTALL", L"/S", L"/LOG=C:\\logs\\uninstall.log"});
