@@ -45,7 +45,7 @@ else
 fi
 while IFS= read -r file; do
   if chattr +i "$file"; then frozen+=("$file"); fi
-done < <(wine "$program" --e2e-prepare | tr -d '\r')
+done < <(wine_run 120 "$program" --e2e-prepare | tr -d '\r')
 [ ${#frozen[@]} -gt 0 ] || echo "note: no file could be made immutable; the read-only cases are skipped"
 
 # One server that stays up between the groups (one that ends between two runs can drop the
@@ -59,7 +59,7 @@ start_server || { echo "FAIL: no server for the cases (steps above)"; exit 1; }
 export E2E_OUTPUT
 E2E_OUTPUT=$(wine_path_of "$out")
 
-groups=$(timeout -k 5 120 wine "$program" --e2e-groups "--gtest_filter=$filter" | tr -d '\r') || {
+groups=$(wine_run 120 "$program" --e2e-groups "--gtest_filter=$filter" | tr -d '\r') || {
   echo "FAIL: $groups"
   exit 1
 }

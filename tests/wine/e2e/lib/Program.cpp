@@ -78,11 +78,22 @@ Program::Program(const std::wstring& exe, const std::vector<std::wstring>& argum
         startup.hStdError = childOut.Get();
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     }
-    std::wstring line = CommandLineOf(exe, arguments);
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, childOut.Valid(), 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
-        startError_ = "could not start " + Utf8(exe) + ": error " + std::to_string(GetLastError());
+    // Under load Wine may fail a start with an internal error (1359) before the program ran at
+    // all: such a start alone is tried again, three times at most.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::wstring line = CommandLineOf(exe, arguments);
+        if (CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, childOut.Valid(), 0, nullptr,
+                           folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+            error = 0;
+            break;
+        }
+        error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR) break;
+    }
+    if (error != 0) {
+        startError_ = "could not start " + Utf8(exe) + ": error " + std::to_string(error);
         return;
     }
     CloseHandle(info.hThread);
