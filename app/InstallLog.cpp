@@ -5,6 +5,7 @@
 #include "install/FileError.h"
 #include "probe/Discovery.h"
 #include "texts/Languages.h"
+#include "texts/Reasons.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ std::string StoppedLine(const std::exception_ptr& error) {
 }
 
 std::string ErrorNote(std::uint32_t error, const std::string& reason) {
-    return " (error " + std::to_string(error) + ": " + reason + ")";
+    return " (error " + std::to_string(error) + ": " + ReasonFor(kEnglish, error, reason) + ")";
 }
 
 std::string OutcomeLine(ExitCode code, const RunTally& tally) {

@@ -183,7 +183,10 @@ void CSetupDlg::OnPaint(Canvas& canvas) {
     if (state_.run.finished) state_.run.installing = false;
 }
 
+// While the run goes no command of the window menu runs: moving, sizing or the About box would
+// each take the user's input in a loop of their own.
 bool CSetupDlg::OnSysCommand(unsigned commandId) {
+    if (Running()) return true;
     if ((commandId & ~0xFu) != IDM_ABOUTBOX) return false;
     window_->ShowAbout();
     return true;

@@ -159,18 +159,17 @@ TEST(UnattendedInstall, AFolderValueThatIsNotAFullPathIsNotFoundAndNothingIsWrit
     }
 }
 
-TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
+TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithItsReason) {
     DialogRig rig;
     std::filesystem::create_directory(rig.PicturesFolder() + "/pi0850tamo");
     RecordingLog log;
     EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FilesSkipped);
 
     EXPECT_EQ(Starting(log.lines, "skipped"), (std::vector<std::string>{
-        "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 336: An operation is not supported on a "
-        "directory.)"}));
+        "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 336: The name belongs to a folder.)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 87u);
     EXPECT_EQ(log.lines.back(), "outcome: Files not written: 1 of 88. The first, pi0850tamo, could not be written: "
-                                "An operation is not supported on a directory. A folder has the file's name: move "
+                                "The name belongs to a folder. A folder has the file's name: move "
                                 "or rename the folder " + rig.PicturesFolder() + "\\pi0850tamo, then run the "
                                 "setup again. (exit code 2)");
 }
@@ -185,8 +184,8 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
 
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
-        "failed: " + rig.PicturesFolder() + "\\pi0852tamo (error 112: There is not enough space on the disk.)",
-        "outcome: Setup stopped: pi0852tamo could not be written. There is not enough space on the disk. Free some "
+        "failed: " + rig.PicturesFolder() + "\\pi0852tamo (error 112: The disk is full.)",
+        "outcome: Setup stopped: pi0852tamo could not be written. The disk is full. Free some "
         "space on drive " + rig.PicturesFolder() + ", then run the setup again. 3 of 88 files written. (exit code 3)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 3u);
     EXPECT_EQ(FilesIn(rig.PicturesFolder()), 3u) << "the failed file is not left behind";

@@ -571,23 +571,6 @@ TEST_F(Silent, PicturesPathPastTheSystemsLimit) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "written: "); }), 0);
 }
 
-// The first running process of that executable name that shows within 10 s, opened to end it.
-FileHandle WaitForProcess(const wchar_t* exe) {
-    for (int tries = 0; tries < 1000; ++tries) {
-        const FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-        PROCESSENTRY32W entry{};
-        entry.dwSize = sizeof entry;
-        for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
-            if (_wcsicmp(entry.szExeFile, exe) != 0) continue;
-            FileHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
-            // An ended one may still be listed.
-            if (process.Get() && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) return process;
-        }
-        Sleep(10);
-    }
-    return FileHandle();
-}
-
 // Runs killed at a dozen places spread over the run, each just after a picture's bytes went out
 // (the preload slows each picture write by 50 ms, the window before the file is put in place):
 // after each, every one of the 88 names holds its old file or the new one whole, and nothing

@@ -85,8 +85,11 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
     } else if (StartsWith(a[2], "kept:") || StartsWith(a[2], "protected:")) {
         // A held file is told as in use, a read-only one as protected in its folder.
         const std::string number = a[2].substr(a[2].find(':') + 1), file = "pi" + number + "tamo";
-        const std::string tail = a[2][0] == 'k' ? t.skippedTail : Fill(t.protectedTail, {world.pictures});
+        // Either reason in the dialog's language, whatever the system's.
+        const bool held = a[2][0] == 'k';
+        const std::string tail = held ? t.skippedTail : Fill(t.protectedTail, {world.pictures});
         ExpectOutcomeLayout(done, t, Fill(t.skipped, {"1", file}), tail);
+        EXPECT_EQ(done.state.Text(1000), Fill(t.skipped, {"1", file}) + (held ? t.inUseReason : t.deniedReason) + tail);
         ExpectPicturesInstalled(world.pictures, file, kOlderPicture);
     } else {
         ExpectOutcomeLayout(done, t, Fill(t.none, {"pi0849tamo"}), t.noneTail);

@@ -1,8 +1,8 @@
 #pragma once
 // What the dialog shows, written here independently of the program's own tables: a fault in
 // those must show as a difference. Texts are UTF-8 with CR LF as the controls hold them; the
-// outcome texts are formats whose %s the values fill, the system's reason left out between a
-// text and its tail.
+// outcome texts are formats whose %s the values fill, the reason left out between a text and its
+// tail (the reasons of a held and a protected file given on their own).
 #include <string>
 
 #include "core/Version.h"
@@ -45,6 +45,8 @@ struct LanguageTexts {
     const char* stopped;  // file
     const char* low;
     const char* protectedTail;  // folder: the skip of a read-only or protected file
+    const char* inUseReason;    // why a held file was not written
+    const char* deniedReason;   // why a read-only or protected one was not
 };
 
 constexpr LanguageTexts kLanguageTexts[] = {
@@ -70,6 +72,8 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Setup stopped: %s could not be written. ",
      " — not enough space",
      " The file or the folder %s is read-only or protected: make sure you may change them, then run the setup again.",
+     "Another program is using the file.",
+     "Access is denied.",
     },
     {"ru", "4", "Не распознано: ",
      "Установка дополнительных картинок для игры",
@@ -93,6 +97,8 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Установка остановлена: файл %s не записан. ",
      " — недостаточно места",
      " Файл или папка %s только для чтения или защищены: проверьте права на их изменение и запустите установку снова.",
+     "Файл используется другой программой.",
+     "Отказано в доступе.",
     },
     {"eo", "3", "Ne komprenita: ",
      "Instalo aldonbildoj de Tamo King",
@@ -116,6 +122,8 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "La instalado haltis: ne eblis skribi %s. ",
      " — ne sufiĉas da spaco",
      " La dosiero aŭ la dosierujo %s estas nurlega aŭ protektita: certigu, ke vi rajtas ŝanĝi ilin, kaj poste lanĉu la instaladon denove.",
+     "Alia programo uzas la dosieron.",
+     "Aliro estas rifuzita.",
     },
     {"uk", "5", "Не розпізнано: ",
      "Установка додаткових картинок Тамо Королева",
@@ -139,6 +147,8 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Установку зупинено: файл %s не записано. ",
      " — недостатньо місця",
      " Файл або тека %s лише для читання чи захищені: перевірте права на їх зміну і запустіть установку знову.",
+     "Файл використовується іншою програмою.",
+     "Доступ заборонено.",
     },
     {"be", "8", "Не распазнана: ",
      "Усталёўка дадатковых малюначкаў для гульні",
@@ -162,6 +172,8 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Усталёўка спыненая: файл %s не запісаны. ",
      " — недастаткова месца",
      " Файл або папка %s толькі для чытання ці абароненыя: праверце правы на іх змяненне і запусціце ўсталёўку зноў.",
+     "Файл выкарыстоўваецца іншай праграмай.",
+     "Доступ забаронены.",
     },
 };
 

@@ -1,5 +1,7 @@
 #include "tests/wine/e2e/lib/Program.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 
 #include "tests/wine/e2e/lib/Text.h"
@@ -163,3 +165,19 @@ std::wstring BuildFolder() {
 }
 
 std::wstring SetupExe() { return BuildFolder() + L"\\TamoPicturesSetup.exe"; }
+
+FileHandle WaitForProcess(const wchar_t* exe) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        const FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
+            if (_wcsicmp(entry.szExeFile, exe) != 0) continue;
+            FileHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+            // An ended one may still be listed.
+            if (process.Get() && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) return process;
+        }
+        Sleep(10);
+    }
+    return FileHandle();
+}
