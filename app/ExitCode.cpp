@@ -15,6 +15,9 @@ void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& 
     }
 }
 
+// A new code does not build until it has its response: the manifest lists what this gives.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 ExitCodeMeaning MeaningOf(ExitCode code) {
     switch (code) {
         case ExitCode::Installed: break;
@@ -30,6 +33,7 @@ ExitCodeMeaning MeaningOf(ExitCode code) {
     }
     return {};
 }
+#pragma GCC diagnostic pop
 
 bool AllFilesWritten(const RunTally& tally) {
     return tally.filesSkipped == 0 && tally.filesWritten == kInstalledFileCount;

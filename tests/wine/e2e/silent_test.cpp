@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <regex>
 
@@ -292,24 +293,38 @@ TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
     }
 }
 
-// A file that is not this version's is kept and named, with exit code 2; a missing one is fine,
-// and a second uninstall, with nothing of ours left, ends 0.
+// A file that is not this version's, or one another program holds, is kept and named, with exit
+// code 2; a missing one is fine,
+// and a second uninstall, with nothing of ours left, ends 0. The remover's switch given by hand
+// removes nothing.
 TEST_F(Silent, UninstallKeepsAChangedFile) {
     EXPECT_EQ(Run({L"/S"}).code, 0u);
+    EXPECT_EQ(Run({L"/REMOVECOPY=4000000"}).code, 4u) << "a process the uninstall did not hand over";
+    EXPECT_TRUE(files::Exists(ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe"));
     ASSERT_TRUE(files::Write(world.pictures + "\\pi0849tamo", "changed by the user"));
     ASSERT_TRUE(files::RemoveTree(world.pictures + "\\pi0850tamo"));
+    const std::string ours = files::Read(world.pictures + "\\pi0851tamo");
+    std::optional<HeldFile> held(std::in_place, world.pictures + "\\pi0851tamo");  // as a running game holds it
+    ASSERT_TRUE(held->Held()) << held->Error();
     const Outcome o = Run({L"/UNINSTALL", L"/S", L"/LOG=C:\\logs\\uninstall.log"});
+    held.reset();
     EXPECT_EQ(o.code, 2u);
-    ExpectPrinted(o, "1 files kept (exit code 2)");
-    EXPECT_EQ(files::Names(world.pictures), std::vector<std::string>{"pi0849tamo"});
+    ExpectPrinted(o, "2 files kept (exit code 2)");
+    EXPECT_EQ(files::Names(world.pictures), (std::vector<std::string>{"pi0849tamo", "pi0851tamo"}));
     EXPECT_EQ(files::Read(world.pictures + "\\pi0849tamo"), "changed by the user");
+    EXPECT_EQ(files::Read(world.pictures + "\\pi0851tamo"), ours) << "the held file is kept whole";
     const std::vector<std::string> lines = LogLines("C:\\logs\\uninstall.log");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "outcome: 1 of 88 files kept, the first " + world.pictures +
+    EXPECT_EQ(lines.back(), "outcome: 2 of 88 files kept, the first " + world.pictures +
                                 "\\pi0849tamo (its bytes are not those this version writes) (exit code 2)");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return StartsWith(line, "kept: " + world.pictures + "\\pi0851tamo (it could not be removed (error ");
+    })) << Joined(lines);
     EXPECT_FALSE(files::Exists(ProgramCopyFolderHere())) << "the copy goes at once when another program uninstalls";
     EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
     ASSERT_TRUE(files::RemoveTree(world.pictures + "\\pi0849tamo"));
+    EXPECT_EQ(Run({L"/UNINSTALL", L"/VERYSILENT"}).code, 0u) << "the held file, let go, is taken";
+    EXPECT_EQ(FileCount(world.pictures), 0u);
     EXPECT_EQ(Run({L"/UNINSTALL", L"/VERYSILENT"}).code, 0u) << "a second time";
 }
 
