@@ -15,6 +15,9 @@ void CountFileAttempt(RunTally& tally, WriteOutcome outcome, const std::string& 
     }
 }
 
+// A new code does not build until it has its response: the manifest lists what this gives.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 ExitCodeMeaning MeaningOf(ExitCode code) {
     switch (code) {
         case ExitCode::Installed: break;
@@ -26,9 +29,11 @@ ExitCodeMeaning MeaningOf(ExitCode code) {
         case ExitCode::Cancelled: return {"cancelledByUser", "the dialog was cancelled"};
         case ExitCode::LogNotCreated: return {"invalidParameter", "the /LOG file could not be created"};
         case ExitCode::NoWindow: return {"systemNotSupported", "no window could be made (no display)"};
+        case ExitCode::FolderBusy: return {"installInProgress", "another run kept the pictures folder past the wait"};
     }
     return {};
 }
+#pragma GCC diagnostic pop
 
 bool AllFilesWritten(const RunTally& tally) {
     return tally.filesSkipped == 0 && tally.filesWritten == kInstalledFileCount;
@@ -36,7 +41,8 @@ bool AllFilesWritten(const RunTally& tally) {
 
 ExitCode ExitCodeOf(const RunTally& tally) {
     switch (PhaseOf(tally)) {
-        case RunPhase::Stopped: return ExitCode::WriteFailed;
+        case RunPhase::Stopped:
+            return tally.stopCode == kWaitTimedOutError ? ExitCode::FolderBusy : ExitCode::WriteFailed;
         case RunPhase::NotFound: return ExitCode::NoGame;
         case RunPhase::Settling:
         case RunPhase::Done: return AllFilesWritten(tally) ? ExitCode::Installed : ExitCode::FilesSkipped;

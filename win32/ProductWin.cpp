@@ -198,7 +198,8 @@ void RemoveThisFileAfterExit(const std::string& self) {
 
 int RemoveCopyWhenEnded(std::uint32_t processHandle, Files& files, const ProgramPlaces& places) {
     const OwnedKernelHandle ended(reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(processHandle)));
-    WaitForSingleObject(ended.Get(), kParentWaitMs);
+    // Only the uninstall's own start hands a process over: a number typed by hand removes nothing.
+    if (WaitForSingleObject(ended.Get(), kParentWaitMs) == WAIT_FAILED) return static_cast<int>(ExitCode::BadCommandLine);
     int code = static_cast<int>(ExitCode::FilesSkipped);
     for (int tries = 0; tries < kRemoveTries && code != 0; ++tries) {
         if (RemoveProgramCopy(files, places)) code = 0;
