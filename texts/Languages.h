@@ -68,6 +68,7 @@ inline constexpr std::array kLanguageBlocks{
             "Remove the additional pictures of the game Tamo from this computer?",
             "The additional pictures were removed.",
             "Kept: %1 of the %7 files, as they are not those this setup wrote or another program uses them. The first: %2",
+            "Remove",
             // the reasons of the errors a run can meet
             "Another program is using the file.",
             "Access is denied.",
@@ -164,6 +165,7 @@ inline constexpr std::array kLanguageBlocks{
             "Удалить дополнительные картинки для игры Тамо с этого компьютера?",
             "Дополнительные картинки удалены.",
             "Оставлено файлов: %1 из %7 — они не те, что записала эта программа установки, или их использует другая программа. Первый: %2",
+            "Удалить",
             // the reasons of the errors a run can meet
             "Файл используется другой программой.",
             "Отказано в доступе.",
@@ -259,6 +261,7 @@ inline constexpr std::array kLanguageBlocks{
             "Ĉu forigi la aldonbildojn de Tamo el ĉi tiu komputero?",
             "La aldonbildoj estas forigitaj.",
             "Restis %1 el la %7 dosieroj, ĉar ili ne estas tiuj, kiujn ĉi tiu instalilo skribis, aŭ alia programo uzas ilin. La unua: %2",
+            "Forigi",
             // the reasons of the errors a run can meet
             "Alia programo uzas la dosieron.",
             "Aliro estas rifuzita.",
@@ -356,6 +359,7 @@ inline constexpr std::array kLanguageBlocks{
             "Видалити додаткові картинки для гри Тамо з цього комп’ютера?",
             "Додаткові картинки видалено.",
             "Залишено файлів: %1 з %7 — це не ті, що записала ця програма встановлення, або їх використовує інша програма. Перший: %2",
+            "Видалити",
             // the reasons of the errors a run can meet
             "Файл використовується іншою програмою.",
             "Доступ заборонено.",
@@ -452,6 +456,7 @@ inline constexpr std::array kLanguageBlocks{
             "Выдаліць дадатковыя карцінкі для гульні Тамо з гэтага камп’ютара?",
             "Дадатковыя карцінкі выдалены.",
             "Пакінута файлаў: %1 з %7 — гэта не тыя, што запісала гэтая праграма ўсталявання, або іх выкарыстоўвае іншая праграма. Першы: %2",
+            "Выдаліць",
             // the reasons of the errors a run can meet
             "Файл выкарыстоўваецца іншай праграмай.",
             "Доступ забаронены.",
