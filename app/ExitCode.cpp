@@ -29,6 +29,7 @@ ExitCodeMeaning MeaningOf(ExitCode code) {
         case ExitCode::Cancelled: return {"cancelledByUser", "the dialog was cancelled"};
         case ExitCode::LogNotCreated: return {"invalidParameter", "the /LOG file could not be created"};
         case ExitCode::NoWindow: return {"systemNotSupported", "no window could be made (no display)"};
+        case ExitCode::FolderBusy: return {"installInProgress", "another run kept the pictures folder past the wait"};
     }
     return {};
 }
@@ -40,7 +41,8 @@ bool AllFilesWritten(const RunTally& tally) {
 
 ExitCode ExitCodeOf(const RunTally& tally) {
     switch (PhaseOf(tally)) {
-        case RunPhase::Stopped: return ExitCode::WriteFailed;
+        case RunPhase::Stopped:
+            return tally.stopCode == kWaitTimedOutError ? ExitCode::FolderBusy : ExitCode::WriteFailed;
         case RunPhase::NotFound: return ExitCode::NoGame;
         case RunPhase::Settling:
         case RunPhase::Done: return AllFilesWritten(tally) ? ExitCode::Installed : ExitCode::FilesSkipped;

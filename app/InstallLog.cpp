@@ -84,6 +84,8 @@ std::string OutcomeText(ExitCode code, const RunTally& tally) {
         case ExitCode::NoWindow:
             return "no window could be made (no display?), so nothing was installed; " +
                    std::string(kShortSilentSwitch.name) + " installs without one";
+        case ExitCode::FolderBusy:
+            return StoppedMessage(tally, kEnglish) + " Nothing was written.";
     }
     return "unknown outcome";
 }

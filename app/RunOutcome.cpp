@@ -94,6 +94,8 @@ std::string Text(LanguageIndex language, OutcomeTextId id, const std::string& pa
 // The kept stop's words: what failed, then what to do after separator when the code has advice.
 std::string StopText(const RunTally& tally, LanguageIndex language, OutcomeTextId write,
                      OutcomeTextId close, const char* separator) {
+    // Nothing failed: the run never began.
+    if (tally.stopCode == kWaitTimedOutError) return Text(language, OutcomeTextId::FolderBusy, tally.stopPath, tally.stopReason);
     const std::string reason = ReasonFor(language, tally.stopCode, tally.stopReason);
     std::string text = Text(language, tally.stopAtClose ? close : write, tally.stopPath, reason);
     if (const Advice* advice = AdviceFor(kStopAdvice, tally.stopCode)) {

@@ -47,7 +47,7 @@ bool CSetupDlg::OnInitDialog() {
     CreateFonts();
     MoveEach(kStartMoves, true);
 
-    const bool gameComplete = RunStartProbe(state_.found, state_.texts, services_);
+    const bool gameComplete = state_.run.normalLayout;  // the start's probe ran before the dialog
     if (GameFoldersFound(state_.found)) MakeGameFolderResources();
     if (log_) {
         log_->WriteLine(DialogLogHeaderLine());

@@ -32,6 +32,11 @@ void ProbeGameFolder(ProbeFindings& found, Services& services) {
 
 }  // namespace
 
+bool RunStart(SetupStateRecord& state, Services& services) {
+    state.run.normalLayout = RunStartProbe(state.found, state.texts, services);
+    return state.run.normalLayout;
+}
+
 bool GameFoldersFound(const ProbeFindings& found) {
     return !found.gameKeyName.empty() && found.picturesFolderFound && found.gameFolderFound;
 }

@@ -5,10 +5,14 @@
 #include <new>
 #include <optional>
 
+#include "app/ExitCode.h"
 #include "app/PaintProgress.h"
+#include "app/RunOutcome.h"
 #include "app/RunPhase.h"
 #include "doubles/DialogRig.h"
+#include "doubles/FaultyFiles.h"
 #include "install/FileError.h"
+#include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 
 namespace {
@@ -395,6 +399,25 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     EXPECT_TRUE(rig.state.run.installing) << "a stopped run never reaches done";
     rig.dialog.OnCancel();
     EXPECT_EQ(rig.window.endResult, 2);
+}
+
+// Another run kept the folder past the wait: the box and the message say so in the dialog's
+// language, and the exit code is its own.
+TEST(InstallCommand, AFolderAnotherRunKeepsStopsTheRunBeforeAnyFile) {
+    PosixFiles posix;
+    FaultyFiles files(posix);
+    files.holdTimesOut = true;
+    DialogRig rig({true, true, true, true, "46"}, &files);
+    rig.Start();
+    rig.dialog.OnOK();
+    const std::string busy = FillIn(OutcomeText(rig.state.texts.languageIndex, OutcomeTextId::FolderBusy),
+                                    {"", "", "", "", ShownPath(rig.PicturesFolder())});
+    ASSERT_EQ(rig.window.notices.size(), 1u);
+    EXPECT_EQ(rig.window.notices[0].second, busy);
+    EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, busy);
+    EXPECT_NE(busy.find("\xD0"), std::string::npos) << "not in the game's language: " << busy;
+    EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::FolderBusy);
+    EXPECT_EQ(files.creates, 0);
 }
 
 // Any other error reaches the host, which shows its own box and hands the error on: no second

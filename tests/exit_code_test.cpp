@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <filesystem>
 
 #include "app/ExitCode.h"
@@ -49,6 +51,21 @@ TEST(ExitCode, FollowsTheRecordsEndState) {
     }
 }
 
+// A run stopped before its first file because another kept the folder has its own code; any
+// other stop is a write error's.
+TEST(ExitCode, AWaitThatRanOutIsNoWriteError) {
+    for (const auto& [stopCode, code, response] :
+         {std::tuple{kWaitTimedOutError, ExitCode::FolderBusy, "installInProgress"},
+          std::tuple{std::uint32_t{112}, ExitCode::WriteFailed, "diskFull"}}) {
+        RunTally tally;
+        tally.installing = true;
+        tally.runStopped = true;
+        tally.stopCode = stopCode;
+        EXPECT_EQ(ExitCodeOf(tally), code) << stopCode;
+        EXPECT_STREQ(MeaningOf(code).response, response);
+    }
+}
+
 // The codes no run's tally gives: each is about the line, the log or the window.
 TEST(ExitCode, EveryOtherCodeHasTheResponseOfItsCause) {
     const std::pair<ExitCode, const char*> cases[] = {
@@ -57,7 +74,7 @@ TEST(ExitCode, EveryOtherCodeHasTheResponseOfItsCause) {
         {ExitCode::NoWindow, "systemNotSupported"},
     };
     for (const auto& [code, response] : cases) EXPECT_STREQ(MeaningOf(code).response, response);
-    for (int code = 1; code <= static_cast<int>(ExitCode::NoWindow); ++code) {
+    for (int code = 1; code <= static_cast<int>(ExitCode::FolderBusy); ++code) {
         EXPECT_NE(MeaningOf(static_cast<ExitCode>(code)).words, nullptr) << code;
     }
     EXPECT_EQ(MeaningOf(static_cast<ExitCode>(99)).response, nullptr) << "a number that is no code";
@@ -72,6 +89,7 @@ TEST(ExitCode, TheCodesAreTheDocumentedNumbers) {
     EXPECT_EQ(static_cast<int>(ExitCode::Cancelled), 5);
     EXPECT_EQ(static_cast<int>(ExitCode::LogNotCreated), 6);
     EXPECT_EQ(static_cast<int>(ExitCode::NoWindow), 7);
+    EXPECT_EQ(static_cast<int>(ExitCode::FolderBusy), 8);
     EXPECT_EQ(kInstalledFileCount, 88);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Registration.h"
+#include "app/StartSequence.h"
 #include "app/UnattendedInstall.h"
 #include "app/Uninstall.h"
 #include "doubles/DialogRig.h"
@@ -60,6 +61,7 @@ struct ProductRig {
     ExitCode Install() {
         SetupStateRecord fresh;
         rig.state = fresh;
+        RunStart(rig.state, rig.services);
         return RunUnattendedInstall(rig.state, rig.services, log, &places);
     }
     ExitCode Uninstall() {
@@ -307,4 +309,24 @@ TEST(Uninstall, TheQuestionAndOutcomeInEveryLanguage) {
         EXPECT_EQ(outcome.find('%'), std::string::npos) << outcome;
     }
     EXPECT_EQ(UninstallQuestion(1), "Удалить дополнительные картинки для игры Тамо с этого компьютера?");
+}
+
+// An install holding the folder past the wait: nothing is taken, not even the entry, and the
+// code says why. Once it is free, a killed run's new files go with the rest.
+TEST(Uninstall, WaitsForAnInstallAndTakesAKilledRunsNewFiles) {
+    ProductRig p;
+    ASSERT_EQ(p.Install(), ExitCode::Installed);
+    Write(p.Picture("~tamo-new-7-pi0849tamo"), "a killed run's");
+    FaultyFiles faulty(p.rig.posixFiles);
+    faulty.holdTimesOut = true;
+    Services busy{p.rig.registry, faulty, p.rig.disk, p.rig.resources};
+    UninstallTally tally;
+    EXPECT_EQ(RunUninstall(busy, p.log, tally), ExitCode::FolderBusy);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 89u);
+    EXPECT_TRUE(p.rig.registry.HasKey(kUninstallKeyPath));
+    EXPECT_EQ(p.log.lines.back(),
+              "outcome: another run kept the pictures folder past the wait, so nothing was removed (exit code 8)");
+
+    EXPECT_EQ(p.Uninstall(), ExitCode::Installed);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 0u);
 }

@@ -71,3 +71,8 @@ FARPROC LoadDelayedLibrary(PDelayLoadInfo info, SearchFlags flags) {
     }
     return reinterpret_cast<FARPROC>(library);
 }
+
+void LoadLateSystemLibraries() {
+    const SearchFlags flags = SearchFlagsOfThisSystem();
+    for (const wchar_t* name : {L"msimg32.dll", L"ole32.dll"}) LoadSystemLibrary(name, flags);
+}

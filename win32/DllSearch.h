@@ -25,3 +25,9 @@ HMODULE LoadSystemLibrary(const wchar_t* name, SearchFlags flags);
 // found" exception is raised (and null returned if it is continued), never a load by bare name,
 // which would search the program's folder.
 FARPROC LoadDelayedLibrary(PDelayLoadInfo info, SearchFlags flags);
+
+// Before the dialog: the libraries the system's own window libraries load late by bare name
+// (the theming's msimg32, and ole32 with what it needs), taken now from the system folder, so a
+// later load by name finds them loaded instead of searching the program's folder. Kept for the
+// program's life.
+void LoadLateSystemLibraries();

@@ -369,6 +369,7 @@ const Row kRows[] = {
     {"reader-ready-russian",       "lang-file=4",                             Ready,     "ru"},
     {"reader-install-english",     "lang-file=2",                             Install,   "en all"},
     {"reader-install-from-downloads", "lang-file=2 from-downloads",            Install,   "en all"},
+    {"reader-install-from-downloads-wine-defaults", "lang-file=2 from-downloads=wine-defaults", Install, "en all"},
     {"reader-install-russian",     "lang-file=4 locale=ru_RU.UTF-8",          Install,   "ru all"},
     {"reader-skipped-file",        "held-picture=0860",                       Install,   "en kept:0860"},
     {"reader-stopped",             "lang-file=2 pictures=full-disk",          Stopped,   "en"},

@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "install/PicturesFolderFile.h"
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/Oracle.h"
@@ -331,15 +332,19 @@ TEST_F(Silent, UninstallKeepsAChangedFile) {
 }
 
 // Run from a downloads folder that holds libraries under system names, /S installs and loads
-// none of them.
+// none of them, native first or with Wine's own settings.
 TEST_F(Silent, FromDownloadsLoadsNoPlantedLibrary) {
-    PlantedLibraries planted;
-    ASSERT_EQ(planted.Fault(), "");
-    Program program(planted.Setup(), {L"/S"}, Output::File);
-    ASSERT_TRUE(program.Started()) << program.StartError();
-    EXPECT_EQ(program.WaitExit(kSilentWait), std::optional<DWORD>(0));
-    ExpectPicturesInstalled(world.pictures);
-    EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
+    for (const auto preference : {PlantedLibraries::Preference::NativeFirst, PlantedLibraries::Preference::WineDefaults}) {
+        SCOPED_TRACE(preference == PlantedLibraries::Preference::NativeFirst ? "native first" : "Wine's defaults");
+        EmptyPictures();
+        PlantedLibraries planted(preference);
+        ASSERT_EQ(planted.Fault(), "");
+        Program program(planted.Setup(), {L"/S"}, Output::File);
+        ASSERT_TRUE(program.Started()) << program.StartError();
+        EXPECT_EQ(program.WaitExit(kSilentWait), std::optional<DWORD>(0));
+        ExpectPicturesInstalled(world.pictures);
+        EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
+    }
 }
 
 // Switches in any case; without /LOG nothing but the pictures is written; a second run rewrites.
@@ -530,7 +535,8 @@ TEST_F(Silent, LogsThatCannotBeCreated) {
 }
 
 // A log at the place of one of the run's files, in any spelling (case, separators, the short
-// form of a picture already there), is refused before anything is written: the file stays.
+// form of a picture already there, the device and Unix root forms, a name of the new files'
+// form), is refused before anything is written: the file stays.
 TEST_F(Silent, LogAtAFilesPlace) {
     EXPECT_EQ(Run({L"/S"}).code, 0u);
     const std::string picture = world.pictures + "\\pi0849tamo";
@@ -538,7 +544,13 @@ TEST_F(Silent, LogAtAFilesPlace) {
     GetShortPathNameW(W(picture).c_str(), shortForm, MAX_PATH);
     std::string upper = world.pictures + "\\PI0850TAMO";
     std::string slashed = world.pictures + "/c0908.txt";
-    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm)}) {
+    std::string unixForm = "Z:" + files::UnixPath(world.pictures);
+    for (char& c : unixForm) {
+        if (c == '/') c = '\\';
+    }
+    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm),
+                                      "\\\\.\\" + picture, unixForm + "\\pi0849tamo", unixForm + "\\c0808.txt",
+                                      world.pictures + "\\~tamo-new-c0808.txt"}) {
         SCOPED_TRACE(target);
         const std::string before = files::Listing(world.pictures);
         const Outcome o = Run({L"/S", W("/LOG=" + target)});
@@ -548,8 +560,15 @@ TEST_F(Silent, LogAtAFilesPlace) {
         EXPECT_EQ(files::Listing(world.pictures), before) << "the pictures folder changed";
     }
     EmptyPictures();
+    for (const std::string& target : {picture, unixForm + "\\pi0849tamo"}) {
+        const Outcome o = Run({L"/S", W("/LOG=" + target)});
+        EXPECT_EQ(o.code, 6u) << "a picture not there yet: " << target;
+        EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written: " << target;
+    }
+    // The folder's value with a backslash after it names the same place.
+    ASSERT_TRUE(reg::SetString(std::string(kMakerKey) + "\\CommonFiles", "Pictures", world.pictures + "\\"));
     const Outcome o = Run({L"/S", W("/LOG=" + picture)});
-    EXPECT_EQ(o.code, 6u) << "a picture not there yet";
+    EXPECT_EQ(o.code, 6u) << "a folder value ending in a backslash";
     EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written";
 }
 
@@ -631,7 +650,7 @@ TEST_F(Silent, KilledRunsLeaveEachFileOldOrNew) {
         int leftovers = 0;
         for (const std::string& name : files::Names(world.pictures)) {
             const bool ours = std::any_of(run.begin(), run.end(), [&](const Named& f) { return f.name == name; });
-            const bool fresh = std::any_of(run.begin(), run.end(), [&](const Named& f) { return "~tamo-new-" + f.name == name; });
+            const bool fresh = name.rfind(kNewFilePrefix, 0) == 0;
             EXPECT_TRUE(ours || fresh) << name << " is in the pictures folder";
             leftovers += fresh;
         }
@@ -640,6 +659,93 @@ TEST_F(Silent, KilledRunsLeaveEachFileOldOrNew) {
     const Outcome o = Run({L"/S"});
     EXPECT_EQ(o.code, 0u);
     ExpectPicturesInstalled(world.pictures);
+}
+
+// The names of the folder that are of the new files' form.
+std::vector<std::string> NewFormNames(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const std::string& name : files::Names(folder)) {
+        if (StartsWith(name, kNewFilePrefix)) found.push_back(name);
+    }
+    return found;
+}
+
+// Runs started at the same moment into one folder: each waits for the one before, then finds
+// the files in place and writes them whole again; every run ends 0 and nothing of theirs is left.
+// With the preload (64-bit) each picture write is slowed, so the runs overlap for seconds.
+TEST_F(Silent, RunsAtTheSameMomentEachEndZero) {
+    char preload[1024] = {};
+    const bool slowed = GetEnvironmentVariableA("E2E_SLOW_WRITES", preload, sizeof preload) > 0;
+    struct Round {
+        int runs;
+        bool slow;
+    };
+    const Round rounds[] = {{2, false}, {2, false}, {2, false}, {8, false}, {8, false}, {8, false},
+                            {2, true}, {2, true}};
+    const std::string exe = files::UnixPath(Utf8(SetupExe()));
+    int ended0 = 0, started = 0;
+    for (std::size_t r = 0; r < std::size(rounds); ++r) {
+        const Round& round = rounds[r];
+        if (round.slow && !slowed) continue;
+        SCOPED_TRACE("round " + std::to_string(r + 1) + ": " + std::to_string(round.runs) + " runs" +
+                     (round.slow ? ", slowed" : ""));
+        std::vector<std::optional<DWORD>> codes;
+        if (!round.slow) {
+            std::vector<std::unique_ptr<Program>> programs;
+            for (int i = 0; i < round.runs; ++i) programs.push_back(std::make_unique<Program>(SetupExe(), std::vector<std::wstring>{L"/S"}));
+            for (auto& program : programs) codes.push_back(program->WaitExit(90));
+        } else {
+            // Started from the Unix side, each writes its exit code to a file of its own.
+            for (int i = 0; i < round.runs; ++i) {
+                const std::string code = files::UnixPath(std::string(kLogs)) + "/code" + std::to_string(i);
+                ASSERT_TRUE(shell::Run("LD_PRELOAD='" + std::string(preload) + "' /usr/lib/wine/wine64 '" + exe +
+                                           "' /S >/dev/null 2>&1; echo $? > '" + code + ".part' && mv '" + code +
+                                           ".part' '" + code + "'",
+                                       false));
+            }
+            for (int i = 0; i < round.runs; ++i) {
+                const std::string code = std::string(kLogs) + "\\code" + std::to_string(i);
+                for (const ULONGLONG end = GetTickCount64() + 60000; !files::Exists(code) && GetTickCount64() < end;) Sleep(20);
+                const std::string text = files::Read(code);
+                codes.push_back(text.empty() ? std::nullopt : std::optional<DWORD>(std::stoul(text)));
+                files::RemoveTree(code);
+            }
+        }
+        for (const std::optional<DWORD>& code : codes) {
+            ++started;
+            ended0 += code == 0u;
+            EXPECT_EQ(code, std::optional<DWORD>(0)) << "a run ended otherwise, or not in time";
+        }
+        ExpectPicturesInstalled(world.pictures);
+        EXPECT_EQ(NewFormNames(world.pictures), std::vector<std::string>{}) << "a run's new file was left";
+    }
+    evidence.Keep("runs", std::to_string(ended0) + " of " + std::to_string(started) + " ended 0");
+}
+
+// Whatever waits at names of the new files' form, an earlier run's or a hostile user's, no file
+// is blocked and nothing outside the folder changes: a link to a file outside, a dangling link, a
+// folder with a file in it, a read-only file, a user's file.
+TEST_F(Silent, NothingAtTheNewFilesNamesBlocksAPictureOrReachesOutside) {
+    const std::string outside = "C:\\outside-the-folder";
+    files::RemoveTree(outside);
+    ASSERT_TRUE(files::MakeFolders(outside));
+    ASSERT_TRUE(files::Write(outside + "\\target", "the user's own file"));
+    const std::string folder = files::UnixPath(world.pictures), away = files::UnixPath(outside);
+    const std::string at = world.pictures + "\\";
+    ASSERT_TRUE(shell::Run("cd '" + folder + "' && ln -s '" + away + "/target' ~tamo-new-c0808.txt && "
+                           "ln -s '" + away + "/none' ~tamo-new-pi0849tamo && mkdir ~tamo-new-pi0850tamo && "
+                           "echo kept > ~tamo-new-pi0850tamo/inside && echo kept > ~tamo-new-pi0851tamo && "
+                           "echo mine > ~tamo-new-pi0852tamo"));
+    ASSERT_TRUE(SetFileAttributesW(W(at + "~tamo-new-pi0851tamo").c_str(), FILE_ATTRIBUTE_READONLY));
+    const Outcome o = Run({L"/S"});
+    EXPECT_EQ(o.code, 0u) << o.printed;
+    EXPECT_EQ(files::Read(outside + "\\target"), "the user's own file");
+    EXPECT_EQ(files::Read(at + "~tamo-new-pi0850tamo\\inside"), "kept\n");
+    EXPECT_EQ(files::Read(at + "~tamo-new-pi0851tamo"), "kept\n");
+    SetFileAttributesW(W(at + "~tamo-new-pi0851tamo").c_str(), FILE_ATTRIBUTE_NORMAL);
+    shell::Run("rm -rf '" + folder + "'/~tamo-new-*");
+    ExpectPicturesInstalled(world.pictures);
+    files::RemoveTree(outside);
 }
 
 // 4: a bad command line under /S: no box, no log, nothing installed.
