@@ -310,3 +310,23 @@ TEST(Uninstall, TheQuestionAndOutcomeInEveryLanguage) {
     }
     EXPECT_EQ(UninstallQuestion(1), "Удалить дополнительные картинки для игры Тамо с этого компьютера?");
 }
+
+// An install holding the folder past the wait: nothing is taken, not even the entry, and the
+// code says why. Once it is free, a killed run's new files go with the rest.
+TEST(Uninstall, WaitsForAnInstallAndTakesAKilledRunsNewFiles) {
+    ProductRig p;
+    ASSERT_EQ(p.Install(), ExitCode::Installed);
+    Write(p.Picture("~tamo-new-7-pi0849tamo"), "a killed run's");
+    FaultyFiles faulty(p.rig.posixFiles);
+    faulty.holdTimesOut = true;
+    Services busy{p.rig.registry, faulty, p.rig.disk, p.rig.resources};
+    UninstallTally tally;
+    EXPECT_EQ(RunUninstall(busy, p.log, tally), ExitCode::FolderBusy);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 89u);
+    EXPECT_TRUE(p.rig.registry.HasKey(kUninstallKeyPath));
+    EXPECT_EQ(p.log.lines.back(),
+              "outcome: another run kept the pictures folder past the wait, so nothing was removed (exit code 8)");
+
+    EXPECT_EQ(p.Uninstall(), ExitCode::Installed);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 0u);
+}

@@ -253,8 +253,8 @@ const ControlState* Showing(const DialogState& box, const std::string& text) {
     return nullptr;
 }
 
-// From the dialog, for a Russian game: one question in its language, then the outcome with
-// Exit, each captioned with the dialog's title; No removes nothing and ends 5.
+// From the dialog, for a Russian game: one question in its language, its buttons too, then the
+// outcome with Exit, each captioned with the dialog's title; Cancel removes nothing and ends 5.
 TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
     const std::string title = "Установка дополнительных картинок для игры";
     const std::string question = "Удалить дополнительные картинки для игры Тамо с этого компьютера?";
@@ -270,7 +270,10 @@ TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
         evidence.Keep(yes ? "question-yes" : "question-no", asked.Dump());
         EXPECT_EQ(asked.caption, title);
         ASSERT_NE(Showing(asked, question), nullptr) << asked.Dump();
-        ASSERT_TRUE(Click(box, yes ? IDYES : IDNO));
+        const ControlState* remove = Showing(asked, "Удалить");
+        const ControlState* keep = Showing(asked, "Отмена");
+        ASSERT_TRUE(remove && keep) << "the buttons are not in the game's language: " << asked.Dump();
+        ASSERT_TRUE(Click(box, yes ? remove->id : keep->id));
         if (!yes) {
             EXPECT_EQ(ExitCode(program), 5u);
             EXPECT_EQ(FileCount(world.pictures), 88u);
