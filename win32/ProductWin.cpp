@@ -80,8 +80,10 @@ bool StartCopyRemover(Files& files, const ProgramPlaces& places) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started = {};
+    // In the temporary folder: a process whose current folder is the copy's would keep it.
+    const std::wstring temp = Widen(places.temp);
     if (!CreateProcessW(helperPath.c_str(), command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &started)) {
+                        temp.empty() ? nullptr : temp.c_str(), &startup, &started)) {
         return false;
     }
     CloseHandle(started.hThread);

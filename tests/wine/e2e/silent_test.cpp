@@ -226,7 +226,9 @@ TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
     EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 13) << "the older entry's key, its twelve values updated: " << listing;
 
     ASSERT_TRUE(files::Write("C:\\logs\\uninstall.bat", EntryValue("QuietUninstallString") + "\r\n"));
-    Program batch(L"C:\\windows\\system32\\cmd.exe", {L"/c", L"C:\\logs\\uninstall.bat"}, Output::File);
+    // Started in the copy's folder, as a launcher may start it: no process may keep it.
+    Program batch(L"C:\\windows\\system32\\cmd.exe", {L"/c", L"C:\\logs\\uninstall.bat"}, Output::File,
+                  W(ProgramCopyFolderHere()));
     ASSERT_TRUE(batch.Started()) << batch.StartError();
     EXPECT_EQ(batch.WaitExit(kSilentWait), std::optional<DWORD>(0));
     EXPECT_TRUE(WaitUntil(kSilentWait, [&] {
