@@ -281,6 +281,31 @@ TEST(Uninstall, AHeldFileIsKeptWithTheSystemsReason) {
     EXPECT_EQ(files.Count(), 1u);
 }
 
+// Another run keeps the pictures folder past the wait: nothing is removed, the entry stays, and
+// the outcome says why with the code of its own.
+TEST(Uninstall, AFolderAnotherRunKeepsIsLeftAsItIs) {
+    MemoryFiles memory;
+    FaultyFiles files(memory);
+    files.holdTimesOut = true;
+    MemoryRegistry registry;
+    FakeDisk disk;
+    StripResources resources;
+    Services services{registry, files, disk, resources};
+    registry.SetString(kUninstallKeyPath, "InstallLocation", "C:\\Pictures");
+    ForEachPlannedFile(resources, [&](const PlannedFile& file) {
+        memory.Add("C:\\Pictures\\" + file.name, std::string(reinterpret_cast<const char*>(file.data), file.size));
+    });
+    RecordingLog log;
+    UninstallTally tally;
+    EXPECT_EQ(RunUninstall(services, log, tally), ExitCode::FolderBusy);
+    EXPECT_EQ(memory.Count(), 88u);
+    EXPECT_EQ(Text(registry, "InstallLocation"), "C:\\Pictures") << "the entry was removed";
+    const std::string busy = "Another run of the setup is writing into the folder C:\\Pictures and did not finish in "
+                             "time: let it end, then run the setup again.";
+    EXPECT_EQ(log.lines.back(), "outcome: " + busy + " Nothing was removed. (exit code 8)");
+    EXPECT_EQ(UninstallOutcome(tally, 0), busy);
+}
+
 TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {
     ProductRig p;
     ASSERT_EQ(p.Install(), ExitCode::Installed);
@@ -290,8 +315,9 @@ TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {
     EXPECT_FALSE(std::filesystem::exists(Native(p.CopyPath())));
     EXPECT_TRUE(std::filesystem::exists(folder + "/notes.txt"));
     std::filesystem::remove(folder + "/notes.txt");
+    Write(folder + "/~tamo-new-2a-1-" SETUP_PROGRAM_FILE, "half a copy a killed run left");
     EXPECT_TRUE(RemoveProgramCopy(p.rig.posixFiles, p.places)) << "nothing there is fine";
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "a killed run's leftover kept the folder";
     EXPECT_TRUE(std::filesystem::exists(p.places.localAppData + "/Programs")) << "the users' programs folder stays";
 }
 
