@@ -39,13 +39,6 @@ void Keep(UninstallTally& tally, const std::string& path, const std::string& why
     log.WriteLine("kept: " + ShownPath(path) + " (" + why + ")");
 }
 
-constexpr LanguageIndex kLogLanguage = 0;  // English, as every log line
-
-// Another run keeps the folder (%5).
-std::string BusyText(const UninstallTally& tally, LanguageIndex language) {
-    return FillIn(OutcomeText(language, OutcomeTextId::FolderBusy), {"", "", "", "", ShownPath(tally.folder)});
-}
-
 std::string OutcomeWords(ExitCode code, const UninstallTally& tally) {
     if (code == ExitCode::Installed) {
         return tally.folder.empty() ? "nothing to remove: no pictures folder known" : "removed";
@@ -63,12 +56,14 @@ ExitCode RunUninstall(Services& services, LogSink& log, UninstallTally& tally) {
         log.WriteLine("pictures folder: not known (no entry, no family folder)");
     } else {
         log.WriteLine("pictures folder: " + ShownPath(tally.folder));
+        // An install writing there now would put back what is taken: its run ends first.
         const HeldFolder held = services.files.HoldFolder(tally.folder.c_str());
         if (held.error) {
-            tally.folderBusy = true;
-            log.WriteLine("outcome: " + BusyText(tally, kLogLanguage) + " Nothing was removed. (exit code 8)");
+            log.WriteLine("outcome: " + std::string(MeaningOf(ExitCode::FolderBusy).words) + ", so nothing was removed" +
+                          " (exit code " + std::to_string(static_cast<int>(ExitCode::FolderBusy)) + ")");
             return ExitCode::FolderBusy;
         }
+        // A killed run's new files are the program's too.
         services.files.RemoveLeftovers(tally.folder.c_str(), kNewFilePrefix);
         ForEachPlannedFile(services.resources, [&](const PlannedFile& planned) {
             const std::string path = tally.folder + "\\" + BareName(planned.name);
@@ -95,7 +90,6 @@ ExitCode RunUninstall(Services& services, LogSink& log, UninstallTally& tally) {
 std::string UninstallQuestion(LanguageIndex language) { return OutcomeText(language, OutcomeTextId::UninstallQuestion); }
 
 std::string UninstallOutcome(const UninstallTally& tally, LanguageIndex language) {
-    if (tally.folderBusy) return BusyText(tally, language);
     if (tally.kept.empty()) return OutcomeText(language, OutcomeTextId::Uninstalled);
     const std::string& first = tally.kept.front();
     return FillIn(WithPlanCounts(OutcomeText(language, OutcomeTextId::UninstallKept)),

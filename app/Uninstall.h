@@ -17,15 +17,14 @@ struct UninstallTally {
     std::vector<std::string> kept;  // the files left where they are, in the run's order
     std::string firstKeptReason;
     bool entryRemoved = false;
-    bool folderBusy = false;  // another run kept the folder past the wait: nothing was removed
 };
 
 // Removes each of the run's files that holds exactly the bytes this version writes, keeping every
 // other (changed, another program's, one that cannot be read or taken away), then the entry. The
 // program's copy is the caller's: a running copy cannot remove its own file. Logs each file and
-// the outcome: Installed when nothing was kept (nothing there counts), FilesSkipped otherwise.
-// It holds the pictures folder as an install does (an earlier run's leftovers go first); when
-// another run keeps it past the wait, nothing is removed, the entry stays, and it is FolderBusy.
+// the outcome: Installed when nothing was kept (nothing there counts), FilesSkipped otherwise,
+// FolderBusy (nothing done) when an install kept the folder past the wait. A killed run's new
+// files go too.
 ExitCode RunUninstall(Services& services, LogSink& log, UninstallTally& tally);
 
 // The dialog's question and its outcome, in language.

@@ -281,31 +281,6 @@ TEST(Uninstall, AHeldFileIsKeptWithTheSystemsReason) {
     EXPECT_EQ(files.Count(), 1u);
 }
 
-// Another run keeps the pictures folder past the wait: nothing is removed, the entry stays, and
-// the outcome says why with the code of its own.
-TEST(Uninstall, AFolderAnotherRunKeepsIsLeftAsItIs) {
-    MemoryFiles memory;
-    FaultyFiles files(memory);
-    files.holdTimesOut = true;
-    MemoryRegistry registry;
-    FakeDisk disk;
-    StripResources resources;
-    Services services{registry, files, disk, resources};
-    registry.SetString(kUninstallKeyPath, "InstallLocation", "C:\\Pictures");
-    ForEachPlannedFile(resources, [&](const PlannedFile& file) {
-        memory.Add("C:\\Pictures\\" + file.name, std::string(reinterpret_cast<const char*>(file.data), file.size));
-    });
-    RecordingLog log;
-    UninstallTally tally;
-    EXPECT_EQ(RunUninstall(services, log, tally), ExitCode::FolderBusy);
-    EXPECT_EQ(memory.Count(), 88u);
-    EXPECT_EQ(Text(registry, "InstallLocation"), "C:\\Pictures") << "the entry was removed";
-    const std::string busy = "Another run of the setup is writing into the folder C:\\Pictures and did not finish in "
-                             "time: let it end, then run the setup again.";
-    EXPECT_EQ(log.lines.back(), "outcome: " + busy + " Nothing was removed. (exit code 8)");
-    EXPECT_EQ(UninstallOutcome(tally, 0), busy);
-}
-
 TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {
     ProductRig p;
     ASSERT_EQ(p.Install(), ExitCode::Installed);
@@ -335,4 +310,24 @@ TEST(Uninstall, TheQuestionAndOutcomeInEveryLanguage) {
         EXPECT_EQ(outcome.find('%'), std::string::npos) << outcome;
     }
     EXPECT_EQ(UninstallQuestion(1), "Удалить дополнительные картинки для игры Тамо с этого компьютера?");
+}
+
+// An install holding the folder past the wait: nothing is taken, not even the entry, and the
+// code says why. Once it is free, a killed run's new files go with the rest.
+TEST(Uninstall, WaitsForAnInstallAndTakesAKilledRunsNewFiles) {
+    ProductRig p;
+    ASSERT_EQ(p.Install(), ExitCode::Installed);
+    Write(p.Picture("~tamo-new-7-pi0849tamo"), "a killed run's");
+    FaultyFiles faulty(p.rig.posixFiles);
+    faulty.holdTimesOut = true;
+    Services busy{p.rig.registry, faulty, p.rig.disk, p.rig.resources};
+    UninstallTally tally;
+    EXPECT_EQ(RunUninstall(busy, p.log, tally), ExitCode::FolderBusy);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 89u);
+    EXPECT_TRUE(p.rig.registry.HasKey(kUninstallKeyPath));
+    EXPECT_EQ(p.log.lines.back(),
+              "outcome: another run kept the pictures folder past the wait, so nothing was removed (exit code 8)");
+
+    EXPECT_EQ(p.Uninstall(), ExitCode::Installed);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 0u);
 }
