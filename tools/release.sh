@@ -119,12 +119,16 @@ sums_of_release=""
 sums_of_build=""
 for pair in "x86 win32-x86" "x64 win32"; do
   read -r arch folder <<<"$pair"
-  exe=$build/$folder/TamoPicturesSetup.exe
   name=TamoPicturesSetup-$arch.exe
+  # The build read once: what is signed, compared and summed is the same bytes, whatever builds
+  # in that folder meanwhile.
+  exe=$stage/$folder.exe
+  cp "$build/$folder/TamoPicturesSetup.exe" "$exe"
   if [ -n "$signing" ]; then sign "$exe" "$stage/$name"; else cp "$exe" "$stage/$name"; fi
   sha256[$arch]=$(sha256sum <"$stage/$name" | cut -d' ' -f1)
   sums_of_release+="${sha256[$arch]}  $name"$'\n'
   sums_of_build+="$(sha256sum <"$exe" | cut -d' ' -f1)  $folder/TamoPicturesSetup.exe"$'\n'
+  rm -f "$exe"
 done
 rm -f "$stage/trust.pem"
 # One file sha256sum -c reads both in: the download in the release's folder, the content

@@ -101,10 +101,26 @@ release() {
     exec "$SOURCE_ROOT/tools/release.sh"
   ) >"$name.log" 2>&1 || status=$?
 }
+# made_from NAME: keeps the executables the release NAME was just made from in NAME-build, in
+# tools/build.sh's layout, and checks against them (against NAME). Each release builds first,
+# and when a source changes meanwhile (an edit or a merge while the tests run) a later release
+# builds other bytes: a release is compared with its own build, not with the one after it.
+made_from() {
+  mkdir -p "$work/$1-build/win32" "$work/$1-build/win32-x86"
+  cp "$WIN_BUILD_DIR/TamoPicturesSetup.exe" "$work/$1-build/win32/"
+  cp "$WIN_X86_BUILD_DIR/TamoPicturesSetup.exe" "$work/$1-build/win32-x86/"
+  against "$1"
+}
+# against NAME: built[ARCH] and verify's build are those the release NAME was made from.
+reference=$build
+against() {
+  reference=$work/$1-build
+  built=([x86]="$reference/win32-x86/TamoPicturesSetup.exe" [x64]="$reference/win32/TamoPicturesSetup.exe")
+}
 # verify ARGUMENTS...: tools/verify-release.sh; its output in $verified, its exit status in $status.
 verify() {
   status=0
-  verified=$(BUILD_DIR="$build" "$SOURCE_ROOT/tools/verify-release.sh" "$@" 2>&1) || status=$?
+  verified=$(BUILD_DIR="$reference" "$SOURCE_ROOT/tools/verify-release.sh" "$@" 2>&1) || status=$?
 }
 
 # version_string NAME: a string of the version resource, as the program itself holds it. The
@@ -128,6 +144,7 @@ signed_release() {
     fail "release ended with $status: $(tail -n 5 "$1.log")"
     return
   fi
+  made_from "$1"
   local arch file
   for arch in x86 x64; do
     file=$work/$1/TamoPicturesSetup-$arch.exe
@@ -147,7 +164,7 @@ signed_release() {
   # The downloads check in the release's folder, their content in the build's.
   (cd "$work/$1" && sha256sum --strict -c --ignore-missing SHA256SUMS) >"$1.sums" 2>&1 ||
     fail "SHA256SUMS does not check the files: $(cat "$1.sums")"
-  (cd "$build" && sha256sum --strict -c --ignore-missing "$work/$1/SHA256SUMS") >"$1.built-sums" 2>&1 ||
+  (cd "$reference" && sha256sum --strict -c --ignore-missing "$work/$1/SHA256SUMS") >"$1.built-sums" 2>&1 ||
     fail "SHA256SUMS does not check the build: $(cat "$1.built-sums")"
   [ "$(cat "$1.sums" "$1.built-sums" | grep -c ': OK$')" -eq 4 ] ||
     fail "SHA256SUMS checks not all four files: $(cat "$1.sums" "$1.built-sums")"
@@ -175,6 +192,7 @@ release unsigned
 if [ "$status" -ne 0 ]; then
   fail "release ended with $status: $(tail -n 5 unsigned.log)"
 else
+  made_from unsigned
   grep -q UNSIGNED unsigned.log || fail "the release does not say it is unsigned"
   grep -q 'no winget manifests (RELEASE_URL' unsigned.log && [ ! -e unsigned/winget ] ||
     fail "without RELEASE_URL: $(ls unsigned | tr '\n' ' '); $(tail -n 8 unsigned.log)"
@@ -189,7 +207,8 @@ else
 fi
 
 # What verify-release must not pass: another CA, another signer (a nested one too), other
-# content whether signed or not, a byte changed after signing.
+# content whether signed or not, a byte changed after signing; made of the release pem.
+against pem
 cat signer.pem stranger.pem >both.pem
 osslsigncode sign -nest -certs stranger.pem -key stranger.key -h sha256 -in pem/TamoPicturesSetup-x86.exe \
   -out nested.exe >/dev/null 2>&1 || fail "no nested signature made"
