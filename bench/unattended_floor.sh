@@ -45,11 +45,13 @@ measure_width() {
   wineserver -k || true
   wineserver -w || true
   wineserver -p
-  [ "${DIALOG:-1}" = 0 ] || xvfb_start
+  [ "${DIALOG:-1}" = 0 ] || [ "${SPLIT:-0}" = 1 ] || xvfb_start
   python3 "$root/bench/floor_rounds.py" width="$width" runs="$runs" warmup="$warmup" \
     memory_runs="${MEMORY_RUNS:-5}" dialog="${DIALOG:-1}" dialog_runs="${DIALOG_RUNS:-$runs}" loader="$loader" \
-    pictures="$DEMO_GAME_PICTURES_DIR" exe="${files[0]}" floor="${files[1]}" \
-    dialog_floor="${files[2]}" poller="${files[3]}" before="$before"
+    pictures="$DEMO_GAME_PICTURES_DIR" exe="${files[0]}" exe_windows="$(wine_path_of "${files[0]}")" \
+    copy="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tamo additional pictures/TamoPicturesSetup.exe" \
+    floor="${files[1]}" \
+    dialog_floor="${files[2]}" poller="${files[3]}" before="$before" split="${SPLIT:-0}"
   wine_cleanup
 }
 

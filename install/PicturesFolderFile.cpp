@@ -60,10 +60,14 @@ std::string NewFileBeside(const std::string& path) {
 }
 
 PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count) {
+    return PutFileWhole(files, path, [&](WritableFile& file) { return file.Write(data, count); });
+}
+
+PutResult PutFileWhole(Files& files, const std::string& path, const std::function<std::uint32_t(WritableFile&)>& write) {
     const std::string newPath = NewFileBeside(path);
     OpenedFile made = CreateNewFile(files, newPath);
     if (!made.file) return {PutStage::NotCreated, made.error};
-    std::uint32_t code = made.file->Write(data, count);
+    std::uint32_t code = write(*made.file);
     const bool atClose = code == 0;
     if (atClose) code = made.file->Close();
     if (code) {

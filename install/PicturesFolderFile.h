@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct PutResult {
 // it held or the new file whole, and a link at path is replaced, never written through. The new
 // file is gone afterwards whatever happened.
 PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count);
+// The same, with the bytes written by write into the new file: 0 or the system's code, which
+// stops it as a failed write does.
+PutResult PutFileWhole(Files& files, const std::string& path, const std::function<std::uint32_t(WritableFile&)>& write);
 
 // Takes whatever has the name away without reaching through it: a new empty file of this run
 // is put in its place and removed, since removing a link removes what it points at (Wine). 0 or

@@ -150,6 +150,38 @@ TEST(Registration, AnIdenticalCopyIsNotRewritten) {
     EXPECT_EQ(Read(p.CopyPath()), p.program);
 }
 
+// A program of several of the parts it is compared and copied in: only the same bytes to the
+// end count as the copy, wherever a difference falls.
+TEST(Registration, AProgramOfManyPartsIsComparedAndCopiedToItsEnd) {
+    ProductRig p;
+    std::string program(700 * 1024 + 13, '\0');
+    for (std::size_t i = 0; i < program.size(); ++i) program[i] = static_cast<char>(i * 7 + i / 4096);
+    p.program = program;
+    Write(p.places.self, program);
+    ASSERT_EQ(p.Install(), ExitCode::Installed);
+    ASSERT_EQ(Read(p.CopyPath()), program);
+    std::string lastByte = program, atAPartsEdge = program;
+    lastByte.back() ^= 1;
+    atAPartsEdge[256 * 1024] ^= 1;
+    struct Case {
+        const char* title;
+        std::string copy;
+        CopyResult result;
+    };
+    for (const Case& c : {Case{"the same", program, CopyResult::AlreadyThere},
+                          Case{"the last byte differs", lastByte, CopyResult::Written},
+                          Case{"a byte at a part's edge differs", atAPartsEdge, CopyResult::Written},
+                          Case{"one byte short", program.substr(0, program.size() - 1), CopyResult::Written},
+                          Case{"one byte more", program + "x", CopyResult::Written},
+                          Case{"empty", "", CopyResult::Written}}) {
+        SCOPED_TRACE(c.title);
+        Write(p.CopyPath(), c.copy);
+        std::uint32_t code = 0;
+        EXPECT_EQ(PutProgramCopy(p.rig.posixFiles, p.places, code), c.result);
+        EXPECT_EQ(Read(p.CopyPath()), program);
+    }
+}
+
 // A run that is not a whole install changes nothing, and an earlier entry stays as it was; a copy
 // that cannot be made leaves no entry pointing at it.
 TEST(Registration, OnlyAWholeRunWithItsCopyRegisters) {

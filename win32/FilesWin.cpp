@@ -42,6 +42,30 @@ private:
     FileHandle handle_;
 };
 
+class ReadableFileWin : public ReadableFile {
+public:
+    explicit ReadableFileWin(HANDLE handle) : handle_(handle) {}
+
+    std::uint32_t Read(void* bytes, std::size_t count, std::size_t& got) override {
+        DWORD read = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, kLargestChunk));
+        const BOOL ok = ReadFile(handle_.Get(), bytes, chunk, &read, nullptr);
+        got = read;
+        return ok ? 0u : static_cast<std::uint32_t>(FailureCode());
+    }
+
+private:
+    FileHandle handle_;
+};
+
+constexpr std::size_t kSmallRead = 64u << 10;  // read without asking the file's size first
+
+// Others may read it meanwhile: a running game keeps its executable open for reading.
+HANDLE OpenShared(const char* path) {
+    return CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 // The system's form of path, or empty when its full form passes what the system can hold (Wine
 // wraps such a path around and writes somewhere else instead of failing).
 std::wstring HeldPath(const char* path) {
@@ -117,10 +141,13 @@ std::wstring ComparablePath(const std::u16string& path) {
 }
 
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
-    // Others may read it meanwhile: a running game keeps its executable open for reading.
-    FileHandle file(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(OpenShared(path));
     if (!file.Valid()) return false;
+    // No more room than the file holds: a generous count must not cost its memory.
+    LARGE_INTEGER size = {};
+    if (count > kSmallRead && GetFileSizeEx(file.Get(), &size) && static_cast<ULONGLONG>(size.QuadPart) < count) {
+        count = static_cast<std::size_t>(size.QuadPart);
+    }
     std::string bytes(count, '\0');
     std::size_t got = 0;
     while (got < count) {
@@ -133,6 +160,12 @@ bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     bytes.resize(got);
     out = std::move(bytes);
     return true;
+}
+
+std::unique_ptr<ReadableFile> FilesWin::OpenForRead(const char* path) {
+    const HANDLE handle = OpenShared(path);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return std::make_unique<ReadableFileWin>(handle);
 }
 
 OpenedFile FilesWin::CreateNewForWrite(const char* path) {

@@ -43,6 +43,8 @@ bool FaultyFiles::ReadHead(const char* path, std::size_t count, std::string& out
     return inner_.ReadHead(path, count, out);
 }
 
+std::unique_ptr<ReadableFile> FaultyFiles::OpenForRead(const char* path) { return inner_.OpenForRead(path); }
+
 OpenedFile FaultyFiles::CreateNewForWrite(const char* path) {
     if (++creates == failCreate) return {nullptr, failCode};
     if (Refused(path)) return {nullptr, kAccessDenied};
