@@ -109,6 +109,8 @@ def run_silent(kind, places, measure_memory=False, stages=False):
     the split the stage-timed build prints on standard error."""
     state, argv = kind[1], kind[2]
     folder, copy, size = places
+    if len(kind) > 3:  # a program of another build keeps a copy of itself
+        size = os.path.getsize(kind[3])
     if state == "empty":
         clear_install(folder, copy)
     if measure_memory:
@@ -248,7 +250,7 @@ def main():
                   ("same-protocol floor", state, [loader, floor, program]),
                   ("plain floor", state, [loader, floor, "/PLAIN", program])]
         if before:
-            kinds.append(("before /S", state, [loader, before, "/S"]))
+            kinds.append(("before /S", state, [loader, before, "/S"], before))
     run_silent(("first", "empty", [loader, floor, program]), places)  # what a first "present" run finds
     kept = rounds(kinds, runs, warmup, lambda kind: run_silent(kind, places))
     memory_runs = int(args.get("memory_runs", 5))

@@ -10,7 +10,8 @@
 # first WARMUP rounds are dropped.
 # WIDTHS defaults to "64 32", RUNS to 40, WARMUP to 5, MEMORY_RUNS (peak memory) to 5, DIALOG_RUNS
 # to RUNS (DIALOG=0 skips the dialog); BUILD_DIR to build/. BEFORE_DIR, a build folder of another
-# commit, adds its /S to the rounds. RAW=1 prints each run.
+# commit, adds its /S to the rounds (it keeps a copy of itself: with the files present, each
+# program then finds the other's copy and writes its own). RAW=1 prints each run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cpus=${CPUS:-2,3}

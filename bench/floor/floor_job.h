@@ -209,7 +209,9 @@ static BOOL WriteAllFiles(BOOL inPlace) {
 }
 
 enum { kChunk = 64 * 1024 };
-static BYTE chunk[kChunk], copied[kChunk];
+static ULONG_PTR chunkWords[kChunk / sizeof(ULONG_PTR)], copiedWords[kChunk / sizeof(ULONG_PTR)];
+static BYTE* const chunk = (BYTE*)chunkWords;
+static BYTE* const copied = (BYTE*)copiedWords;
 
 /* Whether the file at path holds exactly the bytes of the open file source (read from its start). */
 static BOOL SameBytes(HANDLE source, const WCHAR* path) {
@@ -223,7 +225,11 @@ static BOOL SameBytes(HANDLE source, const WCHAR* path) {
             break;
         }
         if (got == 0) break;
-        for (DWORD i = 0; i < got && same; ++i) same = chunk[i] == copied[i];
+        /* A word at a time: the floor compares as fast as plain code can. */
+        const DWORD words = got / sizeof(ULONG_PTR);
+        const ULONG_PTR *left = (const ULONG_PTR*)chunk, *right = (const ULONG_PTR*)copied;
+        for (DWORD i = 0; i < words && same; ++i) same = left[i] == right[i];
+        for (DWORD i = words * sizeof(ULONG_PTR); i < got && same; ++i) same = chunk[i] == copied[i];
         if (!same) break;
     }
     CloseHandle(copy);
