@@ -26,4 +26,5 @@ struct DrawingKit {
     CursorHandle savedCursor = nullptr;
     int thumbRowTop = 0;
     IntRect progressRect;
+    bool barShown = false;  // filled to progressRect by the run, not yet cleared
 };

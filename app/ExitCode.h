@@ -15,9 +15,18 @@ enum class ExitCode : int {
     WriteFailed = 3,     // an error while writing stopped the run
     BadCommandLine = 4,  // also /?
     Cancelled = 5,       // the dialog was closed before the run
-    LogNotCreated = 6,   // the /LOG file could not be created; nothing was probed or installed
-    NoWindow = 7,        // the dialog's window could not be made (no display); nothing was probed
+    LogNotCreated = 6,   // the /LOG file could not be created, or is a run's file; nothing was installed
+    NoWindow = 7,        // the dialog's window could not be made (no display); nothing was installed
+    FolderBusy = 8,      // another run kept the pictures folder past the wait; nothing was written
 };
+
+// What a code means to a package manager: winget's response nearest to it and the words the
+// installer manifest gives it. Both null for Installed and for a number that is no code.
+struct ExitCodeMeaning {
+    const char* response = nullptr;
+    const char* words = nullptr;
+};
+ExitCodeMeaning MeaningOf(ExitCode code);
 
 // Counts one attempt of the run, for the exit code; the first skipped file's path, the
 // system's reason and its code are kept for the message.

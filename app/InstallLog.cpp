@@ -5,6 +5,7 @@
 #include "install/FileError.h"
 #include "probe/Discovery.h"
 #include "texts/Languages.h"
+#include "texts/Reasons.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ std::string OutcomeText(ExitCode code, const RunTally& tally) {
         case ExitCode::NoWindow:
             return "no window could be made (no display?), so nothing was installed; " +
                    std::string(kShortSilentSwitch.name) + " installs without one";
+        case ExitCode::FolderBusy:
+            return StoppedMessage(tally, kEnglish) + " Nothing was written.";
     }
     return "unknown outcome";
 }
@@ -119,8 +122,9 @@ std::vector<std::string> FoundLines(const ProbeFindings& found, LanguageIndex la
     }
     const std::vector<std::string> game = {
         "game key: " + found.gameKeyName.str(),
-        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, "Pictures", kCommonFilesKeyPath),
-        FolderLine("game folder", found.gameFolderFound, found.gameFolder, "Directory",
+        FolderLine("pictures folder", found.picturesFolderFound, found.picturesFolder, kPicturesValueName,
+                   kCommonFilesKeyPath),
+        FolderLine("game folder", found.gameFolderFound, found.gameFolder, kGameFolderValueName,
                    GameKeyPath(found.gameKeyName.str())),
         ExecutableLine(found),
         FreeSpaceLine(found),
@@ -153,7 +157,7 @@ std::string StoppedLine(const std::exception_ptr& error) {
 }
 
 std::string ErrorNote(std::uint32_t error, const std::string& reason) {
-    return " (error " + std::to_string(error) + ": " + reason + ")";
+    return " (error " + std::to_string(error) + ": " + ReasonFor(kEnglish, error, reason) + ")";
 }
 
 std::string OutcomeLine(ExitCode code, const RunTally& tally) {

@@ -41,7 +41,8 @@ std::string FileLine(const std::string& path, WriteOutcome outcome, std::uint32_
 std::string FailedLine(const std::string& path, std::uint32_t error, const std::string& reason);
 // The line of the error that stopped a run: FailedLine for a FileError, else "failed: <what>".
 std::string StoppedLine(const std::exception_ptr& error);
-// " (error <n>: <reason>)": how every line names a system error; reason is the system's text.
+// " (error <n>: <reason>)": how every line names a system error; reason is the system's text,
+// which the log's own English words replace for the errors a run can meet (ReasonFor).
 std::string ErrorNote(std::uint32_t error, const std::string& reason);
 // "outcome: <what happened> (exit code <n>)".
 std::string OutcomeLine(ExitCode code, const RunTally& tally);

@@ -20,19 +20,32 @@ void DrawFrame(const DrawingKit& kit, Canvas& canvas) {
     canvas.DrawLineTo(frame.left, frame.bottom);
 }
 
+IntRect CellOf(const DrawingKit& kit, int column, int row) {
+    return GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, column, row, kit.dpi);
+}
+
+void DrawCell(const DrawingKit& kit, Canvas& canvas, int column, int row) {
+    const IntRect cell = CellOf(kit, column, row);
+    if (kit.memorySurface) canvas.StretchFrom(*kit.memorySurface, kThumbSource, cell);
+}
+
+void FillBar(const DrawingKit& kit, Canvas& canvas) {
+    if (kit.accentBrush) canvas.Fill(ScaleRect(kit.progressRect, kit.dpi), *kit.accentBrush);
+}
+
 // The row offset follows the calls: each index divisible by 7 starts a new row.
 void DrawThumbnail(DrawingKit& kit, float progressFraction, Canvas& canvas, int index) {
     if (index % kThumbColumns == 0) kit.thumbRowTop += kThumbSize;
-    const int row = kit.thumbRowTop / kThumbSize - 1;
-    const IntRect cell = GridCell(kGridOrigin.x, kGridOrigin.y, kThumbSize, index % kThumbColumns, row, kit.dpi);
-    if (kit.memorySurface) canvas.StretchFrom(*kit.memorySurface, kThumbSource, cell);
+    DrawCell(kit, canvas, index % kThumbColumns, kit.thumbRowTop / kThumbSize - 1);
     const float filled = static_cast<float>(kBarLength) * progressFraction;
     kit.progressRect.right = kBar.left + static_cast<int>(filled);
-    if (kit.accentBrush) canvas.Fill(ScaleRect(kit.progressRect, kit.dpi), *kit.accentBrush);
+    kit.barShown = true;
+    FillBar(kit, canvas);
 }
 
 void ClearBar(DrawingKit& kit, Canvas& canvas) {
     kit.progressRect.right = kit.progressRect.left + kBarLength + kClearBarExtra;
+    kit.barShown = false;
     if (kit.backgroundBrush) canvas.Fill(ScaleRect(kit.progressRect, kit.dpi), *kit.backgroundBrush);
 }
 
@@ -63,6 +76,7 @@ void DrawDecorations(const DrawingKit& kit, const SetupTexts& texts, Canvas& can
     if (kit.badgePen) canvas.UsePen(*kit.badgePen);
     canvas.UseHollowBrush();
     canvas.DrawOval(ScaleRect(kBadgeCircle, kit.dpi));
+    if (kit.barShown) FillBar(kit, canvas);  // a repaint during the run keeps the bar as it stands
 }
 
 }  // namespace
@@ -75,6 +89,15 @@ void PaintProgressOn(DrawingKit& kit, const SetupTexts& texts, float progressFra
         case PaintMode::ClearBar: ClearBar(kit, canvas); break;
         case PaintMode::Decorations: DrawDecorations(kit, texts, canvas); break;
     }
+}
+
+void PaintThumbnailAt(const DrawingKit& kit, Canvas& canvas, int index) {
+    DrawCell(kit, canvas, index % kThumbColumns, index / kThumbColumns);
+}
+
+bool ThumbnailMeets(const DrawingKit& kit, int index, const IntRect& area) {
+    const IntRect cell = CellOf(kit, index % kThumbColumns, index / kThumbColumns);
+    return cell.left < area.right && area.left < cell.right && cell.top < area.bottom && area.top < cell.bottom;
 }
 
 void MakePens(DrawingKit& kit, Graphics& graphics) {

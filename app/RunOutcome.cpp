@@ -4,6 +4,7 @@
 #include "probe/SpaceText.h"
 #include "seams/Files.h"
 #include "texts/OutcomeTexts.h"
+#include "texts/Reasons.h"
 #include "texts/TextTable.h"
 
 namespace {
@@ -93,9 +94,12 @@ std::string Text(LanguageIndex language, OutcomeTextId id, const std::string& pa
 // The kept stop's words: what failed, then what to do after separator when the code has advice.
 std::string StopText(const RunTally& tally, LanguageIndex language, OutcomeTextId write,
                      OutcomeTextId close, const char* separator) {
-    std::string text = Text(language, tally.stopAtClose ? close : write, tally.stopPath, tally.stopReason);
+    // Nothing failed: the run never began.
+    if (tally.stopCode == kWaitTimedOutError) return Text(language, OutcomeTextId::FolderBusy, tally.stopPath, tally.stopReason);
+    const std::string reason = ReasonFor(language, tally.stopCode, tally.stopReason);
+    std::string text = Text(language, tally.stopAtClose ? close : write, tally.stopPath, reason);
     if (const Advice* advice = AdviceFor(kStopAdvice, tally.stopCode)) {
-        text += separator + Text(language, advice->advice, tally.stopPath, tally.stopReason);
+        text += separator + Text(language, advice->advice, tally.stopPath, reason);
     }
     return text;
 }
@@ -106,11 +110,12 @@ std::string FinishedMessage(const RunTally& tally, LanguageIndex language) {
     if (AllFilesWritten(tally)) return TableText(language, TextId::DoneText);
     const bool none = tally.filesWritten == 0;
     const std::string& path = tally.firstSkippedPath;
+    const std::string reason = ReasonFor(language, tally.firstSkippedCode, tally.firstSkippedReason);
     std::string text = Text(language, none ? OutcomeTextId::NoneWritten : OutcomeTextId::FilesSkipped, path,
-                            tally.firstSkippedReason, kInstalledFileCount - tally.filesWritten);
+                            reason, kInstalledFileCount - tally.filesWritten);
     const Advice* advice = AdviceFor(kSkipAdvice, tally.firstSkippedCode);
-    if (advice) return text + " " + Text(language, advice->advice, path, tally.firstSkippedReason);
-    if (none) return text + " " + Text(language, OutcomeTextId::FolderAdvice, path, tally.firstSkippedReason);
+    if (advice) return text + " " + Text(language, advice->advice, path, reason);
+    if (none) return text + " " + Text(language, OutcomeTextId::FolderAdvice, path, reason);
     return text;
 }
 

@@ -34,6 +34,9 @@ public:
     // True when the command was the dialog's own (About); any other gets the system's handling.
     bool OnSysCommand(unsigned commandId);
     void OnAboutButton();
+    // After the side picture painted itself over area (client pixels): the thumbnails the run
+    // showed there go on again.
+    void OnSidePicturePainted(const IntRect& area);
     void OnDestroy();
     // The host calls this when the dialog's display scale is known or changes (dots per inch).
     void OnDpiChanged(int dpi);
@@ -79,6 +82,8 @@ private:
     void MoveEach(const ControlMove (&moves)[N], bool show = false) { MoveEach(moves, N, show); }
     void ShowExit();
     void AnnounceProgress();
+    void ShowStrip(int stripNumber);
+    bool Running() const;
 
     SetupStateRecord& state_;
     DrawingKit& kit_;

@@ -47,7 +47,7 @@ bool CSetupDlg::OnInitDialog() {
     CreateFonts();
     MoveEach(kStartMoves, true);
 
-    const bool gameComplete = RunStartProbe(state_.found, state_.texts, services_);
+    const bool gameComplete = state_.run.normalLayout;  // the start's probe ran before the dialog
     if (GameFoldersFound(state_.found)) MakeGameFolderResources();
     if (log_) {
         log_->WriteLine(DialogLogHeaderLine());
@@ -183,7 +183,10 @@ void CSetupDlg::OnPaint(Canvas& canvas) {
     if (state_.run.finished) state_.run.installing = false;
 }
 
+// While the run goes no command of the window menu runs: moving, sizing or the About box would
+// each take the user's input in a loop of their own.
 bool CSetupDlg::OnSysCommand(unsigned commandId) {
+    if (Running()) return true;
     if ((commandId & ~0xFu) != IDM_ABOUTBOX) return false;
     window_->ShowAbout();
     return true;

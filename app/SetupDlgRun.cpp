@@ -2,9 +2,12 @@
 // layout follows it.
 #include "app/SetupDlg.h"
 
+#include <algorithm>
+
 #include "app/PaintProgress.h"
 #include "app/RunPhase.h"
 #include "install/FileError.h"
+#include "install/InstallPlan.h"
 
 namespace {
 
@@ -26,6 +29,19 @@ public:
     void SetTextColour(Colour) override {}
     void PutText(int, int, const std::string&) override {}
     void DrawOval(const IntRect&) override {}
+};
+
+// Drops the input given during the run when the run ends, also when an error ends it, before
+// any box or layout can take it.
+class InputDroppedAfterRun {
+public:
+    explicit InputDroppedAfterRun(DialogWindow& window) : window_(window) {}
+    ~InputDroppedAfterRun() { window_.DropInputGiven(); }
+    InputDroppedAfterRun(const InputDroppedAfterRun&) = delete;
+    InputDroppedAfterRun& operator=(const InputDroppedAfterRun&) = delete;
+
+private:
+    DialogWindow& window_;
 };
 
 }  // namespace
@@ -64,6 +80,7 @@ void CSetupDlg::RunInstallCommand() {
     m_cancelButton.Disable();
     m_aboutButton.Disable();
     try {
+        const InputDroppedAfterRun dropped(*window_);
         InstallAllPictures();
     } catch (const FileError&) {
         OnRunStopped(std::current_exception());
@@ -87,9 +104,18 @@ void CSetupDlg::InstallAllPictures() {
     ::InstallAllPictures(state_.found, state_.run, context);
 }
 
+bool CSetupDlg::Running() const { return PhaseOf(state_.run) == RunPhase::Installing; }
+
+// Between two pictures the window answers what waits for it, so that it repaints, a reader
+// hears the bar grow and the system never takes it for hung.
+void CSetupDlg::SelectStrip(int stripNumber) {
+    window_->AnswerWaiting();
+    ShowStrip(stripNumber);
+}
+
 // The new strip goes in first; only then is the displaced one out of the surface and released.
 // A strip that does not load leaves the previous one selected.
-void CSetupDlg::SelectStrip(int stripNumber) {
+void CSetupDlg::ShowStrip(int stripNumber) {
     std::unique_ptr<Bitmap> strip = graphics_->LoadPicture(stripNumber);
     if (!strip) return;
     if (kit_.memorySurface) kit_.memorySurface->Select(*strip);
@@ -113,4 +139,18 @@ void CSetupDlg::FileAttempted(const std::string& path, WriteOutcome outcome, std
     const std::string reason = outcome == WriteOutcome::Skipped ? services_.files.DescribeError(openError) : "";
     CountFileAttempt(state_.run, outcome, path, reason, openError);
     if (log_) log_->WriteLine(FileLine(path, outcome, openError, reason));
+}
+
+// Each thumbnail shown that meets area, from its own strip, as the run drew it; the last one
+// drawn leaves its strip selected, as the run does.
+void CSetupDlg::OnSidePicturePainted(const IntRect& area) {
+    const int shown = std::min(state_.run.picturesDone, static_cast<int>(kInstallPlan.size()));
+    if (shown <= 0 || !kit_.memorySurface) return;
+    std::unique_ptr<Canvas> canvas = graphics_->ClientCanvas();
+    if (!canvas) return;
+    for (int index = 0; index < shown; ++index) {
+        if (!ThumbnailMeets(kit_, index, area)) continue;
+        ShowStrip(kInstallPlan[static_cast<std::size_t>(index)].strip & 0xFFFF);
+        PaintThumbnailAt(kit_, *canvas, index);
+    }
 }

@@ -14,8 +14,8 @@ constexpr std::size_t kFileHeadCount = 1;
 
 // The game key's two folders; the game folder read runs whatever the pictures read gave.
 void ReadFolders(ProbeFindings& found, Registry& registry) {
-    found.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, "Pictures", found.picturesFolder);
-    found.gameFolderFound = ReadRegistryFolder(registry, found.gameKeyPath.c_str(), "Directory", found.gameFolder);
+    found.picturesFolderFound = ReadRegistryFolder(registry, kCommonFilesKeyPath, kPicturesValueName, found.picturesFolder);
+    found.gameFolderFound = ReadRegistryFolder(registry, found.gameKeyPath.c_str(), kGameFolderValueName, found.gameFolder);
 }
 
 // The executable under its own name in the game folder.
@@ -31,6 +31,11 @@ void ProbeGameFolder(ProbeFindings& found, Services& services) {
 }
 
 }  // namespace
+
+bool RunStart(SetupStateRecord& state, Services& services) {
+    state.run.normalLayout = RunStartProbe(state.found, state.texts, services);
+    return state.run.normalLayout;
+}
 
 bool GameFoldersFound(const ProbeFindings& found) {
     return !found.gameKeyName.empty() && found.picturesFolderFound && found.gameFolderFound;

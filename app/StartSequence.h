@@ -8,6 +8,11 @@
 // and executable all found); the dialog then makes what it draws the run with.
 bool RunStartProbe(ProbeFindings& found, SetupTexts& texts, Services& services);
 
+// The start's probe into the record, once a program run, before the log is opened (whose place
+// it is checked against the pictures folder found) and before the dialog or the unattended run,
+// which both read it: state.run.normalLayout is RunStartProbe's answer, and so is the result.
+bool RunStart(SetupStateRecord& state, Services& services);
+
 // True when the start found a game key and both its folders (whatever the executable gave): the
 // dialog then makes what it draws the run with.
 bool GameFoldersFound(const ProbeFindings& found);

@@ -4,7 +4,6 @@
 
 #include "app/Registration.h"
 #include "app/RunOutcome.h"
-#include "app/StartSequence.h"
 #include "install/InstallRun.h"
 
 namespace {
@@ -29,10 +28,9 @@ private:
     LogSink& log_;
 };
 
-// The dialog's start and install command without its window: the probe and the texts, then the
-// run into the tally.
-void ProbeAndInstall(SetupStateRecord& state, Services& services, LogSink& log) {
-    state.run.normalLayout = RunStartProbe(state.found, state.texts, services);
+// The dialog's install command without its window: what the start found, then the run into
+// the tally.
+void Install(SetupStateRecord& state, Services& services, LogSink& log) {
     for (const std::string& line : FoundLines(state.found, state.texts.languageIndex)) log.WriteLine(line);
     if (!state.run.normalLayout) return;
     LoggingInstallView view(state.run, services.files, log);
@@ -47,7 +45,7 @@ ExitCode RunUnattendedInstall(SetupStateRecord& state, Services& services, LogSi
                               const ProgramPlaces* places) {
     log.WriteLine(LogHeaderLine());
     try {
-        ProbeAndInstall(state, services, log);
+        Install(state, services, log);
     } catch (...) {  // logged, not shown: nobody is there to see a box
         NoteRunStopped(state.run, std::current_exception());
         log.WriteLine(StoppedLine(std::current_exception()));

@@ -15,7 +15,7 @@ std::string BareName(const std::string& name) { return name.substr(name.find_fir
 std::string PicturesFolderOf(Registry& registry) {
     std::string folder;
     if (ReadInstallLocation(registry, folder)) return folder;
-    if (ReadRegistryFolder(registry, kCommonFilesKeyPath, "Pictures", folder)) return folder;
+    if (ReadRegistryFolder(registry, kCommonFilesKeyPath, kPicturesValueName, folder)) return folder;
     return {};
 }
 

@@ -42,13 +42,12 @@ function(setup_check_layer_includes root)
       get_filename_component(folder ${source} DIRECTORY)
       foreach(line ${lines})
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")
-        if(included MATCHES "^\\.")
-          # Relative to the including file: where it lands in the tree decides.
-          cmake_path(SET landed NORMALIZE "${folder}/${included}")
-        elseif(included MATCHES "/")
-          set(landed "${included}")
+        # Where it lands in the tree decides, its "." and ".." resolved: "../core/X.h" from
+        # probe/ is core's, "core/../app/X.h" is app's (the include view's links resolve it so).
+        if(included MATCHES "^\\." OR NOT included MATCHES "/")
+          cmake_path(SET landed NORMALIZE "${folder}/${included}")  # relative to the including file
         else()
-          set(landed "${folder}/${included}")  # a neighbour in the same folder
+          cmake_path(SET landed NORMALIZE "${included}")
         endif()
         string(REGEX MATCH "^[^/]*" reached "${landed}")
         if(NOT reached IN_LIST seen)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "install/ConvertPicture.h"
+#include "install/FileError.h"
 #include "install/InstallPlan.h"
 #include "install/NumberText.h"
 #include "install/PicturesFolderFile.h"
@@ -50,6 +51,11 @@ void WriteGroupList(const ProbeFindings& found, RunTally& tally, InstallContext&
 
 void InstallAllPictures(const ProbeFindings& found, RunTally& tally, InstallContext& context) {
     tally.installing = true;
+    Files& files = context.files;
+    const HeldFolder held = files.HoldFolder(found.picturesFolder.c_str());
+    if (held.error) throw FileError(found.picturesFolder, held.error, files.DescribeError(held.error));
+    // No other run writes here now, so every new file of the prefix's form is a leftover.
+    files.RemoveLeftovers(found.picturesFolder.c_str(), kNewFilePrefix);
     for (std::size_t step = 0; step < kPictureCount; ++step) {
         const PlanStep& picture = kInstallPlan[step];
         InstallPicture(found, tally, context, picture.group, picture.strip, picture.picture);

@@ -37,7 +37,9 @@ struct InstallContext {
 };
 
 // The whole run into the files of found's pictures folder: 84 pictures in plan order, a list
-// file after each group. The tally is the caller's, so that the view reads it as the run goes
+// file after each group. It first waits until no other run holds the folder (a FileError with
+// kWaitTimedOutError when the wait runs out, before anything is written), then removes an
+// earlier run's leftovers. The tally is the caller's, so that the view reads it as the run goes
 // and it keeps what was done when a write or close fails: that throws FileError, and the files
 // completed before it stay.
 void InstallAllPictures(const ProbeFindings& found, RunTally& tally, InstallContext& context);

@@ -6,19 +6,17 @@
 
 namespace {
 
-constexpr char kNewFilePrefix[] = "~tamo-new-";
+constexpr int kNewNameTries = 4;  // a tag is fresh at each try: a taken name is someone else's
 constexpr int kListNameEnding = 8;  // every list file's name ends in "08", after its list number
 
-std::string BareName(const char* name) {
-    while (*name == '\\') ++name;
-    return name;
-}
-
-OpenedFile CreateNewFile(Files& files, const std::string& path) {
-    OpenedFile made = files.CreateNewForWrite(path.c_str());
-    // A killed run's leftover; the next create takes the name if nothing else has it.
-    if (!made.file && made.error == kNameTakenError && files.Remove(path.c_str())) {
-        made = files.CreateNewForWrite(path.c_str());
+// A new file of this run's own beside path, its path in newPath. Whatever holds a name already
+// is not opened, followed or removed: another name is tried.
+OpenedFile CreateNewFile(Files& files, const std::string& path, std::string& newPath) {
+    OpenedFile made;
+    for (int attempt = 0; attempt < kNewNameTries; ++attempt) {
+        newPath = NewFileBeside(path, files.NewNameTag());
+        made = files.CreateNewForWrite(newPath.c_str());
+        if (made.file || made.error != kNameTakenError) break;
     }
     return made;
 }
@@ -46,17 +44,14 @@ std::vector<std::string> InstalledFileNames() {
     return names;
 }
 
-std::string NewFilePath(const ProbeFindings& found, const char* name) {
-    return NewFileBeside(PicturesFolderPath(found, BareName(name).c_str()));
-}
-
-std::string NewFileBeside(const std::string& path) {
+std::string NewFileBeside(const std::string& path, const std::string& tag) {
+    const std::string prefix = kNewFilePrefix + tag + "-";
     const std::size_t slash = path.find_last_of('\\');
-    if (slash == std::string::npos) return kNewFilePrefix + path;
+    if (slash == std::string::npos) return prefix + path;
     // A picture's name brings its own backslash: the folder ends before the run of them.
     const std::size_t folderEnd = path.find_last_not_of('\\', slash);
     const std::string folder = folderEnd == std::string::npos ? std::string() : path.substr(0, folderEnd + 1);
-    return folder + "\\" + kNewFilePrefix + path.substr(slash + 1);
+    return folder + "\\" + prefix + path.substr(slash + 1);
 }
 
 PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count) {
@@ -64,8 +59,8 @@ PutResult PutFileWhole(Files& files, const std::string& path, const void* data, 
 }
 
 PutResult PutFileWhole(Files& files, const std::string& path, const std::function<std::uint32_t(WritableFile&)>& write) {
-    const std::string newPath = NewFileBeside(path);
-    OpenedFile made = CreateNewFile(files, newPath);
+    std::string newPath;
+    OpenedFile made = CreateNewFile(files, path, newPath);
     if (!made.file) return {PutStage::NotCreated, made.error};
     std::uint32_t code = write(*made.file);
     const bool atClose = code == 0;

@@ -18,12 +18,13 @@ std::string GroupListFileName(int listNumber);
 // The 88 names, in the order of the run.
 std::vector<std::string> InstalledFileNames();
 
-// The file the writer fills before it takes name's place: the fixed prefix and the name, so no
-// game reads it and a killed run's leftover is known by its form.
-std::string NewFilePath(const ProbeFindings& found, const char* name);
+// How the names of the writer's new files begin, so no game reads one and a killed run's
+// leftover is known by its form.
+constexpr char kNewFilePrefix[] = "~tamo-new-";
 
-// The new file that is put in path's place: the fixed prefix and the name, beside it.
-std::string NewFileBeside(const std::string& path);
+// The new file that is put in path's place, beside it: the prefix, a tag of this run's own
+// (Files::NewNameTag), a hyphen and the name.
+std::string NewFileBeside(const std::string& path, const std::string& tag);
 
 // What putting a file in place whole came to, and the system's code where it stopped.
 enum class PutStage : std::uint8_t { Done, NotCreated, WriteFailed, CloseFailed, NotPlaced };
@@ -32,10 +33,11 @@ struct PutResult {
     std::uint32_t code = 0;
 };
 
-// Writes count bytes into a new file beside path (NewFileBeside; a leftover of that name is
-// removed first), closes it and puts it in path's place in one step, so path holds either what
-// it held or the new file whole, and a link at path is replaced, never written through. The new
-// file is gone afterwards whatever happened.
+// Writes count bytes into a new file of this run's own beside path (NewFileBeside, made new: a
+// name something already has is never opened, followed or removed, another tag is tried),
+// closes it and puts it in path's place in one step, so path holds either what it held or the
+// new file whole, and a link at path is replaced, never written through. The new file is gone
+// afterwards whatever happened.
 PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count);
 // The same, with the bytes written by write into the new file: 0 or the system's code, which
 // stops it as a failed write does.
@@ -47,8 +49,8 @@ PutResult PutFileWhole(Files& files, const std::string& path, const std::functio
 std::uint32_t RemoveName(Files& files, const std::string& path);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
-// tally.lastTriedPath: the bytes go whole into a new file (NewFilePath; a leftover of that name is
-// removed first), which is closed and then put in name's place in one step, so the name holds
+// tally.lastTriedPath: the bytes go whole into a new file of this run's own (PutFileWhole),
+// which is closed and then put in name's place in one step, so the name holds
 // either its old bytes or the new file whole. False, the file skipped and the old one as it
 // was, when the new file cannot be made or put in place. A failed write or close throws
 // FileError for name's path, after removing the new file. Each attempt is told to view.

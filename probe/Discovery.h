@@ -8,6 +8,9 @@
 
 constexpr const char* kMakerKeyPath = "Software\\Tolvaren";
 constexpr const char* kCommonFilesKeyPath = "Software\\Tolvaren\\CommonFiles";
+// The folder values: the pictures folder's under the common files key, the game's under its key.
+constexpr const char* kPicturesValueName = "Pictures";
+constexpr const char* kGameFolderValueName = "Directory";
 
 // The path of the maker's key named name, under the current user.
 std::string GameKeyPath(const std::string& name);

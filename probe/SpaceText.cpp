@@ -2,18 +2,12 @@
 
 #include <string>
 
+#include "core/PathRoot.h"
+
 namespace {
 
 constexpr unsigned long long kRequiredKilobytes = 11040;
 constexpr const char* kRequiredFigure = "11040 Kb";
-
-bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-// "\\?\" or "\\.\" and more: the device forms, where the drive or the share comes after the prefix.
-bool IsDeviceForm(const std::string& path) {
-    return path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) && (path[2] == '?' || path[2] == '.') &&
-           IsSeparator(path[3]);
-}
 
 // DRIVE_UNKNOWN, DRIVE_REMOVABLE, DRIVE_FIXED, DRIVE_REMOTE and DRIVE_RAMDISK can be measured;
 // no root, a CD-ROM and any other answer cannot.
@@ -28,12 +22,10 @@ std::string Kilobytes(const std::optional<std::uint64_t>& freeBytes) {
     return freeBytes ? std::to_string(*freeBytes / 1000) : std::string();
 }
 
-// Free space in units of 1000 bytes, or empty when the drive gives no figure.
+// Free space in units of 1000 bytes, or empty when the drive (a letter) gives no figure.
 std::string DriveKilobytes(Disk& disk, char letter) {
     // A and B are floppy drives: never asked, a query could wait for a disk.
-    if (!IsDriveLetter(letter) || letter == 'A' || letter == 'B' || letter == 'a' || letter == 'b') {
-        return std::string();
-    }
+    if (letter == 'A' || letter == 'B' || letter == 'a' || letter == 'b') return std::string();
     const char root[4] = {letter, ':', '\\', '\0'};
     if (!CanMeasure(disk.DriveType(root))) return std::string();
     const unsigned driveBit = static_cast<unsigned>((letter | 0x20) - 'a');
@@ -41,48 +33,26 @@ std::string DriveKilobytes(Disk& disk, char letter) {
     return Kilobytes(disk.FreeBytes(root));
 }
 
-// Past the name at start and its separator, or to the path's end; npos when the name is empty.
-std::size_t PastName(const std::string& path, std::size_t start) {
-    std::size_t end = start;
-    while (end < path.size() && !IsSeparator(path[end])) ++end;
-    if (end == start) return std::string::npos;
-    return end < path.size() ? end + 1 : end;
-}
-
-// A share's or volume's root, with the backslash the system wants after it: "\\server\share\",
-// "\\?\UNC\server\share\", "\\?\Volume{...}\"; empty when the path has none.
-std::string OtherRoot(const std::string& path) {
-    const bool device = IsDeviceForm(path);
-    std::size_t end = device ? 4 : 2;
-    int names = device ? 1 : 2;  // a volume's one name, or a server and its share
-    if (device && path.size() >= 8 && (path.compare(4, 4, "UNC\\") == 0 || path.compare(4, 4, "unc\\") == 0)) {
-        end = 8;
-        names = 2;
-    }
-    for (int i = 0; i < names; ++i) {
-        if (end >= path.size()) return std::string();
-        end = PastName(path, end);
-        if (end == std::string::npos) return std::string();
-    }
-    std::string root = path.substr(0, end);
-    if (IsSeparator(root.back())) root.pop_back();
-    return root + "\\";
-}
-
 std::string ShareKilobytes(Disk& disk, const std::string& root) {
-    if (root.empty() || !CanMeasure(disk.DriveType(root.c_str()))) return std::string();
+    if (!CanMeasure(disk.DriveType(root.c_str()))) return std::string();
     return Kilobytes(disk.FreeBytes(root.c_str()));
 }
 
 // A drive letter's own rules, also in the "\\?\C:\" and "\\.\C:\" forms; a share or volume is
-// asked at its root.
+// asked at its root, with the backslash the system wants after it.
 std::string FreeKilobytes(Disk& disk, const std::string& path) {
-    if (path.size() < 2 || !IsSeparator(path[0]) || !IsSeparator(path[1])) {
-        return DriveKilobytes(disk, path.empty() ? '\0' : path[0]);
+    const PathRoot root = RootOf(path);
+    switch (root.form) {
+    case RootForm::Drive: return DriveKilobytes(disk, path[root.letter]);
+    case RootForm::Share:
+    case RootForm::Volume: {
+        std::string named = path.substr(0, root.length);
+        if (named.back() == '\\' || named.back() == '/') named.pop_back();
+        return ShareKilobytes(disk, named + "\\");
     }
-    const bool device = IsDeviceForm(path);
-    if (device && path.size() >= 6 && IsDriveLetter(path[4]) && path[5] == ':') return DriveKilobytes(disk, path[4]);
-    return ShareKilobytes(disk, OtherRoot(path));
+    case RootForm::None: break;
+    }
+    return std::string();
 }
 
 }  // namespace

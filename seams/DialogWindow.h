@@ -35,4 +35,10 @@ public:
     virtual void ShowNotice(const std::string& caption, const std::string& text) = 0;  // a warning box
     // Tells screen readers that the value of the dialog's accessible child changed.
     virtual void NotifyValueChanged(int childId) = 0;
+
+    // While the run keeps the thread busy: paint requests, and what readers and the system send
+    // the window, are answered now; the user's keys and clicks stay queued, untouched.
+    virtual void AnswerWaiting() = 0;
+    // After the run: the keys and clicks given during it are dropped, so that none acts afterwards.
+    virtual void DropInputGiven() = 0;
 };

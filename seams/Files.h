@@ -30,6 +30,18 @@ struct OpenedFile {
 constexpr std::uint32_t kNameTakenError = 80;         // CreateNewForWrite: the name exists
 constexpr std::uint32_t kPathTooLongError = 206;      // the path's full form passes the system's limit
 constexpr std::uint32_t kFolderInPlaceError = 336;    // PutInPlace: a folder (or a link to one) has the name
+constexpr std::uint32_t kWaitTimedOutError = 258;     // HoldFolder: another run kept the folder past the wait
+
+// Held while a run writes into one folder: no other run of the program writes there meanwhile.
+class FolderHold {
+public:
+    virtual ~FolderHold() = default;
+};
+
+struct HeldFolder {
+    std::unique_ptr<FolderHold> hold;  // null when the folder could not be held
+    std::uint32_t error = 0;           // kWaitTimedOutError when another run kept it
+};
 
 // Paths are UTF-8, as the program built them; the platform gives them to the system in the
 // form it needs, and refuses (kPathTooLongError) one whose full form it cannot hold.
@@ -48,7 +60,21 @@ public:
     // itself, never what it points at. 0 or the system's code: 32 when another program holds
     // the file, kFolderInPlaceError when a folder has the name; from stays on failure.
     virtual std::uint32_t PutInPlace(const char* from, const char* to) = 0;
+    // Removes a file this object made with CreateNewForWrite (where it is now, after a put in
+    // place too), only while the name still holds that very file: whatever else is there (a
+    // link, above all) is left as it is.
     virtual bool Remove(const char* path) = 0;
+    // A part for new files' names that no other run, earlier or at the same time, gives; a fresh
+    // one at each call.
+    virtual std::string NewNameTag() = 0;
+    // Waits, for the platform's bounded time, until no other run holds the folder (whatever path
+    // names it), then holds it until the hold is destroyed. A folder that cannot be opened is
+    // not held and gives no error: its files' own opens tell what is wrong.
+    virtual HeldFolder HoldFolder(const char* folder) = 0;
+    // Gets rid of the files an earlier run left in folder, those whose names begin with prefix,
+    // without following anything they point at; a folder, a read-only or a held file there is
+    // left as it is. Called only while the folder is held, so no run at the same time owns one.
+    virtual void RemoveLeftovers(const char* folder, const char* prefix) = 0;
     // True when anything has the name: a file, a folder, a link.
     virtual bool Exists(const char* path) = 0;
     // Makes the folder; 0 also when a folder has the name already, else the system's code.

@@ -5,13 +5,19 @@
 #include <new>
 #include <optional>
 
+#include "app/ExitCode.h"
 #include "app/PaintProgress.h"
+#include "app/RunOutcome.h"
 #include "app/RunPhase.h"
 #include "doubles/DialogRig.h"
+#include "doubles/FaultyFiles.h"
 #include "install/FileError.h"
+#include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 
 namespace {
+
+constexpr IntRect kWholeClient = {0, 0, kMainClientWidth, kMainClientHeight};
 
 std::size_t FilesIn(const std::string& folder) {
     std::size_t count = 0;
@@ -258,6 +264,91 @@ TEST(InstallCommand, EnterAndEscapeDuringTheRunAreIgnoredUntilTheFirstPaint) {
     EXPECT_EQ(rig.state.run.picturesDone, 84);
 }
 
+// Before each picture the window answers what waits for it; when the run ends, also by a stop,
+// the input given during it is dropped before any box or layout could take it.
+TEST(InstallCommand, TheWindowAnswersBetweenPicturesAndDropsTheRunsInputAtItsEnd) {
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped by a full disk" : "a whole run");
+        DiskFullFiles full;
+        DialogRig rig({}, stopped ? &full : nullptr);
+        rig.Start();
+        rig.window.log->entries.clear();
+        rig.dialog.OnOK();
+        const std::vector<std::string>& log = rig.window.log->entries;
+        EXPECT_EQ(rig.window.log->Starting("answer waiting").size(), stopped ? 1u : 84u);
+        ASSERT_EQ(rig.window.log->Starting("drop input").size(), 1u);
+        const auto drop = std::find(log.begin(), log.end(), "drop input");
+        EXPECT_EQ(std::find(drop, log.end(), "answer waiting"), log.end()) << "nothing answered after the drop";
+        const std::string after = stopped ? "notice " + rig.state.texts.Text(TextId::TitleText) : "text 2 Exit";
+        EXPECT_NE(std::find(drop, log.end(), after), log.end()) << "dropped before " << after;
+    }
+}
+
+// A repaint while the run goes (the window uncovered) and after it: the bar stands as far as it
+// went until the run clears it, and after the side picture paints itself each thumbnail shown
+// goes on again in its cell from its own strip, as the run drew it.
+TEST(InstallCommand, RepaintsDuringAndAfterTheRunShowTheBarAndTheThumbnailsAsTheyWere) {
+    DialogRig rig;
+    rig.Start();
+    std::vector<std::string> drawn;  // the run's thumbnails, in order
+    std::vector<std::string> barDuring, gridDuring;
+    std::string barDrawn;
+    int answers = 0;
+    rig.window.onAnswerWaiting = [&] {
+        if (++answers != 11) return;  // ten thumbnails shown
+        drawn = rig.window.log->Starting("stretch ");
+        barDrawn = rig.window.log->Starting("fill ").back();
+        rig.window.log->entries.clear();
+        rig.Paint();
+        barDuring = rig.window.log->Starting("fill ");
+        rig.window.log->entries.clear();
+        rig.dialog.OnSidePicturePainted(kWholeClient);
+        gridDuring = rig.window.log->Starting("stretch ");
+        EXPECT_EQ(rig.window.log->Starting("select bitmap").size(), 10u);
+        rig.window.log->entries.clear();
+    };
+    rig.dialog.OnOK();
+    ASSERT_EQ(drawn.size(), 10u);
+    EXPECT_EQ(gridDuring, drawn);
+    EXPECT_EQ(barDuring, (std::vector<std::string>{barDrawn}));
+    EXPECT_EQ(barDrawn.rfind("fill 291,280,", 0), 0u) << barDrawn;
+
+    const std::vector<std::string> run = rig.window.log->Starting("stretch ");
+    rig.window.log->entries.clear();
+    rig.Paint();
+    EXPECT_TRUE(rig.window.log->Starting("fill ").empty()) << "the cleared bar stays cleared";
+    rig.window.log->entries.clear();
+    rig.dialog.OnSidePicturePainted(kWholeClient);
+    std::vector<std::string> whole = drawn;
+    whole.insert(whole.end(), run.begin(), run.end());
+    EXPECT_EQ(rig.window.log->Starting("stretch "), whole);
+    EXPECT_EQ(rig.window.log->Starting("select bitmap").back(), "select bitmap 748 into surface");
+}
+
+// A part of the picture painted again gets the thumbnails of the cells it meets only.
+TEST(InstallCommand, APartOfTheSidePicturePaintedAgainGetsItsCellsThumbnailsOnly) {
+    DialogRig rig;
+    rig.Start();
+    rig.dialog.OnOK();
+    rig.window.log->entries.clear();
+    rig.dialog.OnSidePicturePainted({30, 30, 50, 50});  // the corners of cells 0, 1, 7 and 8
+    EXPECT_EQ(rig.window.log->Starting("stretch "),
+              (std::vector<std::string>{"stretch surface 0,0,48,48 -> 5,5,42,42", "stretch surface 0,0,48,48 -> 42,5,79,42",
+                                        "stretch surface 0,0,48,48 -> 5,42,42,79", "stretch surface 0,0,48,48 -> 42,42,79,79"}));
+    rig.window.log->entries.clear();
+    rig.dialog.OnSidePicturePainted({300, 30, 400, 80});  // right of the grid
+    EXPECT_TRUE(rig.window.log->Starting("stretch ").empty());
+}
+
+// Before the run the side picture shows alone.
+TEST(InstallCommand, TheSidePicturesPaintBeforeTheRunDrawsNoThumbnail) {
+    DialogRig rig;
+    rig.Start();
+    rig.window.log->entries.clear();
+    rig.dialog.OnSidePicturePainted(kWholeClient);
+    EXPECT_TRUE(rig.window.log->entries.empty());
+}
+
 TEST(InstallCommand, EachStripIsReleasedOnlyOnceTheNextOneIsSelected) {
     DialogRig rig;
     rig.Start();
@@ -308,6 +399,25 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     EXPECT_TRUE(rig.state.run.installing) << "a stopped run never reaches done";
     rig.dialog.OnCancel();
     EXPECT_EQ(rig.window.endResult, 2);
+}
+
+// Another run kept the folder past the wait: the box and the message say so in the dialog's
+// language, and the exit code is its own.
+TEST(InstallCommand, AFolderAnotherRunKeepsStopsTheRunBeforeAnyFile) {
+    PosixFiles posix;
+    FaultyFiles files(posix);
+    files.holdTimesOut = true;
+    DialogRig rig({true, true, true, true, "46"}, &files);
+    rig.Start();
+    rig.dialog.OnOK();
+    const std::string busy = FillIn(OutcomeText(rig.state.texts.languageIndex, OutcomeTextId::FolderBusy),
+                                    {"", "", "", "", ShownPath(rig.PicturesFolder())});
+    ASSERT_EQ(rig.window.notices.size(), 1u);
+    EXPECT_EQ(rig.window.notices[0].second, busy);
+    EXPECT_EQ(rig.window.At(IDC_MESSAGE_LABEL).text, busy);
+    EXPECT_NE(busy.find("\xD0"), std::string::npos) << "not in the game's language: " << busy;
+    EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::FolderBusy);
+    EXPECT_EQ(files.creates, 0);
 }
 
 // Any other error reaches the host, which shows its own box and hands the error on: no second

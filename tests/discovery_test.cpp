@@ -233,6 +233,7 @@ TEST(FindInstalledGame, KeepsWhyEachKeyBeforeTheChosenOneWasPassedOver) {
         {"arguments make the name too long",
          {{"Tamo King", "@\\Game.exe --fullscreen --language=english --no-intro"}},
          {{"Tamo King", PassedOver::WithArguments}}, true},
+        {"a tab after .exe", {{"Tamo King", "@\\Game.exe\t-w"}}, {{"Tamo King", PassedOver::WithArguments}}, true},
         {"a space after .exe is no argument", {{"Tamo King", "@\\None.exe "}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},
         {"missing executable", {{"Tamo King", "@\\None.exe"}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},
         {"empty executable", {{"Tamo King", "@\\Empty.exe"}}, {{"Tamo King", PassedOver::ExeUnreadable}}, true},

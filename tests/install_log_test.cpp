@@ -70,7 +70,8 @@ TEST(InstallLog, EveryLanguageHasItsName) {
     }
 }
 
-// Names, paths and the system's reasons reach the log as the system gave them.
+// Names, paths and the system's reasons (of the errors the log has no words of its own for) reach
+// the log as the system gave them.
 TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
     SetupStateRecord state = FoundGame();
     state.found.gameKeyName.Assign("Tamo 王国");
@@ -79,8 +80,8 @@ TEST(InstallLog, NamesPathsAndReasonsPassUnchanged) {
     EXPECT_EQ(lines[0], "game key: Tamo 王国");
     EXPECT_EQ(lines[1], "pictures folder: C:\\Bilder für Tamo \xF0\x9F\x98\x80");
     EXPECT_EQ(FileLine("C:\\Εικόνες\\c0808.txt", WriteOutcome::Written, 0, ""), "written: C:\\Εικόνες\\c0808.txt");
-    EXPECT_EQ(FileLine("C:\\图片\\\\pi0849tamo", WriteOutcome::Skipped, 5, "拒绝访问。"),
-              "skipped: C:\\图片\\pi0849tamo (error 5: 拒绝访问。)");
+    EXPECT_EQ(FileLine("C:\\图片\\\\pi0849tamo", WriteOutcome::Skipped, 1392, "文件或目录损坏且无法读取。"),
+              "skipped: C:\\图片\\pi0849tamo (error 1392: 文件或目录损坏且无法读取。)");
 }
 
 // The log shows each path with one separator between its parts, as a user would type it.
@@ -94,15 +95,21 @@ TEST(InstallLog, PathsReadWithOneSeparator) {
     EXPECT_EQ(FileLine("C:\\Pics\\\\\\pi0849tamo", WriteOutcome::Written, 0, ""), "written: C:\\Pics\\pi0849tamo");
     EXPECT_EQ(FileLine("\\\\?\\UNC\\server\\share\\\\c0808.txt", WriteOutcome::Written, 0, ""),
               "written: \\\\?\\UNC\\server\\share\\c0808.txt");
-    EXPECT_EQ(FailedLine("T:\\p\\\\pi0851tamo", 112, "Disk full."), "failed: T:\\p\\pi0851tamo (error 112: Disk full.)");
+    EXPECT_EQ(FailedLine("T:\\p\\\\pi0851tamo", 1392, "Corrupt."), "failed: T:\\p\\pi0851tamo (error 1392: Corrupt.)");
 }
 
+// The errors a run can meet are named in the log's own English, whatever the system's language;
+// any other keeps the system's text. The code is always there.
 TEST(InstallLog, FileAndFailureLines) {
     EXPECT_EQ(FileLine("C:\\p\\pi0849tamo", WriteOutcome::Written, 0, ""), "written: C:\\p\\pi0849tamo");
-    EXPECT_EQ(FileLine("C:\\p\\pi0850tamo", WriteOutcome::Skipped, 5, "Access is denied."),
+    EXPECT_EQ(FileLine("C:\\p\\pi0850tamo", WriteOutcome::Skipped, 5, "Отказано в доступе."),
               "skipped: C:\\p\\pi0850tamo (error 5: Access is denied.)");
+    EXPECT_EQ(FileLine("C:\\p\\pi0850tamo", WriteOutcome::Skipped, 32, "Sharing violation."),
+              "skipped: C:\\p\\pi0850tamo (error 32: Another program is using the file.)");
     EXPECT_EQ(FailedLine("T:\\p\\pi0851tamo", 112, "There is not enough space on the disk."),
-              "failed: T:\\p\\pi0851tamo (error 112: There is not enough space on the disk.)");
+              "failed: T:\\p\\pi0851tamo (error 112: The disk is full.)");
+    EXPECT_EQ(FailedLine("T:\\p\\pi0851tamo", 1295, "The disk quota is exceeded."),
+              "failed: T:\\p\\pi0851tamo (error 1295: The disk quota is exceeded.)");
 }
 
 TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
@@ -117,7 +124,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
         {ExitCode::Installed, 88, 0, "all 88 files written (exit code 0)"},
         {ExitCode::NoGame, 0, 0, "no complete game installation found (exit code 1)"},
         {ExitCode::FilesSkipped, 86, 2,
-         "Files not written: 2 of 88. The first, pi0860tamo, could not be written: Sharing violation. "
+         "Files not written: 2 of 88. The first, pi0860tamo, could not be written: Another program is using the file. "
          "Close the program that uses it, then run the setup again. (exit code 2)"},
         {ExitCode::WriteFailed, 7, 0, "a write error stopped the install; 7 of 88 files written (exit code 3)"},
         {ExitCode::BadCommandLine, 0, 0, "bad command line (exit code 4)"},
@@ -142,7 +149,7 @@ TEST(InstallLog, OutcomeAndConsoleLinesNameTheCode) {
     stopped.stopReason = "Disk full";
     stopped.stopCode = 112;
     EXPECT_EQ(OutcomeLine(ExitCode::WriteFailed, stopped),
-              "outcome: Setup stopped: pi0852tamo could not be written. Disk full. Free some space on drive T:, "
+              "outcome: Setup stopped: pi0852tamo could not be written. The disk is full. Free some space on drive T:, "
               "then run the setup again. 3 of 88 files written. (exit code 3)");
     EXPECT_EQ(ConsoleLine(ExitCode::BadCommandLine, RunTally{}, "/X"),
               "Tamo pictures setup: bad command line: /X (exit code 4)");
@@ -194,6 +201,13 @@ TEST(InstallLog, SaysWhyEachGameKeyWasPassedOver) {
         ASSERT_EQ(lines.size(), 7u);
         EXPECT_EQ(lines[0], "game key passed over: Tamo Old (" + c.line + ")");
         EXPECT_EQ(lines[1], "game key: Tamo King");
+    }
+
+    // Keys after the 48th do not matter once a game was found among the first.
+    SetupStateRecord found = FoundGame();
+    found.found.moreGameKeys = true;
+    for (const std::string& line : FoundLines(found.found, found.texts.languageIndex)) {
+        EXPECT_EQ(line.find("only the first 48"), std::string::npos) << line;
     }
 
     ProbeFindings none;

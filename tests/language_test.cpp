@@ -2,17 +2,38 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "doubles/MemoryRegistry.h"
 #include "doubles/PosixFiles.h"
 #include "doubles/TempFolder.h"
 #include "texts/Language.h"
+#include "texts/Languages.h"
 
 namespace {
 
 constexpr const char* kGameKey = "Software\\Tolvaren\\Tamo King";
-constexpr LanguageIndex kEnglish = 0, kRussian = 1, kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
+constexpr LanguageIndex kEsperanto = 2, kUkrainian = 3, kBelarusian = 4;
+
+// A code no language claims chooses English. Which codes are free follows from the blocks, so
+// that a language added with a free code leaves these cases about free codes.
+std::string DigitNoLanguageClaims() {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        bool claimed = false;
+        for (const LanguageBlock& block : LanguageBlocks()) claimed = claimed || std::strchr(block.langFileDigits, digit);
+        if (!claimed) return std::string(1, digit);
+    }
+    return "R";
+}
+std::uint32_t LangByteNoLanguageClaims() {
+    for (std::uint32_t value = 0; value < 255; ++value) {
+        bool claimed = false;
+        for (const LanguageBlock& block : LanguageBlocks()) claimed = claimed || block.langByte == value;
+        if (!claimed) return value;
+    }
+    return 255;
+}
 
 std::vector<std::uint8_t> Number(std::uint32_t value) {
     return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
@@ -56,8 +77,9 @@ TEST(SelectLanguage, TheLanguageFileDecidesByItsFirstByte) {
         {"7", std::string("7"), Number(1), kEnglish},     {"4", std::string("4"), Number(0), kRussian},
         {"6", std::string("6"), Number(0), kRussian},     {"3", std::string("3"), Number(0), kEsperanto},
         {"5", std::string("5"), Number(1), kUkrainian},   {"8", std::string("8"), Number(0), kBelarusian},
-        {"61", std::string("61"), Number(0), kRussian},   {"9", std::string("9"), Number(1), kEnglish},
-        {"0", std::string("0"), Number(1), kEnglish},     {"letter", std::string("R"), Number(1), kEnglish},
+        {"61", std::string("61"), Number(0), kRussian},
+        {"a digit no language claims", DigitNoLanguageClaims(), Number(1), kEnglish},
+        {"letter", std::string("R"), Number(1), kEnglish},
         {"zero byte", std::string(1, '\0'), Number(1), kEnglish},
     };
     for (const LanguageCase& c : cases) {
@@ -75,10 +97,9 @@ TEST(SelectLanguage, WithoutALanguageFileTheFirstByteOfLangDecides) {
         {"empty file, number 2", std::string(), Number(2), kEsperanto},
         {"number 1", std::nullopt, Number(1), kRussian},
         {"number 4", std::nullopt, Number(4), kBelarusian},
-        {"number 5", std::nullopt, Number(5), kEnglish},
+        {"a number no language claims", std::nullopt, Number(LangByteNoLanguageClaims()), kEnglish},
         {"number 255", std::nullopt, Number(255), kEnglish},
         {"number 0", std::nullopt, Number(0), kEnglish},
-        {"number 7", std::nullopt, Number(7), kEnglish},
         {"number 260", std::nullopt, Number(260), kBelarusian},
         {"number 256", std::nullopt, Number(256), kEnglish},
         {"four non-zero bytes", std::nullopt, Number(0x04040403), kUkrainian},

@@ -41,6 +41,15 @@ TEST(LongPath, ExtendedFormCollapsesDoubledBackslashes) {
     for (const Case& c : cases) EXPECT_EQ(ExtendedLengthPath(c.full), c.extended) << Utf16ToUtf8(c.full);
 }
 
+// The system holds 32,767 units with the terminator: one more and Wine wraps the path around.
+TEST(LongPath, TheSystemHoldsPathsShorterThan32767Units) {
+    const std::u16string head = u"\\\\?\\C:\\";
+    for (const std::size_t length : {std::size_t{260}, kLongestSystemPath - 1, kLongestSystemPath, kLongestSystemPath + 1}) {
+        const std::u16string path = head + std::u16string(length - head.size(), u'p');
+        EXPECT_EQ(FitsSystemCalls(path), length < kLongestSystemPath) << length;
+    }
+}
+
 TEST(LongPath, APathOfAThousandCharactersKeepsEveryLetter) {
     std::u16string full = u"C:";
     for (int i = 0; i < 60; ++i) full += u"\\Bilder f\u00FCr \u56FE\u7247 \U0001F600 x";

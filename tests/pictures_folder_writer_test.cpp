@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -118,14 +119,45 @@ TEST_F(PicturesFolderWriter, AFailureAtEachStepLeavesTheOldFileWhole) {
     }
 }
 
-// A killed run leaves at most its new file; the next run's write of that name takes it over.
-TEST_F(PicturesFolderWriter, ALeftoverNewFileOfAKilledRunGoes) {
-    Existing("pi0851tamo", "old picture");
-    Existing("~tamo-new-pi0851tamo", "half a pict");
-    EXPECT_EQ(NewFilePath(state.found, "\\pi0851tamo"), temp.path() + "\\~tamo-new-pi0851tamo");
-    EXPECT_TRUE(Write("\\pi0851tamo", "new picture"));
-    EXPECT_EQ(Read("pi0851tamo"), "new picture");
-    EXPECT_EQ(Names(), std::set<std::string>{"pi0851tamo"});
+// A name of the new file's form that something already has is never opened, followed or
+// removed: the writer takes a name of its own, and whatever was there stays as it was.
+TEST_F(PicturesFolderWriter, NamesOfTheNewFilesFormThatAreTakenArePassedOver) {
+    const std::string outside = temp.MakeFolder("outside");
+    const std::string target = temp.Write("outside/target", "the user's own file");
+    const std::string pictures = temp.MakeFolder("pictures");
+    SetFolder(pictures);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a link to a file outside", [&](const std::string& at) { ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0); }},
+        {"a dangling link", [&](const std::string& at) { ASSERT_EQ(::symlink((outside + "/none").c_str(), at.c_str()), 0); }},
+        {"a folder with a file in it", [&](const std::string& at) {
+             std::filesystem::create_directory(at);
+             std::ofstream(at + "/inside") << "kept";
+         }},
+        {"a read-only file", [&](const std::string& at) {
+             std::ofstream(at) << "read-only";
+             std::filesystem::permissions(at, std::filesystem::perms::owner_read);
+         }},
+        {"a user's file", [&](const std::string& at) { std::ofstream(at) << "a user's file"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string taken = pictures + "/~tamo-new-taken-pi0851tamo";
+        c.make(taken);
+        const auto before = std::filesystem::symlink_status(taken).type();
+        files.tags = {"taken", "own"};
+        files.tagsGiven = 0;
+        EXPECT_TRUE(Write("\\pi0851tamo", "new picture"));
+        EXPECT_EQ(ReadAll(pictures + "/pi0851tamo"), "new picture");
+        EXPECT_EQ(std::filesystem::symlink_status(taken).type(), before) << "the taken name was changed";
+        EXPECT_FALSE(std::filesystem::exists(pictures + "/~tamo-new-own-pi0851tamo"));
+        std::filesystem::remove_all(taken);
+    }
+    EXPECT_EQ(ReadAll(target), "the user's own file");
+    EXPECT_EQ(files.creates, 2 * static_cast<int>(std::size(cases)));
 }
 
 // The name is replaced, never what it points at: a link's target and a hard link's other name

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Registration.h"
+#include "app/StartSequence.h"
 #include "app/UnattendedInstall.h"
 #include "app/Uninstall.h"
 #include "doubles/DialogRig.h"
@@ -60,6 +61,7 @@ struct ProductRig {
     ExitCode Install() {
         SetupStateRecord fresh;
         rig.state = fresh;
+        RunStart(rig.state, rig.services);
         return RunUnattendedInstall(rig.state, rig.services, log, &places);
     }
     ExitCode Uninstall() {

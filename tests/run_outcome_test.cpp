@@ -46,44 +46,44 @@ TEST(RunOutcome, TheMessageAfterTheRunTellsWhatWasWritten) {
     };
     const Case cases[] = {
         {kEnglish, 88, "The additional pictures of the game Tamo setup has completed successfully"},
-        {kEnglish, 87, "Files not written: 1 of 88. The first, pi0860tamo, could not be written: Sharing violation. "
+        {kEnglish, 87, "Files not written: 1 of 88. The first, pi0860tamo, could not be written: Another program is using the file. "
                        "Close the program that uses it, then run the setup again."},
-        {kEnglish, 1, "Files not written: 87 of 88. The first, pi0860tamo, could not be written: Sharing violation. "
+        {kEnglish, 1, "Files not written: 87 of 88. The first, pi0860tamo, could not be written: Another program is using the file. "
                       "Close the program that uses it, then run the setup again."},
         {kEnglish, 0, "Setup failed: none of the 88 files could be written. pi0860tamo could not be written: "
-                      "Path not found. Make sure the pictures folder exists and can be written to, then run "
+                      "The path was not found. Make sure the pictures folder exists and can be written to, then run "
                       "the setup again."},
         {kRussian, 88, "Установка дополнительных картинок для игры Тамо прошла успешно!"},
-        {kRussian, 87, "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось записать: Sharing "
-                       "violation. Закройте программу, которая его использует, и запустите установку снова."},
-        {kRussian, 1, "Не записано файлов: 87 из 88. Первый из них, pi0860tamo, не удалось записать: Sharing "
-                      "violation. Закройте программу, которая его использует, и запустите установку снова."},
+        {kRussian, 87, "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось записать: Файл используется другой программой. "
+                       "Закройте программу, которая его использует, и запустите установку снова."},
+        {kRussian, 1, "Не записано файлов: 87 из 88. Первый из них, pi0860tamo, не удалось записать: Файл используется другой программой. "
+                      "Закройте программу, которая его использует, и запустите установку снова."},
         {kRussian, 0, "Установка не удалась: не записан ни один из 88 файлов. Файл pi0860tamo не удалось записать: "
-                      "Path not found. Проверьте, что папка для картинок существует и доступна для записи, и "
+                      "Путь не найден. Проверьте, что папка для картинок существует и доступна для записи, и "
                       "запустите установку снова."},
         {kEsperanto, 88, "La instalado de aldonbildoj la programo Tamo estas sukcesa!"},
-        {kEsperanto, 87, "Ne skribitaj dosieroj: 1 el 88. La unuan, pi0860tamo, ne eblis skribi: Sharing "
-                         "violation. Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
-        {kEsperanto, 1, "Ne skribitaj dosieroj: 87 el 88. La unuan, pi0860tamo, ne eblis skribi: Sharing "
-                        "violation. Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
+        {kEsperanto, 87, "Ne skribitaj dosieroj: 1 el 88. La unuan, pi0860tamo, ne eblis skribi: Alia programo uzas la dosieron. "
+                         "Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
+        {kEsperanto, 1, "Ne skribitaj dosieroj: 87 el 88. La unuan, pi0860tamo, ne eblis skribi: Alia programo uzas la dosieron. "
+                        "Fermu la programon, kiu uzas ĝin, kaj poste lanĉu la instaladon denove."},
         {kEsperanto, 0, "La instalado malsukcesis: neniu el la 88 dosieroj estas skribita. Ne eblis skribi "
-                        "pi0860tamo: Path not found. Certigu, ke la bildoteko ekzistas kaj estas skribebla, "
+                        "pi0860tamo: La vojo ne troviĝis. Certigu, ke la bildoteko ekzistas kaj estas skribebla, "
                         "kaj poste lanĉu la instaladon denove."},
         {kUkrainian, 88, "Установка додаткових малюнків Тамо пройшла успішно!"},
-        {kUkrainian, 87, "Не записано файлів: 1 з 88. Перший із них, pi0860tamo, не вдалося записати: Sharing "
-                         "violation. Закрийте програму, яка його використовує, і запустіть установку знову."},
-        {kUkrainian, 1, "Не записано файлів: 87 з 88. Перший із них, pi0860tamo, не вдалося записати: Sharing "
-                        "violation. Закрийте програму, яка його використовує, і запустіть установку знову."},
+        {kUkrainian, 87, "Не записано файлів: 1 з 88. Перший із них, pi0860tamo, не вдалося записати: Файл використовується іншою програмою. "
+                         "Закрийте програму, яка його використовує, і запустіть установку знову."},
+        {kUkrainian, 1, "Не записано файлів: 87 з 88. Перший із них, pi0860tamo, не вдалося записати: Файл використовується іншою програмою. "
+                        "Закрийте програму, яка його використовує, і запустіть установку знову."},
         {kUkrainian, 0, "Установка не вдалася: не записано жодного з 88 файлів. Файл pi0860tamo не вдалося "
-                        "записати: Path not found. Перевірте, що тека для малюнків існує і доступна для "
+                        "записати: Шлях не знайдено. Перевірте, що тека для малюнків існує і доступна для "
                         "запису, і запустіть установку знову."},
         {kBelarusian, 88, "Усталёўка дадатковых малюначкаў для гульні Тамо Королева прайшла паспяхова!"},
-        {kBelarusian, 87, "Не запісана файлаў: 1 з 88. Першы з іх, pi0860tamo, не ўдалося запісаць: Sharing "
-                          "violation. Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
-        {kBelarusian, 1, "Не запісана файлаў: 87 з 88. Першы з іх, pi0860tamo, не ўдалося запісаць: Sharing "
-                         "violation. Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
+        {kBelarusian, 87, "Не запісана файлаў: 1 з 88. Першы з іх, pi0860tamo, не ўдалося запісаць: Файл выкарыстоўваецца іншай праграмай. "
+                          "Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
+        {kBelarusian, 1, "Не запісана файлаў: 87 з 88. Першы з іх, pi0860tamo, не ўдалося запісаць: Файл выкарыстоўваецца іншай праграмай. "
+                         "Закрыйце праграму, якая яго выкарыстоўвае, і запусціце ўсталёўку зноў."},
         {kBelarusian, 0, "Усталёўка не ўдалася: не запісаны ніводны з 88 файлаў. Файл pi0860tamo не ўдалося "
-                         "запісаць: Path not found. Праверце, што папка для малюначкаў існуе і даступная для "
+                         "запісаць: Шлях не знойдзены. Праверце, што папка для малюначкаў існуе і даступная для "
                          "запісу, і запусціце ўсталёўку зноў."},
     };
     for (const Case& c : cases) {
@@ -101,29 +101,29 @@ TEST(RunOutcome, AWriteErrorSaysWhereWhyAndWhatToDo) {
     };
     const Case cases[] = {
         {kEnglish,
-         "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nThe disk is full.\r\n\r\n"
          "Free some space on drive T:, then run the setup again.",
-         "Setup stopped: pi0856tamo could not be written. Disk full. Free some space on drive T:, then run the "
+         "Setup stopped: pi0856tamo could not be written. The disk is full. Free some space on drive T:, then run the "
          "setup again."},
         {kRussian,
-         "Не удалось записать файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Не удалось записать файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nДиск заполнен.\r\n\r\n"
          "Освободите место на диске T: и запустите установку снова.",
-         "Установка остановлена: файл pi0856tamo не записан. Disk full. Освободите место на диске T: и "
+         "Установка остановлена: файл pi0856tamo не записан. Диск заполнен. Освободите место на диске T: и "
          "запустите установку снова."},
         {kEsperanto,
-         "Ne eblis skribi la dosieron\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Ne eblis skribi la dosieron\r\nT:\\Pictures\\pi0856tamo\r\n\r\nLa disko estas plena.\r\n\r\n"
          "Liberigu spacon en la disko T:, kaj poste lanĉu la instaladon denove.",
-         "La instalado haltis: ne eblis skribi pi0856tamo. Disk full. Liberigu spacon en la disko T:, kaj "
+         "La instalado haltis: ne eblis skribi pi0856tamo. La disko estas plena. Liberigu spacon en la disko T:, kaj "
          "poste lanĉu la instaladon denove."},
         {kUkrainian,
-         "Не вдалося записати файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Не вдалося записати файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nДиск заповнено.\r\n\r\n"
          "Звільніть місце на диску T: і запустіть установку знову.",
-         "Установку зупинено: файл pi0856tamo не записано. Disk full. Звільніть місце на диску T: і "
+         "Установку зупинено: файл pi0856tamo не записано. Диск заповнено. Звільніть місце на диску T: і "
          "запустіть установку знову."},
         {kBelarusian,
-         "Не ўдалося запісаць файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nDisk full.\r\n\r\n"
+         "Не ўдалося запісаць файл\r\nT:\\Pictures\\pi0856tamo\r\n\r\nДыск запоўнены.\r\n\r\n"
          "Вызваліце месца на дыску T: і запусціце ўсталёўку зноў.",
-         "Усталёўка спыненая: файл pi0856tamo не запісаны. Disk full. Вызваліце месца на дыску T: і "
+         "Усталёўка спыненая: файл pi0856tamo не запісаны. Дыск запоўнены. Вызваліце месца на дыску T: і "
          "запусціце ўсталёўку зноў."},
     };
     const SetupStateRecord state = StoppedRun();
@@ -152,20 +152,20 @@ TEST(RunOutcome, TheAdviceAfterAStopFollowsTheErrorsKind) {
          "Setup stopped: pi0856tamo could not be written. Quota. Free some space on drive T:, then run the setup "
          "again."},
         {5, false,
-         "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.\r\n\r\n"
+         "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nAccess is denied.\r\n\r\n"
          "Make sure you may write to the folder T:\\Pictures, then run the setup again.",
-         "Setup stopped: pi0856tamo could not be written. Quota. Make sure you may write to the folder "
+         "Setup stopped: pi0856tamo could not be written. Access is denied. Make sure you may write to the folder "
          "T:\\Pictures, then run the setup again."},
         {64, true,
          "Setup could not close the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.\r\n\r\n"
          "Reconnect drive T:, then run the setup again.",
          "Setup stopped: pi0856tamo could not be closed. Quota. Reconnect drive T:, then run the setup again."},
-        {32, false, "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.",
-         "Setup stopped: pi0856tamo could not be written. Quota."},
+        {32, false, "Setup could not write the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nAnother program is using the file.",
+         "Setup stopped: pi0856tamo could not be written. Another program is using the file."},
         {112, true,
-         "Setup could not close the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nQuota.\r\n\r\n"
+         "Setup could not close the file\r\nT:\\Pictures\\pi0856tamo\r\n\r\nThe disk is full.\r\n\r\n"
          "Free some space on drive T:, then run the setup again.",
-         "Setup stopped: pi0856tamo could not be closed. Quota. Free some space on drive T:, then run the setup "
+         "Setup stopped: pi0856tamo could not be closed. The disk is full. Free some space on drive T:, then run the setup "
          "again."},
     };
     for (const Case& c : cases) {
@@ -189,15 +189,18 @@ TEST(RunOutcome, TheAdviceAfterAStopFollowsTheErrorsKind) {
                 EXPECT_FALSE(namesFolder) << message;
                 EXPECT_NE(message.find(" T:"), std::string::npos) << message;
             }
-            if (c.code == 32) EXPECT_EQ(message.substr(message.size() - 7), " Quota.") << message;
+            if (c.code == 32) {
+                const std::string end = " " + OutcomeText(language, OutcomeTextId::InUseReason);
+                EXPECT_EQ(message.substr(message.size() - end.size()), end) << message;
+            }
             EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << message;
             seen.push_back(message);
         }
     }
 }
 
-// A skip's advice fits its cause; a code without advice leaves the system's reason alone, made a
-// sentence unless it is one already.
+// A skip's advice fits its cause; the reasons a run can meet are the program's own words, and a
+// code without them leaves the system's reason alone, made a sentence unless it is one already.
 TEST(RunOutcome, TheAdviceAfterASkipFollowsTheErrorsKind) {
     struct Case {
         std::uint32_t code;
@@ -206,15 +209,15 @@ TEST(RunOutcome, TheAdviceAfterASkipFollowsTheErrorsKind) {
     };
     const char* const head = "Files not written: 1 of 88. The first, pi0860tamo, could not be written: ";
     const Case cases[] = {
-        {32, "In use", "In use. Close the program that uses it, then run the setup again."},
-        {33, "Locked.", "Locked. Close the program that uses it, then run the setup again."},
-        {5, "Denied", "Denied. The file or the folder C:\\Games\\Tolvaren Pictures is read-only or protected: make "
+        {32, "In use", "Another program is using the file. Close the program that uses it, then run the setup again."},
+        {33, "Locked.", "Another program is using the file. Close the program that uses it, then run the setup again."},
+        {5, "Denied", "Access is denied. The file or the folder C:\\Games\\Tolvaren Pictures is read-only or protected: make "
                       "sure you may change them, then run the setup again."},
         {kFolderInPlaceError, "A folder",
-         "A folder. A folder has the file's name: move or rename the folder C:\\Games\\Tolvaren Pictures\\pi0860tamo, "
+         "The name belongs to a folder. A folder has the file's name: move or rename the folder C:\\Games\\Tolvaren Pictures\\pi0860tamo, "
          "then run the setup again."},
         {kPathTooLongError, "Too long",
-         "Too long. The pictures folder's path is longer than the system can use, so nothing was written."},
+         "The file's path is too long. The pictures folder's path is longer than the system can use, so nothing was written."},
         {1231, "Unreachable", "Unreachable. Reconnect drive C:, then run the setup again."},
         {1224, "Mapped", "Mapped."},
         {1224, "Mapped!", "Mapped!"},
@@ -245,7 +248,7 @@ TEST(RunOutcome, TheAdviceAfterASkipFollowsTheErrorsKind) {
     }
     // Not one file written: the kind's advice, else the folder's.
     EXPECT_EQ(FinishedMessage(FinishedRun(0, kPathTooLongError, "Too long").run, kEnglish),
-              "Setup failed: none of the 88 files could be written. pi0860tamo could not be written: Too long. The "
+              "Setup failed: none of the 88 files could be written. pi0860tamo could not be written: The file's path is too long. The "
               "pictures folder's path is longer than the system can use, so nothing was written.");
 }
 
@@ -254,7 +257,7 @@ TEST(RunOutcome, PathsShowWithSingleBackslashesAndDrivesByLetterOrFolder) {
     EXPECT_EQ(ShownPath("\\\\server\\share\\\\pi0856tamo"), "\\\\server\\share\\pi0856tamo");
     SetupStateRecord state;
     NoteRunStopped(state.run, FileError("\\\\server\\share\\Pictures\\\\pi0856tamo", 112, "Disk full."));
-    EXPECT_EQ(StoppedMessage(state.run, kEnglish), "Setup stopped: pi0856tamo could not be written. Disk full. Free "
+    EXPECT_EQ(StoppedMessage(state.run, kEnglish), "Setup stopped: pi0856tamo could not be written. The disk is full. Free "
                                                "some space on drive \\\\server\\share\\Pictures, then run the setup "
                                                "again.");
 }
@@ -301,8 +304,8 @@ TEST(RunOutcome, TheDialogShowsTheOutcomeOverTheRoomOfTheSpaceLines) {
     EXPECT_EQ(ExitCodeOf(rig.state.run), ExitCode::FilesSkipped);
     const RecordingWindow::Control& message = rig.window.At(IDC_MESSAGE_LABEL);
     EXPECT_EQ(message.text,
-              "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось записать: " +
-                  posix.DescribeError(5) + " Файл или папка " + rig.PicturesFolder() +
+              "Не записано файлов: 1 из 88. Первый из них, pi0860tamo, не удалось записать: "
+                  "Отказано в доступе. Файл или папка " + rig.PicturesFolder() +
                   " только для чтения или защищены: проверьте права на их изменение и запустите установку снова.");
     EXPECT_EQ(std::vector<int>({message.x, message.y, message.width, message.height}),
               std::vector<int>({291, 158, 327, 118}));

@@ -2,6 +2,7 @@
 
 #include "app/SetupApp.h"
 #include "app/SetupDlg.h"
+#include "app/StartSequence.h"
 #include "doubles/DialogRig.h"
 
 namespace {
@@ -34,6 +35,7 @@ TEST(SetupApp, MakesThePensSetsColoursRunsTheDialogAndKeepsItsResult) {
     DialogRig machine;  // its registry, files and disk; the host brings its own window and graphics
     ScriptedHost host;
     CSetupApp app(machine.state, machine.services, host);
+    RunStart(machine.state, machine.services);
 
     EXPECT_FALSE(app.InitInstance());
     const std::vector<std::string>& log = host.graphics.Log().entries;
@@ -60,7 +62,7 @@ TEST(SetupApp, HighContrastGivesThePensAndTheDialogTheSystemsColours) {
               (std::vector<std::string>{"create pen 2 FFFFFF", "create pen 3 00FFFF", "colours 000000 FFFFFF"}));
 }
 
-// Without a display the platform makes no window: the dialog never starts, nothing is probed.
+// Without a display the platform makes no window: the dialog never starts.
 TEST(SetupApp, TellsWhenNoWindowCouldBeMade) {
     class NoDisplayHost : public AppHost {
     public:

@@ -28,6 +28,7 @@ TEST(ShortPath, AFolderWiderThanTheFieldKeepsTheRootAndTheEnd) {
          u"\\\\?\\UNC\\server\\share\\...ctures"},  // the share stays
         {u"C:\\Games\\Bilder\U0001F600\U0001F600", 9, u"C:\\...\U0001F600"},  // a pair stays whole
         {u"C:\\Games\\AVeryLongFolderNameForPictures", 4, u"C:\\..."},  // not even the root and "..."
+        {u"cannot write C:\\Games\\AVeryLongFolderNameForPictures", 24, u""},  // no root at the start
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PathWithBothEnds(c.path, FieldOf(c.field)), c.shown) << std::string(c.path.begin(), c.path.end());

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <unistd.h>
 
+#include "app/StartSequence.h"
 #include "app/UnattendedInstall.h"
 #include "doubles/DialogRig.h"
 #include "doubles/FaultyFiles.h"
@@ -51,13 +54,19 @@ std::size_t FilesIn(const std::string& folder) {
     return count;
 }
 
+// The program's start: the probe, then the unattended run.
+ExitCode ProbedAndInstalled(DialogRig& rig, LogSink& log) {
+    RunStart(rig.state, rig.services);
+    return RunUnattendedInstall(rig.state, rig.services, log);
+}
+
 }  // namespace
 
 TEST(UnattendedInstall, FullRunLogsWhatWasFoundEveryFileAndTheOutcome) {
     DialogRig rig({true, true, true, true, "8"});
     const std::vector<std::string> drawnBefore = rig.window.log->entries;
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::Installed);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::Installed);
 
     const std::string pictures = rig.PicturesFolder();
     std::vector<std::string> want = {
@@ -88,7 +97,7 @@ TEST(UnattendedInstall, WritesWhatTheDialogWrites) {
     dialogRig.dialog.OnOK();
     DialogRig silentRig;
     NoLog log;
-    ASSERT_EQ(RunUnattendedInstall(silentRig.state, silentRig.services, log), ExitCode::Installed);
+    ASSERT_EQ(ProbedAndInstalled(silentRig, log), ExitCode::Installed);
 
     for (const std::string& name : PlanFileNames()) {
         const std::string written = Contents(silentRig.PicturesFolder(), name);
@@ -115,7 +124,7 @@ TEST(UnattendedInstall, NoCompleteGameInstallsNothing) {
         SCOPED_TRACE(c.name);
         DialogRig rig(c.setup);
         RecordingLog log;
-        EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::NoGame);
+        EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::NoGame);
         ASSERT_EQ(log.lines.size(), 1 + c.foundLines + 1);
         EXPECT_EQ(log.lines.back(), "outcome: no complete game installation found (exit code 1)");
         EXPECT_TRUE(Starting(log.lines, "written").empty());
@@ -152,25 +161,24 @@ TEST(UnattendedInstall, AFolderValueThatIsNotAFullPathIsNotFoundAndNothingIsWrit
         rig.registry.SetString(pictures ? kCommonFilesKeyPath : std::string(kMakerKeyPath) + "\\Tamo King",
                                c.valueName, c.value);
         RecordingLog log;
-        EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::NoGame);
+        EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::NoGame);
         EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), c.line), log.lines.end());
         EXPECT_TRUE(Starting(log.lines, "written").empty());
         EXPECT_TRUE(Starting(log.lines, "skipped").empty());
     }
 }
 
-TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithTheSystemsReason) {
+TEST(UnattendedInstall, AFileThatCannotBeOpenedIsSkippedWithItsReason) {
     DialogRig rig;
     std::filesystem::create_directory(rig.PicturesFolder() + "/pi0850tamo");
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::FilesSkipped);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::FilesSkipped);
 
     EXPECT_EQ(Starting(log.lines, "skipped"), (std::vector<std::string>{
-        "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 336: An operation is not supported on a "
-        "directory.)"}));
+        "skipped: " + rig.PicturesFolder() + "\\pi0850tamo (error 336: The name belongs to a folder.)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 87u);
     EXPECT_EQ(log.lines.back(), "outcome: Files not written: 1 of 88. The first, pi0850tamo, could not be written: "
-                                "An operation is not supported on a directory. A folder has the file's name: move "
+                                "The name belongs to a folder. A folder has the file's name: move "
                                 "or rename the folder " + rig.PicturesFolder() + "\\pi0850tamo, then run the "
                                 "setup again. (exit code 2)");
 }
@@ -181,12 +189,12 @@ TEST(UnattendedInstall, AWriteErrorStopsTheRunAndIsLoggedLast) {
     files.failWrite = 4;
     DialogRig rig({}, &files);
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::WriteFailed);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::WriteFailed);
 
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
-        "failed: " + rig.PicturesFolder() + "\\pi0852tamo (error 112: There is not enough space on the disk.)",
-        "outcome: Setup stopped: pi0852tamo could not be written. There is not enough space on the disk. Free some "
+        "failed: " + rig.PicturesFolder() + "\\pi0852tamo (error 112: The disk is full.)",
+        "outcome: Setup stopped: pi0852tamo could not be written. The disk is full. Free some "
         "space on drive " + rig.PicturesFolder() + ", then run the setup again. 3 of 88 files written. (exit code 3)"}));
     EXPECT_EQ(Starting(log.lines, "written").size(), 3u);
     EXPECT_EQ(FilesIn(rig.PicturesFolder()), 3u) << "the failed file is not left behind";
@@ -202,8 +210,54 @@ TEST(UnattendedInstall, AnyOtherErrorStopsTheRunWithoutEscaping) {
     ThrowingFiles files;
     DialogRig rig({}, &files);
     RecordingLog log;
-    EXPECT_EQ(RunUnattendedInstall(rig.state, rig.services, log), ExitCode::WriteFailed);
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::WriteFailed);
     const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
         "failed: out of handles", "outcome: a write error stopped the install; 0 of 88 files written (exit code 3)"}));
+}
+
+// Another run keeps the folder past the wait: nothing is written, and the outcome says why, with
+// a code of its own.
+TEST(UnattendedInstall, AFolderAnotherRunKeepsEndsWithItsOwnCodeAndWritesNothing) {
+    PosixFiles posix;
+    FaultyFiles files(posix);
+    files.holdTimesOut = true;
+    DialogRig rig({}, &files);
+    std::ofstream(rig.PicturesFolder() + "/~tamo-new-1-pi0849tamo") << "another run's new file";
+    RecordingLog log;
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::FolderBusy);
+    const std::vector<std::string> tail(log.lines.end() - 2, log.lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+        "failed: " + rig.PicturesFolder() + " (error 258: Error 258.)",
+        "outcome: Another run of the setup is writing into the folder " + rig.PicturesFolder() +
+            " and did not finish in time: let it end, then run the setup again. Nothing was written. (exit code 8)"}));
+    EXPECT_EQ(FilesIn(rig.PicturesFolder()), 1u) << "the other run's file is its own";
+    EXPECT_EQ(files.creates, 0);
+}
+
+// Held, the folder's files of the new files' form are an earlier run's: they go before the run
+// writes, the name itself and never what it points at; a folder or a read-only file stays.
+TEST(UnattendedInstall, AnEarlierRunsLeftoversGoAndNothingTheyPointAtIsTouched) {
+    DialogRig rig;
+    const std::string pictures = rig.PicturesFolder();
+    const std::string outside = rig.folder.Write("outside", "the user's own file");
+    std::ofstream(pictures + "/~tamo-new-pi0849tamo") << "an older version's leftover";
+    std::ofstream(pictures + "/~tamo-new-2a-1-c0808.txt") << "a killed run's leftover";
+    ASSERT_EQ(::symlink(outside.c_str(), (pictures + "/~tamo-new-link").c_str()), 0);
+    ASSERT_EQ(::symlink((outside + ".none").c_str(), (pictures + "/~tamo-new-dangling").c_str()), 0);
+    std::filesystem::create_directory(pictures + "/~tamo-new-folder");
+    std::ofstream(pictures + "/~tamo-new-folder/inside") << "kept";
+    std::ofstream(pictures + "/~tamo-new-read-only") << "kept";
+    std::filesystem::permissions(pictures + "/~tamo-new-read-only", std::filesystem::perms::owner_read);
+    RecordingLog log;
+    EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::Installed);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("~tamo-new-", 0) == 0) left.insert(name);
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"~tamo-new-folder", "~tamo-new-read-only"}));
+    EXPECT_EQ(Contents(pictures + "/~tamo-new-folder", "inside"), "kept");
+    EXPECT_EQ(Contents(rig.folder.path(), "outside"), "the user's own file");
+    EXPECT_EQ(FilesIn(pictures), 88u + 1u);
 }

@@ -1,8 +1,11 @@
 // The unit tests' entry point: GoogleTest's, with a guard that fails any test that changes the
 // folder the tests were started from. A test that writes has a temporary folder of its own.
+// With --check-start-folder-guard it checks the guard instead.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <system_error>
@@ -66,10 +69,66 @@ private:
     Entries before_;
 };
 
+// The guard's own check (--check-start-folder-guard, started in a scratch folder): tests that
+// leave a file, or a folder, where they started must each fail, naming what they left.
+struct LeftBehind {
+    const char* test;
+    const char* entry;
+    void (*leave)(const char* entry);
+};
+const LeftBehind kLeftBehind[] = {
+    {"LeavesAFile", "left-file.txt", [](const char* entry) { std::ofstream(entry) << "left"; }},
+    {"LeavesAFolder", "left-folder", [](const char* entry) { std::filesystem::create_directory(entry); }},
+};
+
+class Leave : public testing::Test {
+public:
+    explicit Leave(const LeftBehind& row) : row_(row) {}
+    void TestBody() override { row_.leave(row_.entry); }
+
+private:
+    const LeftBehind& row_;
+};
+
+int CheckTheGuard() {
+    for (const LeftBehind& row : kLeftBehind) {
+        std::filesystem::remove_all(row.entry);
+        testing::RegisterTest("StartFolderGuardCheck", row.test, nullptr, nullptr, __FILE__, __LINE__,
+                              [&row]() -> testing::Test* { return new Leave(row); });
+    }
+    GTEST_FLAG_SET(filter, "StartFolderGuardCheck.*");
+    // Every one must fail, each for what it left: the failures are looked at one by one below.
+    int missed = RUN_ALL_TESTS() == 0 ? 1 : 0;
+    const testing::UnitTest& all = *testing::UnitTest::GetInstance();
+    for (const LeftBehind& row : kLeftBehind) {
+        std::string messages;
+        for (int s = 0; s < all.total_test_suite_count(); ++s) {
+            for (int t = 0; t < all.GetTestSuite(s)->total_test_count(); ++t) {
+                const testing::TestInfo& info = *all.GetTestSuite(s)->GetTestInfo(t);
+                if (std::string(info.name()) != row.test) continue;
+                for (int p = 0; p < info.result()->total_part_count(); ++p) {
+                    messages += info.result()->GetTestPartResult(p).message();
+                }
+            }
+        }
+        std::filesystem::remove_all(row.entry);
+        if (messages.find("changed the folder it was started from") == std::string::npos ||
+            messages.find(std::string("+") + row.entry) == std::string::npos) {
+            std::printf("the guard let %s pass: %s\n", row.test, messages.c_str());
+            ++missed;
+        }
+    }
+    if (missed == 0) std::printf("the guard failed each test that left something behind, as it must\n");
+    return missed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new StartFolderGuard(std::filesystem::current_path()));
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--check-start-folder-guard") return CheckTheGuard();
+    }
     return RUN_ALL_TESTS();
 }

@@ -68,6 +68,16 @@ inline constexpr std::array kLanguageBlocks{
             "Remove the additional pictures of the game Tamo from this computer?",
             "The additional pictures were removed.",
             "Kept: %1 of the %7 files, as they are not those this setup wrote or another program uses them. The first: %2",
+            "Another run of the setup is writing into the folder %5 and did not finish in time: let it end, then run the setup again.",
+            // the reasons of the errors a run can meet
+            "Another program is using the file.",
+            "Access is denied.",
+            "The disk is full.",
+            "The path was not found.",
+            "The file already exists.",
+            "The drive is not ready.",
+            "The name belongs to a folder.",
+            "The file's path is too long.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Not understood: %1",
@@ -108,6 +118,7 @@ inline constexpr std::array kLanguageBlocks{
         "5  cancelled in the dialog before installing\r\n"
         "6  the log file could not be created\r\n"
         "7  no window could be made (no display)\r\n"
+        "8  another setup kept the folder too long\r\n"
         "After {uninstall}: 0 all removed, 2 some\r\n"
         "   kept; 4, 5 and 6 as above.",
     },
@@ -155,6 +166,16 @@ inline constexpr std::array kLanguageBlocks{
             "Удалить дополнительные картинки для игры Тамо с этого компьютера?",
             "Дополнительные картинки удалены.",
             "Оставлено файлов: %1 из %7 — они не те, что записала эта программа установки, или их использует другая программа. Первый: %2",
+            "Другая установка записывает файлы в папку %5 и не закончила вовремя: дождитесь её окончания и запустите установку снова.",
+            // the reasons of the errors a run can meet
+            "Файл используется другой программой.",
+            "Отказано в доступе.",
+            "Диск заполнен.",
+            "Путь не найден.",
+            "Файл уже существует.",
+            "Диск не готов.",
+            "Это имя занято папкой.",
+            "Путь к файлу слишком длинный.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распознано: %1",
@@ -195,6 +216,7 @@ inline constexpr std::array kLanguageBlocks{
         "5  окно закрыто до установки\r\n"
         "6  не удалось создать файл журнала\r\n"
         "7  не удалось создать окно (нет дисплея)\r\n"
+        "8  папку долго занимала другая установка\r\n"
         "После {uninstall}: 0 всё удалено, 2 часть\r\n"
         "   оставлена; 4, 5 и 6 как выше.",
     },
@@ -241,6 +263,16 @@ inline constexpr std::array kLanguageBlocks{
             "Ĉu forigi la aldonbildojn de Tamo el ĉi tiu komputero?",
             "La aldonbildoj estas forigitaj.",
             "Restis %1 el la %7 dosieroj, ĉar ili ne estas tiuj, kiujn ĉi tiu instalilo skribis, aŭ alia programo uzas ilin. La unua: %2",
+            "Alia instalado skribas en la dosierujon %5 kaj ne finiĝis ĝustatempe: atendu ĝian finon, kaj poste lanĉu la instaladon denove.",
+            // the reasons of the errors a run can meet
+            "Alia programo uzas la dosieron.",
+            "Aliro estas rifuzita.",
+            "La disko estas plena.",
+            "La vojo ne troviĝis.",
+            "La dosiero jam ekzistas.",
+            "La disko ne estas preta.",
+            "Dosierujo havas tiun nomon.",
+            "La vojo de la dosiero estas tro longa.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Ne komprenita: %1",
@@ -283,6 +315,7 @@ inline constexpr std::array kLanguageBlocks{
         "5  la fenestro fermiĝis antaŭ la instalado\r\n"
         "6  la protokola dosiero ne kreeblis\r\n"
         "7  neniu fenestro kreeblis (sen ekrano)\r\n"
+        "8  alia instalado longe okupis la dosierujon\r\n"
         "Post {uninstall}: 0 ĉio forigita, 2 iuj\r\n"
         "   restis; 4, 5 kaj 6 kiel supre.",
     },
@@ -329,6 +362,16 @@ inline constexpr std::array kLanguageBlocks{
             "Видалити додаткові картинки для гри Тамо з цього комп’ютера?",
             "Додаткові картинки видалено.",
             "Залишено файлів: %1 з %7 — це не ті, що записала ця програма встановлення, або їх використовує інша програма. Перший: %2",
+            "Інша установка записує файли до теки %5 і не завершилася вчасно: дочекайтеся її завершення і запустіть установку знову.",
+            // the reasons of the errors a run can meet
+            "Файл використовується іншою програмою.",
+            "Доступ заборонено.",
+            "Диск заповнено.",
+            "Шлях не знайдено.",
+            "Файл уже існує.",
+            "Диск не готовий.",
+            "Це ім’я зайняте текою.",
+            "Шлях до файлу задовгий.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не розпізнано: %1",
@@ -369,6 +412,7 @@ inline constexpr std::array kLanguageBlocks{
         "5  вікно закрито до установки\r\n"
         "6  не вдалося створити файл журналу\r\n"
         "7  не вдалося створити вікно (немає дисплея)\r\n"
+        "8  теку надто довго займала інша установка\r\n"
         "Після {uninstall}: 0 усе видалено, 2 частину\r\n"
         "   залишено; 4, 5 і 6 як вище.",
     },
@@ -416,6 +460,16 @@ inline constexpr std::array kLanguageBlocks{
             "Выдаліць дадатковыя карцінкі для гульні Тамо з гэтага камп’ютара?",
             "Дадатковыя карцінкі выдалены.",
             "Пакінута файлаў: %1 з %7 — гэта не тыя, што запісала гэтая праграма ўсталявання, або іх выкарыстоўвае іншая праграма. Першы: %2",
+            "Іншая ўсталёўка запісвае файлы ў папку %5 і не скончылася своечасова: дачакайцеся яе заканчэння і запусціце ўсталёўку зноў.",
+            // the reasons of the errors a run can meet
+            "Файл выкарыстоўваецца іншай праграмай.",
+            "Доступ забаронены.",
+            "Дыск запоўнены.",
+            "Шлях не знойдзены.",
+            "Файл ужо існуе.",
+            "Дыск не гатовы.",
+            "Гэта імя занятае папкай.",
+            "Шлях да файла занадта доўгі.",
         }},
         // the usage box: the argument not understood (%1), then the switches and exit codes
         "Не распазнана: %1",
@@ -456,6 +510,7 @@ inline constexpr std::array kLanguageBlocks{
         "5  акно закрыта да ўсталёўкі\r\n"
         "6  не ўдалося стварыць файл журнала\r\n"
         "7  не ўдалося стварыць акно (няма дысплея)\r\n"
+        "8  папку доўга займала іншая ўсталёўка\r\n"
         "Пасля {uninstall}: 0 усё выдалена, 2 частку\r\n"
         "   пакінута; 4, 5 і 6 як вышэй.",
     },

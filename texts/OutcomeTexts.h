@@ -5,7 +5,7 @@
 #include "core/TextId.h"
 
 // The texts that tell how a run ended, as UTF-8. Their places: %1 the count of files not
-// written, %2 a file's name, %3 the system's reason (a whole sentence), %4 the drive, %5 a path,
+// written, %2 a file's name, %3 the reason (ReasonFor: a whole sentence), %4 the drive, %5 a path,
 // %6 the folder that holds the file, %7 the count of files a run writes.
 enum class OutcomeTextId : std::uint8_t {
     FilesSkipped,       // %1 %2 %3 %7: the run went on past files it could not write, before any advice
@@ -26,9 +26,19 @@ enum class OutcomeTextId : std::uint8_t {
     UninstallQuestion,  // the one question before an uninstall from the dialog
     Uninstalled,        // after an uninstall that kept nothing
     UninstallKept,      // %1 %2 %7: after an uninstall that kept files, %2 the first
+    FolderBusy,         // %5: another run kept the pictures folder past the wait; box and message
+    // The reasons, each a sentence, of the errors a run can meet (texts/Reasons.h), for %3.
+    InUseReason,
+    AccessDeniedReason,
+    DiskFullReason,
+    PathNotFoundReason,
+    FileExistsReason,
+    NotReadyReason,
+    FolderInPlaceReason,
+    PathTooLongReason,
 };
 
-constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::UninstallKept) + 1;
+constexpr std::size_t kOutcomeTextCount = static_cast<std::size_t>(OutcomeTextId::PathTooLongReason) + 1;
 
 const std::string& OutcomeText(LanguageIndex language, OutcomeTextId id);
 

@@ -5,7 +5,7 @@ packages=(
   cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine64 wine32:i386 fonts-wine xvfb xauth x11-utils imagemagick icoutils
-  clang libclang-rt-14-dev e2fsprogs shellcheck
+  clang libclang-rt-14-dev e2fsprogs shellcheck xdotool
   osslsigncode openssl python3-jsonschema python3-yaml
 )
 sudo=""

@@ -15,6 +15,8 @@
 # CHANGELOG.md, whose text is the release notes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/release-lib.sh
+source "$root/tools/release-lib.sh"
 build=${BUILD_DIR:-$root/build}
 release=${RELEASE_DIR:-$build/release}
 
@@ -24,17 +26,12 @@ password=${SIGN_PASS-}
 password_given=${SIGN_PASS+yes}
 unset SIGN_PASS
 
-die() { echo "release: $*" >&2; exit 1; }
-
 # A run that fails leaves no release, not the previous one passing for its result.
 release_files=(TamoPicturesSetup-x86.exe TamoPicturesSetup-x64.exe SHA256SUMS winget)
 for file in "${release_files[@]}"; do rm -rf "${release:?}/$file"; done
 
 release_url=${RELEASE_URL-}
-if [ -n "$release_url" ]; then
-  [[ $release_url =~ ^[Hh][Tt][Tt][Pp][Ss]?://[^[:space:]]+/$ ]] ||
-    die "RELEASE_URL: want the http(s) address of the folder the files go in, ending in /: $release_url"
-fi
+[ -z "$release_url" ] || check_release_url "$release_url"
 
 key_args=()
 if [ -n "${SIGN_PFX-}" ]; then
@@ -56,31 +53,12 @@ if [ -n "$signing" ]; then
   [ -z "${SIGN_CA-}" ] || [ -r "$SIGN_CA" ] || die "SIGN_CA: cannot read $SIGN_CA"
 fi
 
-# fact NAME: a number or string of core/Version.h, where the resources and texts take them.
-fact() {
-  local value
-  value=$(sed -n "s/^#define $1 \\([0-9][0-9]*\\|\"[^\"]*\"\\)\$/\\1/p" "$root/core/Version.h")
-  [ -n "$value" ] || die "core/Version.h has no number or string $1"
-  value=${value#\"}
-  printf '%s' "${value%\"}"
-}
 version="$(fact SETUP_VERSION_MAJOR).$(fact SETUP_VERSION_MINOR)"
 program_name=$(fact SETUP_PRODUCT_NAME)
 web_address=$(fact SETUP_WEB_ADDRESS)
-publisher=$(fact SETUP_COMPANY)
-copyright=$(fact SETUP_COPYRIGHT)
-description=$(fact SETUP_DESCRIPTION)
 
 # The changelog's entry for this version: its date and text are the release's.
-changelog=$root/CHANGELOG.md
-heading=$(grep -m1 -E "^## \\[${version//./\\.}\\] - [0-9]{4}-[0-9]{2}-[0-9]{2}\$" "$changelog" 2>/dev/null) ||
-  die "CHANGELOG.md has no entry for $version (a heading '## [$version] - YYYY-MM-DD' over what changed)"
-release_date=${heading##* - }
-release_notes=$(awk -v heading="$heading" '
-  $0 == heading { inside = 1; next }
-  inside && /^## / { exit }
-  inside { print }' "$changelog" | sed -e 's/[[:space:]]*$//' -e '/./,$!d')
-[ -n "$release_notes" ] || die "CHANGELOG.md: the entry for $version says nothing"
+changelog_entry "$version"
 
 "$root/tools/build.sh"
 
@@ -158,96 +136,8 @@ rm -f "$stage/trust.pem"
   printf '%s' "$sums_of_build"
 } >"$stage/SHA256SUMS"
 
-# quoted TEXT: TEXT as one single-quoted YAML scalar.
-quoted() { printf "'%s'" "${1//\'/\'\'}"; }
-
-# The winget manifest set (multi-file form, schema 1.10.0) for the files as published.
-write_winget() {
-  local dir=$stage/winget id=Tolvaren.TamoPictures schema=1.10.0 arch
-  mkdir "$dir"
-  cat >"$dir/$id.yaml" <<EOF
-# Made by tools/release.sh: the version manifest.
-PackageIdentifier: $id
-PackageVersion: $(quoted "$version")
-DefaultLocale: en-US
-ManifestType: version
-ManifestVersion: $schema
-EOF
-  # The switches are the launchers' set; the log path winget gives may hold spaces. Every
-  # non-zero exit code of app/ExitCode.h has the response nearest to its meaning.
-  {
-    cat <<EOF
-# Made by tools/release.sh: the installer manifest.
-PackageIdentifier: $id
-PackageVersion: $(quoted "$version")
-Platform:
-  - Windows.Desktop
-MinimumOSVersion: '6.1.7601'
-InstallerType: exe
-Scope: user
-InstallModes:
-  - interactive
-  - silent
-  - silentWithProgress
-InstallerSwitches:
-  Silent: /VERYSILENT /SUPPRESSMSGBOXES /NORESTART
-  SilentWithProgress: /SILENT /SUPPRESSMSGBOXES /NORESTART
-  Log: '/LOG="<LOGPATH>"'
-ExpectedReturnCodes:
-  - InstallerReturnCode: 1    # no complete game installation found
-    ReturnResponse: missingDependency
-  - InstallerReturnCode: 2    # some files could not be opened (in use, read-only) and were skipped
-    ReturnResponse: fileInUse
-  - InstallerReturnCode: 3    # a write error (a full disk, say) stopped the run
-    ReturnResponse: diskFull
-  - InstallerReturnCode: 4    # a bad command line
-    ReturnResponse: invalidParameter
-  - InstallerReturnCode: 5    # the dialog was cancelled
-    ReturnResponse: cancelledByUser
-  - InstallerReturnCode: 6    # the /LOG file could not be created
-    ReturnResponse: invalidParameter
-  - InstallerReturnCode: 7    # no window could be made (no display)
-    ReturnResponse: systemNotSupported
-UpgradeBehavior: install
-ElevationRequirement: elevationProhibited
-ReleaseDate: $(quoted "$release_date")
-Installers:
-EOF
-    for arch in x86 x64; do
-      cat <<EOF
-  - Architecture: $arch
-    InstallerUrl: $(quoted "${release_url}TamoPicturesSetup-$arch.exe")
-    InstallerSha256: ${sha256[$arch]^^}
-EOF
-    done
-    cat <<EOF
-ManifestType: installer
-ManifestVersion: $schema
-EOF
-  } >"$dir/$id.installer.yaml"
-  {
-    cat <<EOF
-# Made by tools/release.sh: the default-locale manifest.
-PackageIdentifier: $id
-PackageVersion: $(quoted "$version")
-PackageLocale: en-US
-Publisher: $(quoted "$publisher")
-PublisherUrl: $(quoted "$web_address")
-PackageName: $(quoted "$program_name")
-PackageUrl: $(quoted "$web_address")
-License: Proprietary
-Copyright: $(quoted "$copyright")
-ShortDescription: $(quoted "$description")
-ReleaseNotes: |-
-EOF
-    sed 's/^./  &/' <<<"$release_notes"
-    cat <<EOF
-ManifestType: defaultLocale
-ManifestVersion: $schema
-EOF
-  } >"$dir/$id.locale.en-US.yaml"
-}
-[ -z "$release_url" ] || write_winget
+[ -z "$release_url" ] || write_winget "$stage/winget" "$release_url" "$stage/TamoPicturesSetup-x86.exe" \
+  "$stage/TamoPicturesSetup-x64.exe" "$build/native/tools/release_facts"
 
 for file in "${release_files[@]}"; do
   [ ! -e "$stage/$file" ] || mv -f "$stage/$file" "$release/$file"

@@ -9,7 +9,6 @@
 
 #include "core/DisplayScale.h"
 #include "core/FontScale.h"
-#include "core/ShortPath.h"
 #include "win32/GdiFonts.h"
 
 namespace {
@@ -102,16 +101,6 @@ std::wstring TextOf(HWND control) {
     return text;
 }
 
-// A text no size fits (a path hundreds of folders deep) shows on one line with "..." in its
-// middle, so that its beginning and its end stay readable; a text that fits is shown whole again.
-void ShortenInTheMiddle(HWND control, bool shorten) {
-    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-    const LONG_PTR wanted = shorten ? (style | SS_PATHELLIPSIS) : (style & ~static_cast<LONG_PTR>(SS_PATHELLIPSIS));
-    if (wanted == style) return;
-    SetWindowLongPtrW(control, GWL_STYLE, wanted);
-    InvalidateRect(control, nullptr, TRUE);
-}
-
 // Whether font has every letter of text.
 bool HasGlyphs(HDC dc, HFONT font, const std::wstring& text) {
     const ScopedSelect selected(dc, font);
@@ -186,12 +175,9 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT font, LOGFONTW descr
     }
     SetFont(control, chosen);
     if (!IsClass(control, L"Static")) return;
-    ShortenInTheMiddle(control, !fits);
-    const auto fitsOneLine = [&](const std::u16string& shown) {
+    shortened_.Show(control, text, fits, [&](const std::u16string& shown) {
         return Fits(dc.Get(), chosen, std::wstring(shown.begin(), shown.end()), room, DT_SINGLELINE | DT_NOPREFIX);
-    };
-    const std::u16string bothEnds = fits ? std::u16string() : PathWithBothEnds({text.begin(), text.end()}, fitsOneLine);
-    DrawOurselves(control, {bothEnds.begin(), bothEnds.end()});
+    });
 }
 
 // The dialog's font (as description says it); a raster face's nearest size may be far from the
@@ -234,37 +220,6 @@ HFONT ControlFonts::SmallerFont(HDC dc, HFONT font, const std::wstring& text, co
     if (height == 0) return nullptr;
     description.lfHeight = sign * height;
     return Like(description);
-}
-
-// The system's shortening loses the path's root when its last folder is wider than the field:
-// then the control is drawn here, with the text that keeps both ends.
-void ControlFonts::DrawOurselves(HWND control, const std::wstring& shown) {
-    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-    const LONG_PTR type = shown.empty() ? SS_LEFT : SS_OWNERDRAW;  // the dialog's texts are all left-aligned
-    if (shown.empty()) {
-        drawn_.erase(control);
-    } else {
-        drawn_[control] = shown;
-    }
-    const bool changed = (style & SS_TYPEMASK) != type;
-    if (changed) SetWindowLongPtrW(control, GWL_STYLE, (style & ~static_cast<LONG_PTR>(SS_TYPEMASK)) | type);
-    if (changed || !shown.empty()) InvalidateRect(control, nullptr, TRUE);
-}
-
-bool ControlFonts::Draw(HWND dialog, const DRAWITEMSTRUCT& item) const {
-    const auto shown = drawn_.find(item.hwndItem);
-    if (item.CtlType != ODT_STATIC || shown == drawn_.end()) return false;
-    // The dialog's colours, as it gives them to every static.
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(dialog, WM_CTLCOLORSTATIC,
-                                                       reinterpret_cast<WPARAM>(item.hDC),
-                                                       reinterpret_cast<LPARAM>(item.hwndItem)));
-    if (brush) FillRect(item.hDC, &item.rcItem, brush);
-    const ScopedSelect font(item.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
-    RECT rect = item.rcItem;
-    SetBkMode(item.hDC, TRANSPARENT);
-    DrawTextW(item.hDC, shown->second.c_str(), static_cast<int>(shown->second.size()), &rect,
-              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
-    return true;
 }
 
 HFONT ControlFonts::Like(const LOGFONTW& description) {

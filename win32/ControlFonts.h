@@ -1,13 +1,14 @@
 #pragma once
 #include <list>
-#include <map>
 #include <string>
 
 #include "win32/Handles.h"
+#include "win32/ShortenedTexts.h"
 #include "win32/Win32.h"
 
 // The fonts a dialog's controls are given so that each text shows whole; each is made once and
-// lives as long as this owner, which outlives the dialog's controls.
+// lives as long as this owner, which outlives the dialog's controls. A static no size fits is
+// handed to the shortened texts this owner holds.
 class ControlFonts {
 public:
     // Each control's text in the dialog's font at the scale; where that lacks letters of any of
@@ -16,10 +17,10 @@ public:
     // Where the text does not fit the room the control gives it (a button's leaves a gap inside
     // its focus rectangle), the largest smaller size (down to three quarters, and off 96 dpi no larger
     // than the scale's share of the size that fits at 96 dpi) that fits, in a scalable face. None
-    // fitting, the full size, and a static shows the text on one line shortened in its middle.
+    // fitting, the full size, and a static shows the text shortened (ShortenedTexts).
     void FitTexts(HWND dialog, HFONT dialogFont, int dpi);
-    // Draws a static of dialog whose path is shown with both its ends; false for any other control.
-    bool Draw(HWND dialog, const DRAWITEMSTRUCT& item) const;
+    // ShortenedTexts::Draw: a static whose path is shown with both its ends; false for any other.
+    bool Draw(HWND dialog, const DRAWITEMSTRUCT& item) const { return shortened_.Draw(dialog, item); }
 
 private:
     struct Made {
@@ -32,8 +33,7 @@ private:
     HFONT SmallerFont(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout, int dpi,
                       LOGFONTW description);
     HFONT Like(const LOGFONTW& description);
-    void DrawOurselves(HWND control, const std::wstring& shown);
 
     std::list<Made> made_;
-    std::map<HWND, std::wstring> drawn_;  // the statics drawn here, with what they show
+    ShortenedTexts shortened_;
 };

@@ -1,5 +1,7 @@
 #include "win32/DialogWindowWin.h"
 
+#include <vector>
+
 #include "core/DisplayScale.h"
 #include "res/resource.h"
 #include "win32/AboutBox.h"
@@ -94,4 +96,73 @@ void DialogWindowWin::ShowAbout() {
 
 void DialogWindowWin::ShowNotice(const std::string& caption, const std::string& text) {
     if (!quiet_) ShowExclamationBox(window_, caption, text);
+}
+
+namespace {
+
+// The window through which COM hands this thread the calls of other processes (a reader's
+// questions after its first): posted to it, so a look for paint requests never takes them.
+HWND ComWindowOfThisThread() {
+    HWND window = nullptr;
+    while ((window = FindWindowExW(HWND_MESSAGE, window, L"OleMainThreadWndClass", nullptr)) != nullptr) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) return window;
+    }
+    return nullptr;
+}
+
+// Dispatches up to limit messages for window (null: the thread's) between first and last;
+// how many it dispatched.
+int DispatchWaiting(HWND window, UINT first, UINT last, int limit) {
+    MSG message;
+    int dispatched = 0;
+    while (dispatched < limit && PeekMessageW(&message, window, first, last, PM_REMOVE)) {
+        DispatchMessageW(&message);
+        ++dispatched;
+    }
+    return dispatched;
+}
+
+}  // namespace
+
+// Paint requests, and the calls COM's window holds; every look delivers what was sent to the
+// window (a reader's first question, the system's). Input, which neither look takes, waits for
+// DropInputGiven. A reader asks one thing after another, so while it asks the thread waits a
+// moment for its next question, for a tenth of a second at most. Every loop is counted: a paint
+// that does not validate would be found again at once.
+void DialogWindowWin::AnswerWaiting() {
+    constexpr int kAtOnce = 64;
+    constexpr DWORD kNextQuestionMs = 20;
+    constexpr ULONGLONG kReaderMomentMs = 100;
+    const ULONGLONG end = GetTickCount64() + kReaderMomentMs;
+    for (int round = 0; round < kAtOnce; ++round) {
+        DispatchWaiting(nullptr, WM_PAINT, WM_PAINT, kAtOnce);
+        HWND com = ComWindowOfThisThread();
+        if (!com || DispatchWaiting(com, 0, 0, kAtOnce) == 0 || GetTickCount64() >= end) return;
+        MsgWaitForMultipleObjectsEx(0, nullptr, kNextQuestionMs, QS_POSTMESSAGE | QS_SENDMESSAGE, 0);
+    }
+}
+
+// Keys, clicks in the client area and on the frame (the close box), and the close that a window
+// manager's close button posts; any other command posted meanwhile is a program's and goes back
+// in the queue. Wine hands the X server's input to the thread only when it looks at its queue, so
+// the thread looks once before it drops; each look that finds nothing looks again, so input
+// still on its way is taken too.
+void DialogWindowWin::DropInputGiven() {
+    struct Range {
+        UINT first, last;
+    };
+    constexpr Range kInput[] = {{WM_KEYFIRST, WM_KEYLAST},
+                                {WM_MOUSEFIRST, WM_MOUSELAST},
+                                {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
+                                {WM_SYSCOMMAND, WM_SYSCOMMAND}};
+    constexpr int kDropsAtMost = 4096;  // a queue holds far fewer; no loop runs on without end
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+    MSG message;
+    std::vector<MSG> commands;
+    for (const Range& range : kInput) {
+        for (int i = 0; i < kDropsAtMost && PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE); ++i) {
+            if (message.message == WM_SYSCOMMAND && (message.wParam & 0xFFF0) != SC_CLOSE) commands.push_back(message);
+        }
+    }
+    for (const MSG& command : commands) PostMessageW(command.hwnd, command.message, command.wParam, command.lParam);
 }

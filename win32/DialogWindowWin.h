@@ -36,6 +36,8 @@ public:
     void ShowAbout() override;
     void ShowNotice(const std::string& caption, const std::string& text) override;
     void NotifyValueChanged(int childId) override;
+    void AnswerWaiting() override;
+    void DropInputGiven() override;
 
     // The host's side: the scale by which the 96-dpi figures of MoveControl are shown, and the
     // fonts, made from the dialog's font at that scale, that make every control's text fit once

@@ -1,7 +1,5 @@
 #include "win32/DllSearch.h"
 
-#include <delayimp.h>
-
 #include <string>
 
 namespace {
@@ -36,16 +34,7 @@ std::wstring SystemFolderPath(const wchar_t* name) {
 // The delay-load helper asks here before it would load a library by its bare name.
 FARPROC WINAPI DelayLoadNotice(unsigned notice, PDelayLoadInfo info) {
     if (notice != dliNotePreLoadLibrary) return nullptr;
-    wchar_t name[MAX_PATH] = {};
-    if (MultiByteToWideChar(CP_ACP, 0, info->szDll, -1, name, MAX_PATH) == 0) return nullptr;
-    HMODULE library = LoadSystemLibrary(name, SearchFlagsOfThisSystem());
-    if (!library) {
-        // Never the helper's own load by bare name, which would search the program's folder:
-        // the same failure it reports for a library that does not load.
-        ULONG_PTR argument = reinterpret_cast<ULONG_PTR>(info);
-        RaiseException(VcppException(ERROR_SEVERITY_ERROR, ERROR_MOD_NOT_FOUND), 0, 1, &argument);
-    }
-    return reinterpret_cast<FARPROC>(library);
+    return LoadDelayedLibrary(info, SearchFlagsOfThisSystem());
 }
 
 }  // namespace
@@ -69,4 +58,21 @@ HMODULE LoadSystemLibrary(const wchar_t* name, SearchFlags flags) {
     const std::wstring path = SystemFolderPath(name);
     // From the system folder, the library's own imports are looked for there too.
     return path.empty() ? nullptr : LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+FARPROC LoadDelayedLibrary(PDelayLoadInfo info, SearchFlags flags) {
+    wchar_t name[MAX_PATH] = {};
+    if (MultiByteToWideChar(CP_ACP, 0, info->szDll, -1, name, MAX_PATH) == 0) return nullptr;
+    HMODULE library = LoadSystemLibrary(name, flags);
+    if (!library) {
+        // The same failure the helper reports for a library that does not load.
+        ULONG_PTR argument = reinterpret_cast<ULONG_PTR>(info);
+        RaiseException(VcppException(ERROR_SEVERITY_ERROR, ERROR_MOD_NOT_FOUND), 0, 1, &argument);
+    }
+    return reinterpret_cast<FARPROC>(library);
+}
+
+void LoadLateSystemLibraries() {
+    const SearchFlags flags = SearchFlagsOfThisSystem();
+    for (const wchar_t* name : {L"msimg32.dll", L"ole32.dll"}) LoadSystemLibrary(name, flags);
 }

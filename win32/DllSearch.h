@@ -4,6 +4,8 @@
 // own folder before the system's: every library comes from the system folder instead.
 #include "win32/Win32.h"
 
+#include <delayimp.h>
+
 // First thing in the entry point: the system folder alone is searched from now on (where
 // Windows 7 lacks the call that says so, the current folder leaves the search; the delayed
 // libraries then load by their full paths).
@@ -17,3 +19,15 @@ SearchFlags SearchFlagsOfThisSystem();
 // The system's library of that file name ("oleacc.dll") from the system folder, or the copy
 // the program's manifest names (the common controls' version 6); null when it cannot load.
 HMODULE LoadSystemLibrary(const wchar_t* name, SearchFlags flags);
+
+// The delay-load hook's answer before the helper would load a library by its bare name: the
+// library as LoadSystemLibrary loads it; where it does not load, the helper's own "module not
+// found" exception is raised (and null returned if it is continued), never a load by bare name,
+// which would search the program's folder.
+FARPROC LoadDelayedLibrary(PDelayLoadInfo info, SearchFlags flags);
+
+// Before the dialog: the libraries the system's own window libraries load late by bare name
+// (the theming's msimg32, and ole32 with what it needs), taken now from the system folder, so a
+// later load by name finds them loaded instead of searching the program's folder. Kept for the
+// program's life.
+void LoadLateSystemLibraries();

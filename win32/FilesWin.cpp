@@ -1,6 +1,9 @@
 #include "win32/FilesWin.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sddl.h>
 
 #include "core/LongPath.h"
 #include "core/Utf8.h"
@@ -25,7 +28,7 @@ std::wstring SystemPath(const char* path) { return SystemFilePath(Utf8ToUtf16(pa
 
 class WritableFileWin : public WritableFile {
 public:
-    explicit WritableFileWin(HANDLE handle) : handle_(handle) {}
+    explicit WritableFileWin(FileHandle handle) : handle_(std::move(handle)) {}
 
     std::uint32_t Write(const void* data, std::size_t count) override {
         return WriteAll(data, count, [this](const void* bytes, std::uint32_t chunk, std::uint32_t& written) {
@@ -77,8 +80,8 @@ std::wstring HeldPath(const char* path) {
     return systemPath;
 }
 
-// Why a replacement was refused with access denied: a folder at the name, or (Wine refuses to
-// replace any open file) a program that holds the file without letting others delete it.
+// Why a replacement was refused with access denied: a folder at the name, or (neither Windows
+// nor Wine replaces an open file) a program that holds it, whatever it lets others do.
 std::uint32_t RefusalCode(const std::wstring& to, std::uint32_t refused) {
     if (refused != ERROR_ACCESS_DENIED) return refused;
     const DWORD attributes = GetFileAttributesW(to.c_str());
@@ -88,10 +91,59 @@ std::uint32_t RefusalCode(const std::wstring& to, std::uint32_t refused) {
     // A link to a folder counts as one: it is not removed to make room, since Wine's
     // RemoveDirectoryW on such a link removes the folder it points at (measured).
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolderInPlaceError;
-    const FileHandle probe(CreateFileW(to.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (attributes & FILE_ATTRIBUTE_READONLY) return refused;
+    // Sharing nothing, the open meets every holder, one that shares delete access too.
+    const FileHandle probe(CreateFileW(to.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                       nullptr));
     if (!probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION) return ERROR_SHARING_VIOLATION;
     return refused;
+}
+
+// Whether the file at systemPath is still the one identity names; opened for deletion without
+// following a link on Windows (Wine follows it, and then finds another file).
+FileHandle OpenIfStill(const std::wstring& systemPath, const FileIdentity& identity) {
+    FileHandle file(CreateFileW(systemPath.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.Valid() || IdentityOf(file.Get()) != identity) return FileHandle();
+    return file;
+}
+
+// Deleted through the open handle, never by name: Wine's DeleteFileW on a link deletes the file
+// it points at.
+bool DeleteOpened(const FileHandle& file) {
+    FILE_DISPOSITION_INFO disposition = {TRUE};
+    return SetFileInformationByHandle(file.Get(), FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
+
+// The named object of one folder, by its identity, so every spelling of it meets the same.
+class MutexHold : public FolderHold {
+public:
+    explicit MutexHold(HANDLE mutex) : mutex_(mutex) {}
+    ~MutexHold() override {
+        ReleaseMutex(mutex_);
+        CloseHandle(mutex_);
+    }
+    MutexHold(const MutexHold&) = delete;
+    MutexHold& operator=(const MutexHold&) = delete;
+
+private:
+    HANDLE mutex_;
+};
+
+// Every user of the machine may wait for it and release it (runs by two users into one shared
+// folder must meet); only its creator may change it.
+HANDLE OpenFolderMutex(const std::wstring& name) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    // SYNCHRONIZE | MUTEX_MODIFY_STATE for everyone.
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;0x100001;;;WD)", SDDL_REVISION_1, &descriptor, nullptr);
+    SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
+    constexpr DWORD kAccess = SYNCHRONIZE | MUTEX_MODIFY_STATE;
+    HANDLE mutex = CreateMutexExW(descriptor ? &attributes : nullptr, (L"Global\\" + name).c_str(), 0, kAccess);
+    // Where the global namespace is closed to the program, the session's.
+    if (!mutex) mutex = CreateMutexExW(descriptor ? &attributes : nullptr, (L"Local\\" + name).c_str(), 0, kAccess);
+    if (descriptor) LocalFree(descriptor);
+    return mutex;
 }
 
 }  // namespace
@@ -175,15 +227,17 @@ OpenedFile FilesWin::CreateNewForWrite(const char* path) {
         opened.error = kPathTooLongError;
         return opened;
     }
-    const HANDLE handle = CreateFileW(systemPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    FileHandle handle(CreateFileW(systemPath.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.Valid()) {
         opened.error = FailureCode();
         // The system's answer for a name taken by a folder or a link to one.
         if (opened.error == ERROR_ALREADY_EXISTS) opened.error = kNameTakenError;
         return opened;
     }
-    opened.file = std::make_unique<WritableFileWin>(handle);
+    const std::optional<FileIdentity> identity = IdentityOf(handle.Get());
+    if (identity) made_[systemPath] = *identity;
+    opened.file = std::make_unique<WritableFileWin>(std::move(handle));
     return opened;
 }
 
@@ -196,11 +250,87 @@ std::uint32_t FilesWin::PutInPlace(const char* from, const char* to) {
     const std::wstring source = HeldPath(from);
     const std::wstring target = HeldPath(to);
     if (source.empty() || target.empty()) return kPathTooLongError;
-    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return 0;
-    return RefusalCode(target, FailureCode());
+    // Windows refuses to replace a read-only file, Wine does not: the same answer on both.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return ERROR_ACCESS_DENIED;
+    }
+    if (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return RefusalCode(target, FailureCode());
+    // Still this object's file, now at its new name.
+    const auto made = made_.find(source);
+    if (made != made_.end()) {
+        made_[target] = made->second;
+        made_.erase(source);
+    }
+    return 0;
 }
 
-bool FilesWin::Remove(const char* path) { return DeleteFileW(SystemPath(path).c_str()) != 0; }
+bool FilesWin::Remove(const char* path) {
+    const std::wstring systemPath = SystemPath(path);
+    const auto made = made_.find(systemPath);
+    if (made == made_.end()) return false;
+    const FileHandle file = OpenIfStill(systemPath, made->second);
+    made_.erase(made);
+    return file.Valid() && DeleteOpened(file);
+}
+
+// The process id tells runs at the same time apart, the counter and the clock an earlier run
+// that had the same id.
+std::string FilesWin::NewNameTag() {
+    LARGE_INTEGER now = {};
+    QueryPerformanceCounter(&now);
+    char tag[32];
+    std::snprintf(tag, sizeof tag, "%lx-%x%08lx", GetCurrentProcessId(), ++tags_,
+                  static_cast<unsigned long>(now.LowPart ^ GetTickCount()));
+    return tag;
+}
+
+HeldFolder FilesWin::HoldFolder(const char* folder) {
+    HeldFolder held;
+    const std::optional<FileIdentity> identity = IdentityOf(SystemPath(folder));
+    if (!identity) return held;
+    char name[64];
+    std::snprintf(name, sizeof name, "TamoPicturesSetup-%08lx-%016llx", static_cast<unsigned long>(identity->volume),
+                  static_cast<unsigned long long>(identity->index));
+    const HANDLE mutex = OpenFolderMutex(std::wstring(name, name + std::strlen(name)));
+    if (!mutex) return held;
+    // An abandoned hold is a run that was killed: the folder is free, its leftovers are removed.
+    const DWORD waited = WaitForSingleObject(mutex, holdWaitMs_);
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
+        held.hold = std::make_unique<MutexHold>(mutex);
+        return held;
+    }
+    CloseHandle(mutex);
+    if (waited == WAIT_TIMEOUT) held.error = kWaitTimedOutError;
+    return held;
+}
+
+// A leftover is never opened to write nor deleted by name: a new empty file of this run's own is
+// moved over its name, which replaces the name itself (a link too, never what it points at),
+// and that file is then deleted through its handle.
+void FilesWin::RemoveLeftovers(const char* folder, const char* prefix) {
+    const std::string start = std::string(folder) + "\\";
+    WIN32_FIND_DATAW found = {};
+    const HANDLE search = FindFirstFileExW(SystemPath((start + prefix + "*").c_str()).c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return;
+    std::vector<std::string> leftovers;
+    do {
+        if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) continue;
+        leftovers.push_back(start + Narrow(found.cFileName));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    for (const std::string& leftover : leftovers) {
+        const std::string own = start + prefix + NewNameTag() + "-leftover";
+        OpenedFile made = CreateNewForWrite(own.c_str());
+        if (!made.file || made.file->Close() != 0) {
+            Remove(own.c_str());
+            continue;
+        }
+        Remove(PutInPlace(own.c_str(), leftover.c_str()) == 0 ? leftover.c_str() : own.c_str());
+    }
+}
 
 bool FilesWin::Exists(const char* path) { return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 

@@ -1,5 +1,9 @@
 #include "win32/ProductWin.h"
 
+#include "win32/Win32.h"
+
+#include <commctrl.h>
+
 #include "app/StartSequence.h"
 #include "app/Uninstall.h"
 #include "core/Switches.h"
@@ -82,6 +86,38 @@ bool StartCopyRemover(Files& files, const ProgramPlaces& places) {
     return true;
 }
 
+constexpr int kExitButton = 100;
+
+using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+// The outcome as the install's dialog ends it: its text in the language and one button, Exit.
+// The common controls' task dialog names its button so; where there is none (the version 6
+// controls missing), the system's box with OK says the same.
+void ShowOutcome(const std::wstring& caption, const std::string& text, const std::string& exitText, bool warning) {
+    const std::wstring content = Widen(text);
+    const std::wstring exit = Widen(exitText);
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    HMODULE common = GetModuleHandleW(L"comctl32.dll");
+    const auto taskDialog = common ? reinterpret_cast<TaskDialogCall>(
+                                         reinterpret_cast<void*>(GetProcAddress(common, "TaskDialogIndirect")))
+                                   : nullptr;
+    if (taskDialog) {
+        const TASKDIALOG_BUTTON button = {kExitButton, exit.c_str()};
+        TASKDIALOGCONFIG config = {};
+        config.cbSize = sizeof(config);
+        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;  // Escape and the close box end it too
+        config.pszWindowTitle = caption.c_str();
+        config.pszMainIcon = warning ? TD_WARNING_ICON : TD_INFORMATION_ICON;
+        config.pszContent = content.c_str();
+        config.cButtons = 1;
+        config.pButtons = &button;
+        config.nDefaultButton = kExitButton;
+        if (SUCCEEDED(taskDialog(&config, nullptr, nullptr, nullptr))) return;
+    }
+    MessageBoxW(nullptr, content.c_str(), caption.c_str(), MB_OK | (warning ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+}
+
 void PrintLine(int code, const std::string& what) {
     PrintToConsole("Tamo pictures setup: " + what + " (exit code " + std::to_string(code) + ")");
 }
@@ -124,20 +160,51 @@ int RunUninstallCommand(const CommandLine& line, Services& services, const Progr
         log.WriteLine("program copy: kept at " + copy + " (it could not be removed)");
     }
     if (asks) {
-        MessageBoxW(nullptr, Widen(UninstallOutcome(tally, language)).c_str(), caption.c_str(),
-                    MB_OK | (tally.kept.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+        ShowOutcome(caption, UninstallOutcome(tally, language), TableText(language, TextId::ExitText), !tally.kept.empty());
     } else {
         PrintLine(static_cast<int>(code), tally.kept.empty() ? "removed" : std::to_string(tally.kept.size()) + " files kept");
     }
     return static_cast<int>(code);
 }
 
+namespace {
+
+// Should its delete-on-close not take this file once it has ended (a system that keeps a file
+// while its program's image is still mapped), the system's command processor, without a
+// window, removes it as soon as it can, trying for half a minute at most.
+void RemoveThisFileAfterExit(const std::string& self) {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    const std::wstring processor = std::wstring(folder, length) + L"\\cmd.exe";
+    const std::wstring path = L"\"" + Widen(self) + L"\"";
+    // Plain ifs only: Wine's command processor takes no parenthesised block in a loop.
+    std::wstring command = L"\"" + processor + L"\" /d /q /c for /l %i in (1,1,30) do @if exist " + path +
+                           L" del /f /q " + path + L" 2>nul & ping -n 2 127.0.0.1 >nul";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started = {};
+    // Started in the system folder, so that nothing it might write lands in the caller's folder.
+    const std::wstring systemFolder(folder, length);
+    if (!CreateProcessW(processor.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        systemFolder.c_str(), &startup, &started)) {
+        return;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+}
+
+}  // namespace
+
 int RemoveCopyWhenEnded(std::uint32_t processHandle, Files& files, const ProgramPlaces& places) {
     const OwnedKernelHandle ended(reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(processHandle)));
-    WaitForSingleObject(ended.Get(), kParentWaitMs);
-    for (int tries = 0; tries < kRemoveTries; ++tries) {
-        if (RemoveProgramCopy(files, places)) return 0;
-        Sleep(kRemoveRetryMs);
+    // Only the uninstall's own start hands a process over: a number typed by hand removes nothing.
+    if (WaitForSingleObject(ended.Get(), kParentWaitMs) == WAIT_FAILED) return static_cast<int>(ExitCode::BadCommandLine);
+    int code = static_cast<int>(ExitCode::FilesSkipped);
+    for (int tries = 0; tries < kRemoveTries && code != 0; ++tries) {
+        if (RemoveProgramCopy(files, places)) code = 0;
+        else Sleep(kRemoveRetryMs);
     }
-    return static_cast<int>(ExitCode::FilesSkipped);
+    RemoveThisFileAfterExit(places.self);
+    return code;
 }

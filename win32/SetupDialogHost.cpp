@@ -21,6 +21,7 @@ SetupDialogHost::SetupDialogHost(CSetupDlg& dialog, DialogColours& colours, cons
 namespace {
 
 constexpr UINT kDriveItselfMessage = WM_APP + 1;
+constexpr wchar_t kHostProperty[] = L"TamoSetupDialogHost";
 
 // The web address (1005) and the available-space line (1003) share a corner; the not-found
 // layout shows the line empty over the field. The field goes just above the line, and the line
@@ -39,6 +40,7 @@ void KeepWebAddressVisible(HWND dialog) {
 
 bool SetupDialogHost::OnInitDialog() {
     KeepWebAddressVisible(Window());
+    FollowSidePicturePaints();
     accessible_.Attach(Window());
     window_ = std::make_unique<DialogWindowWin>(Window(), icon_, Colours(), options_.NoBoxes());
     window_->SetDpi(Dpi());
@@ -69,6 +71,34 @@ void SetupDialogHost::ShowSidePicture() {
     if (!copy) return;
     SendDlgItemMessageW(Window(), IDC_SIDE_PICTURE, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(copy));
     sidePicture_.Reset(copy);  // the copy shown before is no longer in use
+}
+
+// The thumbnails are drawn over the side picture, which paints itself after the dialog (after any
+// cover, a high-contrast switch, a move off the screen): each of its paints is followed by the
+// thumbnails, so that they stay as the run left them.
+void SetupDialogHost::FollowSidePicturePaints() {
+    HWND picture = GetDlgItem(Window(), IDC_SIDE_PICTURE);
+    if (!picture || !SetPropW(picture, kHostProperty, this)) return;
+    sidePictureOwn_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SetupDialogHost::SidePictureProcedure)));
+}
+
+LRESULT CALLBACK SetupDialogHost::SidePictureProcedure(HWND picture, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* host = static_cast<SetupDialogHost*>(GetPropW(picture, kHostProperty));
+    if (!host || !host->sidePictureOwn_) return DefWindowProcW(picture, message, wParam, lParam);
+    const WNDPROC own = host->sidePictureOwn_;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(picture, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+        RemovePropW(picture, kHostProperty);
+        return CallWindowProcW(own, picture, message, wParam, lParam);
+    }
+    // Where the picture paints, in the dialog's client pixels: its paint validates it.
+    RECT update{};
+    const bool painting = message == WM_PAINT && host->window_ && GetUpdateRect(picture, &update, FALSE);
+    MapWindowPoints(picture, host->Window(), reinterpret_cast<POINT*>(&update), 2);
+    const LRESULT result = CallWindowProcW(own, picture, message, wParam, lParam);
+    if (painting) host->dialog_.OnSidePicturePainted({update.left, update.top, update.right, update.bottom});
+    return result;
 }
 
 bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
@@ -124,9 +154,8 @@ bool SetupDialogHost::OnCommand(int id, int code) {
     }
 }
 
-// The run draws its thumbnails over the side picture and nothing redraws them, so the picture
-// must be painted before any command can start: input typed ahead (Enter at once) is otherwise
-// handled first, and the picture's pending paint covers the thumbnails after the run.
+// The dialog is painted whole before any command can start: input typed ahead (Enter at once)
+// is otherwise handled first, and the run's first pictures go onto a dialog not yet painted.
 void SetupDialogHost::PaintOnFirstShow(const WINDOWPOS& position) {
     if (shown_ || !(position.flags & SWP_SHOWWINDOW)) return;
     shown_ = true;
@@ -141,7 +170,7 @@ void SetupDialogHost::DriveItself() {
 }
 
 // High contrast switched while the dialog is open: everything it paints itself is painted again
-// in the new colours (what the run drew is not, as after any cover).
+// in the new colours (the thumbnails as they are).
 void SetupDialogHost::FollowHighContrast() {
     const Palette palette = SystemHighContrast().value_or(Palette{});
     if (!dialog_.OnPaletteChanged(palette)) return;

@@ -32,6 +32,8 @@ private:
     void DriveItself();
     void Paint();
     void ShowSidePicture();
+    void FollowSidePicturePaints();
+    static LRESULT CALLBACK SidePictureProcedure(HWND picture, UINT message, WPARAM wParam, LPARAM lParam);
 
     CSetupDlg& dialog_;
     DialogColours& colours_;
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
     const CommandLine& options_;
+    WNDPROC sidePictureOwn_ = nullptr;  // the picture control's own procedure
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi
     AccessibleDialog accessible_;
 };

@@ -171,6 +171,18 @@ public:
         StageClock::Scope scope(clock_, StageClock::kFiles);
         return inner_.Remove(path);
     }
+    std::string NewNameTag() override {
+        StageClock::Scope scope(clock_, StageClock::kFiles);
+        return inner_.NewNameTag();
+    }
+    HeldFolder HoldFolder(const char* folder) override {
+        StageClock::Scope scope(clock_, StageClock::kFiles);
+        return inner_.HoldFolder(folder);
+    }
+    void RemoveLeftovers(const char* folder, const char* prefix) override {
+        StageClock::Scope scope(clock_, StageClock::kFiles);
+        inner_.RemoveLeftovers(folder, prefix);
+    }
     bool Exists(const char* path) override {
         StageClock::Scope scope(clock_, StageClock::kFiles);
         return inner_.Exists(path);

@@ -4,16 +4,10 @@
 #include "core/Services.h"
 #include "core/SetupState.h"
 #include "install/ProductEntry.h"
-#include "win32/LogFileWin.h"
 
 // A command line not run where no box may wait for a click, or none can be shown: its line, or
 // the usage for /?, printed to a console if there is one; returns the exit code.
 int RefuseCommandLine(const CommandLine& line);
-
-// Opens the log the line asks for, before anything is installed (only the pictures folder is
-// read, to refuse a log at one of its files' places). False, with the reason printed, when it
-// cannot be created or would take a file's place.
-bool OpenRequestedLog(const CommandLine& line, LogFileWin& log, Services& services);
 
 // The /S run: no window at all. Installs, logs to log, prints the outcome's line to a console
 // if there is one, and returns the exit code.

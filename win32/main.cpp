@@ -7,6 +7,7 @@
 #include "app/Registration.h"
 #include "core/Services.h"
 #include "app/SetupApp.h"
+#include "app/StartSequence.h"
 #include "core/SetupState.h"
 #include "win32/AppHostWin.h"
 #include "win32/DiskWin.h"
@@ -15,6 +16,7 @@
 #include "win32/ProductWin.h"
 #include "win32/ProgramArguments.h"
 #include "win32/RegistryWin.h"
+#include "win32/RequestedLog.h"
 #include "win32/ResourcesWin.h"
 #include "win32/Unattended.h"
 #include "win32/UsageBox.h"
@@ -58,11 +60,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         if (!ShowUsageBox(MakeUsageBox(commandLine, services))) return RefuseCommandLine(commandLine);
         return static_cast<int>(ExitCode::BadCommandLine);
     }
+    // The probe only reads; the log is checked against the pictures folder it found.
+    RunStart(SetupState, services);
     NoLog noLog;
     LogFileWin logFile;
     LogSink* log = &noLog;
     if (commandLine.WantsLog()) {
-        if (!OpenRequestedLog(commandLine, logFile, services)) {
+        if (!OpenRequestedLog(commandLine, logFile, SetupState.found, files)) {
             return static_cast<int>(ExitCode::LogNotCreated);
         }
         log = &logFile;
@@ -74,6 +78,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (commandLine.uninstall) return RunUninstallCommand(commandLine, services, places, *log);
     if (commandLine.silent) return RunUnattended(SetupState, services, *log, places);
 
+    LoadLateSystemLibraries();
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     AppHostWin host(commandLine);

@@ -1,10 +1,14 @@
 /* The job both floors do, with no C runtime: the probe's registry reads and file checks, then the
    88 files of the install's names and sizes in the pictures folder, written as the install writes
-   them (whole into a new file of a fixed prefix, closed, moved into the name's place) or, for the
+   them (the folder held against other runs and looked at for a killed run's files; each file whole
+   into a new file of the run's own name, closed, moved into the name's place unless that is a
+   read-only file) or, for the
    plain floor, by truncating the name in place (CREATE_ALWAYS); then, as the install does on
    success, the program's copy kept under the local application data (compared first, written
    only when it differs) and the installed-apps entry. Included once by each floor. */
 #include <windows.h>
+
+#include <sddl.h>
 
 #include "core/Version.h"
 
@@ -32,6 +36,11 @@ static LONGLONG Ticks(void) {
 #define WriteFile(...) TIMED(kFileCalls, WriteFile(__VA_ARGS__))
 #define CloseHandle(...) TIMED(kFileCalls, CloseHandle(__VA_ARGS__))
 #define MoveFileExW(...) TIMED(kFileCalls, MoveFileExW(__VA_ARGS__))
+#define GetFileInformationByHandle(...) TIMED(kFileCalls, GetFileInformationByHandle(__VA_ARGS__))
+#define GetFileAttributesW(...) TIMED(kFileCalls, GetFileAttributesW(__VA_ARGS__))
+#define FindFirstFileExW(...) TIMED(kFileCalls, FindFirstFileExW(__VA_ARGS__))
+#define CreateMutexExW(...) TIMED(kFileCalls, CreateMutexExW(__VA_ARGS__))
+#define WaitForSingleObject(...) TIMED(kFileCalls, WaitForSingleObject(__VA_ARGS__))
 #define CreateDirectoryW(...) TIMED(kFileCalls, CreateDirectoryW(__VA_ARGS__))
 #define SetFilePointer(...) TIMED(kFileCalls, SetFilePointer(__VA_ARGS__))
 #define GetDriveTypeW(...) TIMED(kDiskCalls, GetDriveTypeW(__VA_ARGS__))
@@ -117,8 +126,48 @@ static BOOL ReadsOneByte(const WCHAR* path) {
     return ok;
 }
 
-static BOOL WriteWhole(const WCHAR* path, DWORD disposition, const BYTE* data, DWORD size) {
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, NULL, disposition, FILE_ATTRIBUTE_NORMAL, NULL);
+/* value as digits hexadecimal digits. */
+static void Hex(WCHAR* out, unsigned long long value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) out[i] = L"0123456789abcdef"[value & 15];
+    out[digits] = 0;
+}
+
+/* The install's new-file name beside folder\name: "~tamo-new-", this run's tag, "-", the name. */
+static BOOL NewName(WCHAR* newPath, const WCHAR* folder, const WCHAR* name) {
+    static unsigned count;
+    WCHAR tag[32];
+    Hex(tag, GetCurrentProcessId(), 8);
+    tag[8] = L'-';
+    Hex(tag + 9, ++count, 8);
+    tag[17] = L'-';
+    tag[18] = 0;
+    while (*name == L'\\') ++name;
+    newPath[0] = 0;
+    return Append(newPath, folder) && Append(newPath, L"\\~tamo-new-") && Append(newPath, tag) && Append(newPath, name);
+}
+
+/* A new file of the run's own, its identity taken as the install takes it (to delete only its own). */
+static HANDLE CreateOwn(const WCHAR* newPath) {
+    HANDLE file = CreateFileW(newPath, GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+    BY_HANDLE_FILE_INFORMATION identity;
+    if (file != INVALID_HANDLE_VALUE && !GetFileInformationByHandle(file, &identity)) {
+        CloseHandle(file);
+        return INVALID_HANDLE_VALUE;
+    }
+    return file;
+}
+
+/* The closed new file moved over path, unless path is a read-only file (Windows' answer). */
+static BOOL PutInPlace(const WCHAR* newPath, const WCHAR* path) {
+    const DWORD attributes = GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return FALSE;
+    }
+    return MoveFileExW(newPath, path, MOVEFILE_REPLACE_EXISTING);
+}
+
+static BOOL WriteWhole(HANDLE file, const BYTE* data, DWORD size) {
     if (file == INVALID_HANDLE_VALUE) return FALSE;
     DWORD written = 0;
     BOOL ok = WriteFile(file, data, size, &written, NULL) && written == size;
@@ -129,11 +178,42 @@ static BOOL WriteFolderFile(BOOL inPlace, const WCHAR* name, const BYTE* data, D
     static WCHAR path[kPathCapacity], newPath[kPathCapacity];
     path[0] = 0;
     if (!Append(path, pictures) || !Append(path, name)) return FALSE;
-    if (inPlace) return WriteWhole(path, CREATE_ALWAYS, data, size);
-    while (*name == L'\\') ++name;
-    newPath[0] = 0;
-    if (!Append(newPath, pictures) || !Append(newPath, L"\\~tamo-new-") || !Append(newPath, name)) return FALSE;
-    return WriteWhole(newPath, CREATE_NEW, data, size) && MoveFileExW(newPath, path, MOVEFILE_REPLACE_EXISTING);
+    if (inPlace) {
+        return WriteWhole(CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL), data, size);
+    }
+    return NewName(newPath, pictures, name) && WriteWhole(CreateOwn(newPath), data, size) && PutInPlace(newPath, path);
+}
+
+/* The install's hold on the pictures folder for the run: a mutex named by the folder's identity,
+   which no other run then holds; and its look for a killed run's new files. */
+static HANDLE HoldFolder(void) {
+    HANDLE folder = CreateFileW(pictures, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
+    BY_HANDLE_FILE_INFORMATION identity;
+    BOOL known = folder != INVALID_HANDLE_VALUE && GetFileInformationByHandle(folder, &identity);
+    if (folder != INVALID_HANDLE_VALUE) CloseHandle(folder);
+    if (!known) return NULL;
+    WCHAR name[80] = L"Global\\TamoPicturesSetup-";
+    int at = lstrlenW(name);
+    Hex(name + at, identity.dwVolumeSerialNumber, 8);
+    name[at + 8] = L'-';
+    Hex(name + at + 9, ((unsigned long long)identity.nFileIndexHigh << 32) | identity.nFileIndexLow, 16);
+    PSECURITY_DESCRIPTOR descriptor = NULL;
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;0x100001;;;WD)", SDDL_REVISION_1, &descriptor, NULL);
+    SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
+    HANDLE mutex = CreateMutexExW(descriptor ? &attributes : NULL, name, 0, SYNCHRONIZE | MUTEX_MODIFY_STATE);
+    if (descriptor) LocalFree(descriptor);
+    if (!mutex) return NULL;
+    DWORD waited = WaitForSingleObject(mutex, 30000);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) return NULL;
+    static WCHAR pattern[kPathCapacity];
+    pattern[0] = 0;
+    Append(pattern, pictures);
+    Append(pattern, L"\\~tamo-new-*");
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileExW(pattern, FindExInfoBasic, &found, FindExSearchNameMatch, NULL, 0);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);  /* the test set-up leaves none */
+    return mutex;
 }
 
 /* The game key of the install's test set-up: the first "Tamo " key whose executable reads. */
@@ -188,8 +268,11 @@ static BOOL Probe(void) {
     return TRUE;
 }
 
-/* The 88 files; false at the first that cannot be written. */
+/* The 88 files; false at the first that cannot be written. The same-protocol floor holds the
+   folder while it writes, as the install does. */
 static BOOL WriteAllFiles(BOOL inPlace) {
+    HANDLE held = inPlace ? NULL : HoldFolder();
+    if (!inPlace && !held) return FALSE;
     for (int i = 0; i < kPictureSize; ++i) picture[i] = (BYTE)i;
     for (int i = 0; i < kListSize; ++i) list[i] = 'o';
     for (int group = 0; group < 4; ++group) {
@@ -204,6 +287,10 @@ static BOOL WriteAllFiles(BOOL inPlace) {
         Digits(name + 2, 8 + group, 2);
         Append(name, L"08.txt");
         if (!WriteFolderFile(inPlace, name, list, kListSize)) return FALSE;
+    }
+    if (held) {
+        ReleaseMutex(held);
+        CloseHandle(held);
     }
     return TRUE;
 }
@@ -239,10 +326,9 @@ static BOOL SameBytes(HANDLE source, const WCHAR* path) {
 /* The program's copy at folder\name: whole under a new name, then moved into place. */
 static BOOL CopyWhole(HANDLE source, const WCHAR* folder, const WCHAR* path) {
     static WCHAR newPath[kPathCapacity];
-    newPath[0] = 0;
-    if (!Append(newPath, folder) || !Append(newPath, L"\\~tamo-new-" SETUP_PROGRAM_FILE)) return FALSE;
+    if (!NewName(newPath, folder, L"" SETUP_PROGRAM_FILE)) return FALSE;
     if (SetFilePointer(source, 0, NULL, FILE_BEGIN) != 0) return FALSE;
-    HANDLE file = CreateFileW(newPath, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+    HANDLE file = CreateOwn(newPath);
     if (file == INVALID_HANDLE_VALUE) return FALSE;
     BOOL ok = TRUE;
     for (;;) {
@@ -251,7 +337,7 @@ static BOOL CopyWhole(HANDLE source, const WCHAR* folder, const WCHAR* path) {
         if (!ok || got == 0) break;
         if (!WriteFile(file, chunk, got, &written, NULL) || written != got) ok = FALSE;
     }
-    return CloseHandle(file) && ok && MoveFileExW(newPath, path, MOVEFILE_REPLACE_EXISTING);
+    return CloseHandle(file) && ok && PutInPlace(newPath, path);
 }
 
 static BOOL SetText(HKEY key, const WCHAR* name, const WCHAR* text) {

@@ -2,10 +2,12 @@
 # tools/release.sh and tools/verify-release.sh with throwaway certificates made here: releases
 # signed with a PEM pair and with a PFX and its password, and an unsigned one. Each signed file
 # verifies, by its signer, and without its signature is the build byte for byte; SHA256SUMS
-# checks; the winget manifests hold the manifest rules and the release's hashes, and their silent
-# line installs under Wine's cmd with a log path holding spaces. The release refuses a
+# checks; the winget manifests hold the manifest rules and the release's hashes, a changelog
+# entry of any form reads back from them, and their silent line installs under Wine's cmd with
+# a log path holding spaces, leaving the files and the entry the installer manifest lists. The release refuses a
 # certificate for servers only, an expired one, a key that is not the certificate's, a signing
-# tool that changes the file, half a key, a version without a changelog entry; verify-release
+# tool that changes the file, half a key, an address that is no folder, has no host, a user and
+# password, a query, a control character or is too long, a version without a changelog entry; verify-release
 # refuses another signer (nested too), other content signed or not, a changed byte. The password
 # shows in no output, argument or environment of the signer; the signed 32-bit program runs
 # under Wine.
@@ -155,8 +157,12 @@ published=https://example.invalid/tamo/pictures/
 signed_release pem SIGN_CERT=signer.pem SIGN_KEY=signer.key RELEASE_URL=$published
 CHECK_CASE=winget
 grep -qF "winget manifests of $version for $published" pem.log || fail "the release does not name its manifests: $(tail -n 8 pem.log)"
-python3 "$SOURCE_ROOT/tests/build/winget_manifests.py" pem/winget pem "$published" "$SOURCE_ROOT" "$version" \
-  "$product_name" "$company" >&2 || fail "the winget manifests break the rules (above)"
+# The plan's files and the exit codes' meanings as the program's own code gives them.
+facts=$build/native/tools/release_facts
+mkdir plan && "$facts" files plan && "$facts" exit-codes >exit-codes || fail "release_facts failed"
+python3 "$SOURCE_ROOT/tests/build/winget_manifests.py" pem/winget "$published" "$SOURCE_ROOT/CHANGELOG.md" "$version" \
+  "$product_name" "$company" plan exit-codes pem/TamoPicturesSetup-x86.exe pem/TamoPicturesSetup-x64.exe >&2 ||
+  fail "the winget manifests break the rules (above)"
 signed_release pfx SIGN_PFX=signer.pfx SIGN_PASS="$password"
 CHECK_CASE=pfx
 if grep -rqF -- "$password" pfx.log signer-args pfx/; then
@@ -231,7 +237,17 @@ refusals=(
   "both-keys|not both|SIGN_PFX=signer.pfx SIGN_CERT=signer.pem SIGN_KEY=signer.key"
   "no-such-key|cannot read|SIGN_CERT=signer.pem SIGN_KEY=missing.key"
   "password-alone|without a key|SIGN_PASS=$password"
+  "roots-alone|without a key|SIGN_CA=signer.pem"
+  "time-stamp-alone|without a key|SIGN_TIMESTAMP_URL=http://timestamp.invalid/"
   "url-not-a-folder|ending in /|RELEASE_URL=https://example.invalid/tamo"
+  "url-no-host|with a host|RELEASE_URL=https:////"
+  "url-user-password|without a user or password|RELEASE_URL=https://user:secret@example.invalid/tamo/"
+  "url-query|without a query or fragment|RELEASE_URL=https://example.invalid/tamo/?a=/"
+  "url-fragment|without a query or fragment|RELEASE_URL=https://example.invalid/tamo/#a/"
+  "url-control|printable ASCII|RELEASE_URL=https://example.invalid/t"$'\x01'"amo/"
+  "url-next-line|printable ASCII|RELEASE_URL=https://example.invalid/t"$'\u0085'"amo/"
+  "url-too-long|at most 2023 characters|RELEASE_URL=https://example.invalid/$(printf '%03000d' 0)/"
+  "url-bad-percent|two hex digits|RELEASE_URL=https://example.invalid/t%zzamo/"
 )
 for refusal in "${refusals[@]}"; do
   IFS='|' read -r name reason variables <<<"$refusal"
@@ -243,6 +259,35 @@ for refusal in "${refusals[@]}"; do
   grep -qF -- "$reason" "$name.log" || fail "the release does not say '$reason': $(tail -n 5 "$name.log")"
   [ -z "$(ls -A "$name" 2>/dev/null)" ] || fail "files left: $(ls -A "$name" | tr "\n" " ")"
   if grep -qF -- "$password" "$name.log"; then fail "the password appears in the output"; fi
+  if grep -qF -- "secret" "$name.log"; then fail "the address's password appears in the output"; fi
+done
+
+# Any form of changelog entry gives a locale manifest that reads back as the entry: its first
+# line indented, a code block, a nested list, text YAML would take for its own.
+# case|the entry's text (printf's escapes)
+entries=(
+  "indented first line|    An indented first line.\\n- then a list\\n"
+  "code block|\`\`\`sh\\nwine TamoPicturesSetup.exe /S\\n\`\`\`\\n\\n    four spaces: code # not a comment\\n"
+  "nested list|- top\\n  - nested: with a colon\\n    - deeper, 'quoted' and \"double\"\\n\\tand a tab\\n"
+  "yaml look-alikes|--- a document start\\n... an end\\nkey: value\\n- [a, b]\\n&anchor *alias !tag %%YAML\\n"
+)
+for row in "${entries[@]}"; do
+  IFS='|' read -r name text <<<"$row"
+  CHECK_CASE="changelog entry: $name"
+  tree=$work/entry-${name// /-}
+  mkdir -p "$tree/core"
+  cp "$SOURCE_ROOT/core/Version.h" "$tree/core/"
+  # shellcheck disable=SC2059  # the entry's text holds printf's escapes
+  printf "# Changelog\n\n## [$version] - 2026-12-18\n\n$text\n## [8.0] - 2026-01-01\n- Older.\n" >"$tree/CHANGELOG.md"
+  status=0
+  (
+    root=$tree
+    # shellcheck source=tools/release-lib.sh
+    source "$SOURCE_ROOT/tools/release-lib.sh"
+    write_winget "$tree/winget" "$published" pem/TamoPicturesSetup-x86.exe pem/TamoPicturesSetup-x64.exe "$facts"
+  ) >"$tree.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] && [ -s "$tree/winget/Tolvaren.TamoPictures.locale.en-US.yaml" ] ||
+    fail "gave $status: $(tail -n 5 "$tree.log")"
 done
 
 # A version without a dated changelog entry is refused before anything is built: the release
@@ -258,7 +303,7 @@ for row in "${changelogs[@]}"; do
   CHECK_CASE="changelog: $name"
   tree=$work/tree-${name// /-}
   mkdir -p "$tree/tools" "$tree/core" "$tree/out"
-  cp "$SOURCE_ROOT/tools/release.sh" "$tree/tools/"
+  cp "$SOURCE_ROOT/tools/release.sh" "$SOURCE_ROOT/tools/release-lib.sh" "$tree/tools/"
   cp "$SOURCE_ROOT/core/Version.h" "$tree/core/"
   [ -z "$heading" ] || printf '# Changelog\n\n%s\n\n### Added\n- Something.\n' "$heading" >"$tree/CHANGELOG.md"
   status=0
@@ -297,6 +342,36 @@ outcome=$(tr -d '\r' <"$log" 2>/dev/null | grep '^outcome: ' || true)
 written=$(find "$DEMO_GAME_PICTURES_DIR" -maxdepth 1 -type f | wc -l)
 [ "$code" -eq 0 ] && [[ $outcome == *"(exit code 0)" ]] && [ "$written" -eq 88 ] ||
   fail "'$line' gave $code, wrote $written files, logged '${outcome:-nothing}' ($(tail -n 3 winget.err))"
+
+# What the installer manifest says the run leaves, as the built program left it: each file's
+# hash, and the entry winget finds the package by.
+CHECK_CASE=winget-installed
+entry_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tolvaren.TamoPictures'
+wine reg query "$entry_key" >entry.txt 2>/dev/null || true
+python3 - pem/winget/Tolvaren.TamoPictures.installer.yaml "$DEMO_GAME_PICTURES_DIR" entry.txt <<'PY' ||
+import hashlib, os, sys, yaml
+installer = yaml.safe_load(open(sys.argv[1]))
+faults = []
+listed = {item["RelativeFilePath"]: item["FileSha256"].lower() for item in installer["InstallationMetadata"]["Files"]}
+found = {}
+for name in os.listdir(sys.argv[2]):
+    with open(os.path.join(sys.argv[2], name), "rb") as stream:
+        found[name] = hashlib.sha256(stream.read()).hexdigest()
+if found != listed:
+    faults.append("installed files differ from InstallationMetadata: %s" % sorted(set(found.items()) ^ set(listed.items()))[:4])
+values = {}
+for line in open(sys.argv[3], encoding="utf-8", errors="replace"):
+    parts = line.strip().split(None, 2)
+    if len(parts) == 3 and parts[1].startswith("REG_"):
+        values[parts[0]] = parts[2]
+for field, want in installer["AppsAndFeaturesEntries"][0].items():
+    got = "Tolvaren.TamoPictures" if field == "ProductCode" and values else values.get(field)
+    if got != want:
+        faults.append("AppsAndFeaturesEntries %s %r, the entry holds %r" % (field, want, got))
+print("\n".join(faults))
+sys.exit(1 if faults else 0)
+PY
+  fail "the manifest is not what the program installed (above)"
 
 CHECK_CASE=""
 check_summary release_test

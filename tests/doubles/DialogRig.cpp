@@ -1,5 +1,7 @@
 #include "doubles/DialogRig.h"
 
+#include "app/StartSequence.h"
+
 #include "probe/Discovery.h"
 
 DialogRig::DialogRig(const GameSetup& setup, Files* runFiles)
@@ -25,6 +27,7 @@ DialogRig::DialogRig(const GameSetup& setup, Files* runFiles)
 }
 
 bool DialogRig::Start() {
+    RunStart(state, services);
     dialog.Attach(window, graphics);
     return dialog.OnInitDialog();
 }

@@ -27,7 +27,7 @@ class DialogRig {
 public:
     explicit DialogRig(const GameSetup& setup = {}, Files* runFiles = nullptr);
 
-    bool Start();  // Attach and OnInitDialog
+    bool Start();  // the start's probe, Attach and OnInitDialog
     void Paint();  // OnPaint inside a paint request, as the host calls it
     std::string PicturesFolder() const { return folder.path() + "/pictures"; }
     std::string GameFolder() const { return folder.path() + "/game"; }

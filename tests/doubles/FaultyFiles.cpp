@@ -65,4 +65,13 @@ bool FaultyFiles::Exists(const char* path) { return inner_.Exists(path); }
 std::uint32_t FaultyFiles::MakeFolder(const char* path) { return inner_.MakeFolder(path); }
 bool FaultyFiles::RemoveEmptyFolder(const char* path) { return inner_.RemoveEmptyFolder(path); }
 
+std::string FaultyFiles::NewNameTag() { return tagsGiven < tags.size() ? tags[tagsGiven++] : inner_.NewNameTag(); }
+
+HeldFolder FaultyFiles::HoldFolder(const char* folder) {
+    if (holdTimesOut) return {nullptr, kWaitTimedOutError};
+    return inner_.HoldFolder(folder);
+}
+
+void FaultyFiles::RemoveLeftovers(const char* folder, const char* prefix) { inner_.RemoveLeftovers(folder, prefix); }
+
 std::string FaultyFiles::DescribeError(std::uint32_t error) { return inner_.DescribeError(error); }

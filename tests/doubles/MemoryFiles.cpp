@@ -1,6 +1,7 @@
 #include "doubles/MemoryFiles.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -116,6 +117,13 @@ bool MemoryFiles::Remove(const char* path) {
     files_.erase(found);
     return true;
 }
+void MemoryFiles::RemoveLeftovers(const char* folder, const char* prefix) {
+    const std::string start = Key(std::string(folder) + "\\" + prefix);
+    for (auto file = files_.lower_bound(start); file != files_.end() && file->first.rfind(start, 0) == 0;) {
+        file = file->second.locked ? std::next(file) : files_.erase(file);
+    }
+}
+
 bool MemoryFiles::Exists(const char* path) { return files_.count(Key(path)) != 0 || folders_.count(Key(path)) != 0; }
 
 std::uint32_t MemoryFiles::MakeFolder(const char* path) {

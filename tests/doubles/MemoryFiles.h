@@ -23,6 +23,9 @@ public:
     OpenedFile CreateNewForWrite(const char* path) override;
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
+    std::string NewNameTag() override { return std::to_string(++tags_); }
+    HeldFolder HoldFolder(const char*) override { return {std::make_unique<FolderHold>(), 0}; }
+    void RemoveLeftovers(const char* folder, const char* prefix) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;
@@ -37,5 +40,6 @@ private:
     };
     static std::string Key(const std::string& path);
     std::map<std::string, Entry> files_;
+    int tags_ = 0;
     std::set<std::string> folders_;  // made by MakeFolder
 };

@@ -1,6 +1,7 @@
 #include "doubles/PosixFiles.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "doubles/TempFolder.h"
 
@@ -156,6 +158,28 @@ std::uint32_t PosixFiles::PutInPlace(const char* from, const char* to) {
 }
 
 bool PosixFiles::Remove(const char* path) { return ::unlink(WritablePath(path).c_str()) == 0; }
+
+std::string PosixFiles::NewNameTag() { return std::to_string(::getpid()) + "-" + std::to_string(++tags_); }
+
+// One test at a time writes into a folder: the hold only has to be there.
+HeldFolder PosixFiles::HoldFolder(const char*) { return {std::make_unique<FolderHold>(), 0}; }
+
+void PosixFiles::RemoveLeftovers(const char* folder, const char* prefix) {
+    const std::string native = NativePath(folder);
+    DIR* listing = ::opendir(native.c_str());
+    if (!listing) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::string(entry->d_name).rfind(prefix, 0) == 0) leftovers.push_back(WritablePath((native + "/" + entry->d_name).c_str()));
+    }
+    ::closedir(listing);
+    for (const std::string& path : leftovers) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
+        if (S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR)) continue;
+        ::unlink(path.c_str());
+    }
+}
 
 bool PosixFiles::Exists(const char* path) {
     struct stat info {};

@@ -13,8 +13,15 @@ public:
     OpenedFile CreateNewForWrite(const char* path) override;
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
+    std::string NewNameTag() override;
+    HeldFolder HoldFolder(const char* folder) override;
+    // unlink() never follows a link: a folder or a read-only file of the prefix stays.
+    void RemoveLeftovers(const char* folder, const char* prefix) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;
     std::string DescribeError(std::uint32_t error) override;
+
+private:
+    int tags_ = 0;
 };

@@ -150,3 +150,10 @@ void RecordingWindow::NotifyValueChanged(int childId) {
     log->Add("value changed " + std::to_string(childId));
     if (onValueChanged) onValueChanged(childId);
 }
+
+void RecordingWindow::AnswerWaiting() {
+    log->Add("answer waiting");
+    if (onAnswerWaiting) onAnswerWaiting();
+}
+
+void RecordingWindow::DropInputGiven() { log->Add("drop input"); }

@@ -70,12 +70,15 @@ public:
     void ShowAbout() override;
     void ShowNotice(const std::string& caption, const std::string& text) override;
     void NotifyValueChanged(int childId) override;
+    void AnswerWaiting() override;
+    void DropInputGiven() override;
 
     // Called at each value event and each focus on a control, while the dialog is where it
     // raised it: what a reader asking at once would find.
     std::function<void(int childId)> onValueChanged;
     std::function<void(int id)> onFocus;
     std::function<void()> onNotice;  // while the box is up
+    std::function<void()> onAnswerWaiting;  // what arrives while the run answers, a paint say
 
 private:
     Control& Known(int id);

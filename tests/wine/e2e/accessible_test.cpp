@@ -261,8 +261,8 @@ void Stopped(const Row& row, const GameWorld& world, Evidence& evidence, const s
     ready.run.Close(t.title, "click:2", 3);
 }
 
-// not_found: no game; nothing but the badge is painted, the empty labels are not read, and the
-// only button is focused.
+// not_found: no game; nothing but the badge is painted, the empty labels are not read (nor found
+// under the pointer), and the only button is focused.
 void NotFound(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>&) {
     const int dpi = DpiOf(row);
     Apartment apartment;
@@ -274,6 +274,16 @@ void NotFound(const Row& row, const GameWorld& world, Evidence& evidence, const 
     const AccessibleNode& address = Child(nodes, kNotFoundChildren, 1005);
     EXPECT_EQ(address.name, "Download the game Tamo for free right now from web:") << "the address is named by the line above it";
     EXPECT_EQ(address.value, "http://www.tolvaren.example/");
+    // Hidden controls lie under the pointer too: the empty space line over the address, the
+    // install button under the left of the moved one. The pointer finds what is shown.
+    const struct {
+        int x, y, control;
+    } points[] = {{300, 262, 1005}, {370, 312, 2}};
+    for (const auto& p : points) {
+        LONG found = -99;
+        EXPECT_TRUE(::HitTest(look.window, {Px(p.x, dpi), Px(p.y, dpi)}, found));
+        EXPECT_EQ(found, -p.control) << "the pointer at " << p.x << "," << p.y << " finds " << found;
+    }
     const AccessibleNode button = ControlObject(look.window, 2);
     EXPECT_EQ(button.name, "OK");
     EXPECT_TRUE(button.state & STATE_SYSTEM_FOCUSED);
@@ -359,6 +369,7 @@ const Row kRows[] = {
     {"reader-ready-russian",       "lang-file=4",                             Ready,     "ru"},
     {"reader-install-english",     "lang-file=2",                             Install,   "en all"},
     {"reader-install-from-downloads", "lang-file=2 from-downloads",            Install,   "en all"},
+    {"reader-install-from-downloads-wine-defaults", "lang-file=2 from-downloads=wine-defaults", Install, "en all"},
     {"reader-install-russian",     "lang-file=4 locale=ru_RU.UTF-8",          Install,   "ru all"},
     {"reader-skipped-file",        "held-picture=0860",                       Install,   "en kept:0860"},
     {"reader-stopped",             "lang-file=2 pictures=full-disk",          Stopped,   "en"},

@@ -79,6 +79,20 @@ TEST_F(ControlFontsFit, AButtonTextStaysClearOfTheFocusRectangle) {
     }
 }
 
+// A label overlapped by a neighbour on its right keeps its text a gap short of it: a text that
+// would end a pixel before the neighbour gets a smaller font.
+TEST_F(ControlFontsFit, ALabelStopsAGapShortOfItsNeighbour) {
+    const std::wstring text = L"Available space";
+    HWND label = Add(L"Static", SS_LEFT, 200, 16, text);
+    const int width = WidthIn(label, text);
+    const int neighbourLeft = 10 + width + 1;
+    ASSERT_TRUE(CreateWindowExW(0, L"Button", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, neighbourLeft, 10, 75, 22,
+                                dialog.Get(), nullptr, nullptr, nullptr));
+    fonts.FitTexts(dialog.Get(), font.Get(), 96);
+    EXPECT_NE(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), font.Get()) << "the dialog's font was kept";
+    EXPECT_LE(10 + WidthIn(label, text), neighbourLeft - 2) << "the text runs up to its neighbour";
+}
+
 // At 96 dpi each path is too long for its field and shows shortened in its middle (by the
 // system, or drawn here when its last folder is the longer part); a change of scale that gives
 // the field room for all of it (here: the field wider, the font the same) shows the whole path

@@ -5,6 +5,10 @@
 // a small drive of known size.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+#include <memory>
+
 #include "core/SetupState.h"
 #include "install/PicturesFolderFile.h"
 #include "probe/SpaceText.h"
@@ -17,6 +21,19 @@
 namespace {
 
 constexpr char kFolder[] = "C:\\files";
+
+// Runs work on a thread of its own (a mutex is its owner thread's, so a second run is another
+// thread); the handle waits for its end.
+DWORD WINAPI RunWork(void* given) {
+    const std::unique_ptr<std::function<void()>> work(static_cast<std::function<void()>*>(given));
+    (*work)();
+    return 0;
+}
+
+FileHandle OnThread(std::function<void()> work) {
+    const HANDLE thread = CreateThread(nullptr, 0, RunWork, new std::function<void()>(std::move(work)), 0, nullptr);
+    return FileHandle(thread ? thread : INVALID_HANDLE_VALUE);
+}
 
 struct Written {
     std::uint32_t open = 0, write = 0, close = 0;
@@ -138,19 +155,56 @@ TEST_F(FilesAndDisk, LongPathsAreWrittenWhereTheyResolve) {
 }
 
 // Another program holds the file for reading: reading it still works, replacing it does not,
-// and the refusal is told as the file being in use.
+// and the refusal is told as the file being in use, whatever the holder lets others do.
 TEST_F(FilesAndDisk, HeldFile) {
-    Create(a, 1);
-    const HeldFile held(a);
-    ASSERT_TRUE(held.Held());
-    std::string head;
-    EXPECT_TRUE(filesWin.ReadHead(a.c_str(), 1, head));
-    EXPECT_EQ(head, "w");
+    for (const DWORD share : {DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_DELETE},
+                              DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}}) {
+        SCOPED_TRACE("shared " + std::to_string(share));
+        files::RemoveTree(a);
+        Create(a, 1);
+        const HeldFile held(a, share);
+        ASSERT_TRUE(held.Held());
+        std::string head;
+        EXPECT_TRUE(filesWin.ReadHead(a.c_str(), 1, head));
+        EXPECT_EQ(head, "w");
+        const std::string b = std::string(kFolder) + "\\b.txt";
+        EXPECT_EQ(Write(filesWin.CreateNewForWrite(b.c_str()), "X").close, 0u);
+        EXPECT_EQ(filesWin.PutInPlace(b.c_str(), a.c_str()), 32u);
+        EXPECT_EQ(files::Read(a), "w");
+        EXPECT_TRUE(files::Exists(b)) << "a refused file is the caller's to remove";
+        EXPECT_TRUE(filesWin.Remove(b.c_str()));
+    }
+}
+
+// A read-only old file is not replaced (Windows refuses it, Wine would not): its bytes and its
+// attribute stay.
+TEST_F(FilesAndDisk, AReadOnlyFileIsNotReplaced) {
+    ASSERT_TRUE(files::Write(a, "old"));
+    ASSERT_TRUE(SetFileAttributesW(W(a).c_str(), FILE_ATTRIBUTE_READONLY));
     const std::string b = std::string(kFolder) + "\\b.txt";
-    EXPECT_EQ(Write(filesWin.CreateNewForWrite(b.c_str()), "X").close, 0u);
-    EXPECT_EQ(filesWin.PutInPlace(b.c_str(), a.c_str()), 32u);
-    EXPECT_EQ(files::Read(a), "w");
-    EXPECT_TRUE(files::Exists(b)) << "a refused file is the caller's to remove";
+    EXPECT_EQ(Write(filesWin.CreateNewForWrite(b.c_str()), "new").close, 0u);
+    EXPECT_EQ(filesWin.PutInPlace(b.c_str(), a.c_str()), 5u);
+    EXPECT_EQ(files::Read(a), "old");
+    EXPECT_NE(GetFileAttributesW(W(a).c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    SetFileAttributesW(W(a).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Removal is of this run's own new files only, and only while the name still holds that file:
+// a link put in its place is left, and so is what it points at (Wine's DeleteFileW on a link
+// would delete that).
+TEST_F(FilesAndDisk, OnlyTheRunsOwnFileIsRemoved) {
+    const std::string outside = "C:\\outside.txt";
+    ASSERT_TRUE(files::Write(outside, "the user's own file"));
+    ASSERT_TRUE(files::Write(a, "not ours"));
+    EXPECT_FALSE(filesWin.Remove(a.c_str()));
+    EXPECT_EQ(files::Read(a), "not ours");
+    const std::string b = std::string(kFolder) + "\\b.txt";
+    EXPECT_EQ(Write(filesWin.CreateNewForWrite(b.c_str()), "ours").close, 0u);
+    ASSERT_TRUE(shell::Run("rm '" + files::UnixPath(b) + "' && ln -s '" + files::UnixPath(outside) + "' '" +
+                           files::UnixPath(b) + "'"));
+    EXPECT_FALSE(filesWin.Remove(b.c_str()));
+    EXPECT_EQ(files::Read(outside), "the user's own file");
+    shell::Run("rm -f '" + files::UnixPath(b) + "' '" + files::UnixPath(outside) + "'");
 }
 
 // While the installer writes a new file, no other program opens it, even to read.
@@ -205,8 +259,12 @@ TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
         const std::string picture(131328, 'p');
         WritePicturesFolderFile(state.found, state.run, filesWin, c.name, picture.data(), picture.size(), seen);
         EXPECT_EQ(seen.codes, std::vector<std::uint32_t>{c.skipped});
-        if (c.skipped == 0) EXPECT_EQ(files::Read(std::string(kFolder) + "\\" + c.name), picture);
-        EXPECT_FALSE(files::Exists(NewFilePath(state.found, c.name))) << "the new file stayed";
+        if (c.skipped == 0) {
+            EXPECT_EQ(files::Read(std::string(kFolder) + "\\" + c.name), picture);
+        }
+        for (const std::string& name : files::Names(kFolder)) {
+            EXPECT_NE(name.rfind(kNewFilePrefix, 0), 0u) << "the new file stayed: " << name;
+        }
     }
     EXPECT_EQ(files::Read(outside + "\\target"), std::string(300000, 't'));
     EXPECT_EQ(files::Read(outside + "\\other"), "a hard link's bytes");
@@ -215,14 +273,129 @@ TEST_F(FilesAndDisk, TheWriterReplacesTheNameNeverWhatItPointsAt) {
     files::RemoveTree(outside);
 }
 
-// A path whose full form passes what the system can hold is refused before any call: Wine would
-// wrap it around and write somewhere else.
+// What an earlier run may have left at names of the new files' form, and what a hostile user
+// may put there: files and links go (the name itself, never what a link points at), a folder, a
+// read-only or a held file stays, nothing outside changes, and the writer's file goes in beside.
+TEST_F(FilesAndDisk, LeftoversGoWithoutFollowingAnything) {
+    const std::string outside = "C:\\outside";
+    files::RemoveTree(outside);
+    ASSERT_TRUE(files::MakeFolders(outside));
+    ASSERT_TRUE(files::Write(outside + "\\target", "the user's own file"));
+    const std::string folder = files::UnixPath(kFolder), away = files::UnixPath(outside);
+    struct Case {
+        const char* name;
+        std::string make;  // a shell command on the Unix side
+        bool stays;
+    };
+    const Case cases[] = {
+        {"~tamo-new-pi0849tamo", "ln -s '" + away + "/target' '" + folder + "/~tamo-new-pi0849tamo'", false},
+        // Wine lists no dangling link: it stays, and blocks nothing, as the writer's names are new.
+        {"~tamo-new-1f-2-c0808.txt", "ln -s '" + away + "/none' '" + folder + "/~tamo-new-1f-2-c0808.txt'", true},
+        {"~tamo-new-pi0850tamo", "mkdir '" + folder + "/~tamo-new-pi0850tamo' && echo kept > '" + folder +
+                                     "/~tamo-new-pi0850tamo/inside'", true},
+        {"~tamo-new-pi0851tamo", "echo kept > '" + folder + "/~tamo-new-pi0851tamo'", true},  // read-only below
+        {"~tamo-new-pi0852tamo", "echo a user\\'s file > '" + folder + "/~tamo-new-pi0852tamo'", false},
+        {"~tamo-new-pi0853tamo", "echo held > '" + folder + "/~tamo-new-pi0853tamo'", true},  // held below
+    };
+    for (const Case& c : cases) ASSERT_TRUE(shell::Run(c.make)) << c.make;
+    const std::string at = std::string(kFolder) + "\\";
+    ASSERT_TRUE(SetFileAttributesW(W(at + "~tamo-new-pi0851tamo").c_str(), FILE_ATTRIBUTE_READONLY));
+    const HeldFile held(at + "~tamo-new-pi0853tamo");
+    ASSERT_TRUE(held.Held());
+
+    filesWin.RemoveLeftovers(kFolder, kNewFilePrefix);
+    // Listed on the Unix side, which sees a dangling link as Wine may not.
+    const std::string listing = "C:\\leftovers-listing.txt";
+    ASSERT_TRUE(shell::Run("ls -A '" + folder + "' > '" + files::UnixPath(listing) + "'"));
+    const std::string names = "\n" + files::Read(listing);
+    files::RemoveTree(listing);
+    for (const Case& c : cases) {
+        EXPECT_EQ(names.find("\n" + std::string(c.name) + "\n") != std::string::npos, c.stays) << c.name << " in" << names;
+    }
+    EXPECT_EQ(files::Read(outside + "\\target"), "the user's own file");
+    EXPECT_EQ(files::Read(at + "~tamo-new-pi0850tamo\\inside"), "kept\n");
+    EXPECT_EQ(files::Read(at + "~tamo-new-pi0851tamo"), "kept\n");
+    for (const std::string& name : files::Names(kFolder)) {
+        EXPECT_EQ(name.find("leftover"), std::string::npos) << "the run's own stand-in stayed: " << name;
+    }
+
+    SetupStateRecord state;
+    state.found.picturesFolder = kFolder;
+    struct Quiet : InstallView {
+        void SelectStrip(int) override {}
+        void PaintThumbnail(int) override {}
+    } quiet;
+    EXPECT_TRUE(WritePicturesFolderFile(state.found, state.run, filesWin, "\\pi0850tamo", "p", 1, quiet));
+    EXPECT_EQ(files::Read(at + "pi0850tamo"), "p");
+    SetFileAttributesW(W(at + "~tamo-new-pi0851tamo").c_str(), FILE_ATTRIBUTE_NORMAL);
+    shell::Run("rm -rf '" + folder + "'/~tamo-new-*");
+    files::RemoveTree(outside);
+}
+
+// One run at a time per folder, whatever spelling each run has of it: a second run waits, and
+// gives up with its own code when the wait runs out; a run that ended without letting go (killed)
+// frees the folder.
+TEST_F(FilesAndDisk, OneRunAtATimePerFolder) {
+    const std::string unixRoot = "Z:" + files::UnixPath(kFolder);
+    std::string zForm = unixRoot;
+    for (char& c : zForm) {
+        if (c == '/') c = '\\';
+    }
+    std::string lower = kFolder;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string spellings[] = {std::string(kFolder), "\\\\?\\" + std::string(kFolder),
+                                     "\\\\.\\" + std::string(kFolder) + "\\", lower, zForm};
+    HANDLE taken = CreateEventW(nullptr, TRUE, FALSE, nullptr), done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const FileHandle first = OnThread([&] {
+        FilesWin other;
+        const HeldFolder held = other.HoldFolder(kFolder);
+        SetEvent(taken);
+        WaitForSingleObject(done, 30000);
+        (void)held;
+    });
+    ASSERT_EQ(WaitForSingleObject(taken, 30000), WAIT_OBJECT_0);
+    FilesWin second(100);
+    for (const std::string& spelling : spellings) {
+        const HeldFolder held = second.HoldFolder(spelling.c_str());
+        EXPECT_EQ(held.error, kWaitTimedOutError) << spelling;
+        EXPECT_FALSE(held.hold) << spelling;
+    }
+    SetEvent(done);
+    WaitForSingleObject(first.Get(), 30000);
+    EXPECT_TRUE(second.HoldFolder(zForm.c_str()).hold) << "not free once the first let go";
+
+    ResetEvent(taken);
+    const FileHandle killed = OnThread([&] {
+        FilesWin other;
+        HeldFolder held = other.HoldFolder(kFolder);
+        held.hold.release();  // never let go, as a killed run
+        SetEvent(taken);
+    });
+    ASSERT_EQ(WaitForSingleObject(taken, 30000), WAIT_OBJECT_0);
+    WaitForSingleObject(killed.Get(), 30000);
+    EXPECT_TRUE(second.HoldFolder(kFolder).hold) << "an abandoned hold kept the folder";
+    EXPECT_TRUE(second.HoldFolder("C:\\no such folder").hold == nullptr);
+    EXPECT_EQ(second.HoldFolder("C:\\no such folder").error, 0u) << "a missing folder is its files' to tell";
+    CloseHandle(taken);
+    CloseHandle(done);
+}
+
+// A path that passes what the system can hold, as given or in its full form, is refused before
+// any call: Wine would wrap it around and write somewhere else. One whose full form is short
+// (dots, doubled separators) is refused too, not written where that form points.
 TEST_F(FilesAndDisk, APathPastTheSystemsLimitIsRefused) {
     const std::vector<std::string> before = files::Names("C:\\");
-    for (const std::size_t length : {std::size_t{32767}, std::size_t{32780}, std::size_t{65600}}) {
+    // 32,763 is 32,767 in the extended form: one unit more than the system holds.
+    for (const std::size_t length : {std::size_t{32763}, std::size_t{32767}, std::size_t{32780}, std::size_t{65600}}) {
         const std::string path = std::string(kFolder) + "\\" + std::string(length - sizeof kFolder, 'a');
         EXPECT_EQ(filesWin.CreateNewForWrite(path.c_str()).error, kPathTooLongError) << length;
         EXPECT_EQ(filesWin.PutInPlace(a.c_str(), path.c_str()), kPathTooLongError) << length;
+    }
+    std::string dotted = kFolder;
+    while (dotted.size() < 32780) dotted += "\\.";
+    for (const std::string& path : {dotted + "\\dots.txt", std::string(kFolder) + std::string(32780, '\\') + "doubled.txt"}) {
+        EXPECT_EQ(filesWin.CreateNewForWrite(path.c_str()).error, kPathTooLongError) << path.substr(path.size() - 12);
+        EXPECT_EQ(filesWin.PutInPlace(a.c_str(), path.c_str()), kPathTooLongError) << path.substr(path.size() - 12);
     }
     EXPECT_EQ(files::Names("C:\\"), before);
     EXPECT_TRUE(files::Names(kFolder).empty());

@@ -51,6 +51,15 @@ int WaitDrives(double seconds) {
     return 0;
 }
 
+// The driver's sign that the program started (E2E_STARTED names the file): a run without it was
+// never started by Wine, and only such a run is started again.
+void MarkStarted() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"E2E_STARTED", path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    const FileHandle mark(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
 int ScreenDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -61,6 +70,7 @@ int ScreenDpi() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    MarkStarted();
     bool listGroups = false;
     for (int i = 1; i < argc; ++i) {
         if (std::wstring(argv[i]) == L"--e2e-prepare") return PrepareFrozenFiles();

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Version.h"
 #include "res/resource.h"
+#include "tests/wine/e2e/lib/ExpectedTexts.h"
 #include "tests/wine/e2e/lib/Program.h"
 #include "tests/wine/e2e/lib/Text.h"
 #include "tests/wine/e2e/lib/World.h"
@@ -115,13 +117,12 @@ TEST_F(Resources, TheFirstIconGroupHasEightSizesIn32BitColour) {
 
 TEST_F(Resources, VersionAndManifest) {
     const std::string version = Utf16Text(Bytes(RT_VERSION, 1));
-    for (const char* text : {"9, 0", "The additional pictures Tamo Setup v9.0",
+    for (const char* text : {SETUP_VERSION_LISTED, kAboutProduct,
                              "This program will install the additional pictures of the game Tamo", "040904B0"}) {
         EXPECT_NE(version.find(text), std::string::npos) << "the version information lacks \"" << text << "\"";
     }
     const std::string manifest = Bytes(RT_MANIFEST, 1);
     const std::pair<const char*, const char*> rows[] = {
-        {"Microsoft.Windows.Common-Controls", "no common controls asked for"},
         {"level=\"asInvoker\"", "the manifest does not run as invoker"},
         // Without these Windows stretches the dialog, blurred, instead of laying it out at the scale.
         {"<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, PerMonitor</dpiAwareness>",
@@ -130,6 +131,17 @@ TEST_F(Resources, VersionAndManifest) {
          "older systems are not told the dialog knows each monitor's scale"},
     };
     for (const auto& [text, fault] : rows) EXPECT_NE(manifest.find(text), std::string::npos) << fault;
+    // The common controls' version 6 (Wine runs on with an older one; Windows would give the
+    // old controls): the dependency's identity whole.
+    const std::size_t controls = manifest.find("name=\"Microsoft.Windows.Common-Controls\"");
+    ASSERT_NE(controls, std::string::npos) << "no common controls asked for";
+    const std::size_t start = manifest.rfind("<assemblyIdentity", controls), end = manifest.find("/>", controls);
+    ASSERT_TRUE(start != std::string::npos && end != std::string::npos);
+    const std::string identity = manifest.substr(start, end - start);
+    for (const char* attribute : {"type=\"win32\"", "version=\"6.0.0.0\"", "processorArchitecture=\"*\"",
+                                  "publicKeyToken=\"6595b64144ccf1df\"", "language=\"*\""}) {
+        EXPECT_NE(identity.find(attribute), std::string::npos) << "the common controls' dependency lacks " << attribute;
+    }
 
     // The build makes the manifest from the version the resource script reads: the two agree.
     const std::string fixed = Bytes(RT_VERSION, 1);

@@ -45,7 +45,7 @@ else
 fi
 while IFS= read -r file; do
   if chattr +i "$file"; then frozen+=("$file"); fi
-done < <(wine "$program" --e2e-prepare | tr -d '\r')
+done < <(wine_run 120 "$program" --e2e-prepare | tr -d '\r')
 [ ${#frozen[@]} -gt 0 ] || echo "note: no file could be made immutable; the read-only cases are skipped"
 
 # One server that stays up between the groups (one that ends between two runs can drop the
@@ -59,7 +59,7 @@ start_server || { echo "FAIL: no server for the cases (steps above)"; exit 1; }
 export E2E_OUTPUT
 E2E_OUTPUT=$(wine_path_of "$out")
 
-groups=$(timeout -k 5 120 wine "$program" --e2e-groups "--gtest_filter=$filter" | tr -d '\r') || {
+groups=$(wine_run 120 "$program" --e2e-groups "--gtest_filter=$filter" | tr -d '\r') || {
   echo "FAIL: $groups"
   exit 1
 }
@@ -98,9 +98,21 @@ while read -r locale dpi display count; do
   # Into a file, not a pipe: a program a case left running would hold a pipe open. In the
   # prefix's folder, which is this run's alone (another run of the same part clears $out).
   log="$WINE_LIB_ROOT/group-$index.log"
-  run_status=0
-  E2E_GROUP=$group LC_ALL=$locale env "${unset_display[@]}" timeout -k 5 900 \
-    wine "$program" "--gtest_filter=$filter" --gtest_color=no >"$log" 2>&1 || run_status=$?
+  # Under load Wine may fail to start the program at all ("ShellExecuteEx failed", printed in
+  # the group's locale): it is started again, three times at most. The program marks its start
+  # first thing, so a run that started and failed is never repeated.
+  started="$WINE_LIB_ROOT/group-$index.started"
+  for try in 1 2 3; do
+    rm -f "$started"
+    run_status=0
+    E2E_STARTED=$(wine_path_of "$started") E2E_GROUP=$group LC_ALL=$locale env "${unset_display[@]}" \
+      timeout -k 5 900 wine "$program" "--gtest_filter=$filter" --gtest_color=no >"$log" 2>&1 || run_status=$?
+    if [ "$run_status" -eq 0 ] || [ -e "$started" ] || [ "$run_status" -eq 124 ] || [ "$run_status" -eq 137 ] ||
+      [ "$try" -eq 3 ]; then
+      break
+    fi
+    echo "the group's program did not start (try $try, status $run_status): $(tr -d '\r' <"$log" | grep -v '^$' | tail -n 2 | tr '\n' ' ')"
+  done
   tr -d '\r' <"$log"
   group_failures "$group" "$log" "$run_status"
   [ "$run_status" -eq 0 ] || status=1

@@ -1,5 +1,6 @@
 // /SILENT installs from the dialog without a click; before it closes by itself the user sees how
-// it ended: Exit and the done sentence, for as long as the dialog waits.
+// it ended: Exit and the done sentence, for as long as the dialog waits; then it prints the
+// outcome's line, as /S does.
 #include <gtest/gtest.h>
 
 #include "tests/wine/e2e/lib/DialogChecks.h"
@@ -32,6 +33,7 @@ TEST_F(SilentOutcome, ShownBeforeItCloses) {
     const ControlState* sentence = shown.Control(1000);
     EXPECT_TRUE(sentence && sentence->visible) << "the done sentence is not visible";
     EXPECT_EQ(program.WaitExit(kWindowWait), std::optional<DWORD>(0)) << "the dialog did not close by itself with 0";
+    EXPECT_EQ(program.Printed(), "Tamo pictures setup: all 88 files written (exit code 0)\n");
     ExpectPicturesInstalled(world.pictures);
 }
 

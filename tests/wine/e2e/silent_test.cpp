@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <cstring>
 #include <regex>
 
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include "install/PicturesFolderFile.h"
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/Oracle.h"
@@ -162,7 +165,11 @@ std::string EntryValue(const std::string& name) {
     if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), W(name).c_str(), RRF_RT_REG_SZ | RRF_RT_REG_DWORD, &type, text, &size) != ERROR_SUCCESS) {
         return {};
     }
-    if (type == REG_DWORD) return std::to_string(*reinterpret_cast<const DWORD*>(text));
+    if (type == REG_DWORD) {
+        DWORD number = 0;
+        std::memcpy(&number, text, sizeof number);
+        return std::to_string(number);
+    }
     return Utf8(text);
 }
 
@@ -192,6 +199,11 @@ bool RemoverRunning() {
 // from a batch file through cmd. Over an older version's entry one entry is kept, updated; after
 // the uninstall nothing of the program's is left: files, entry, copy, its temporary remover.
 TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
+    const std::string uninstallList = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+    const std::string programs = ProgramCopyFolderHere().substr(0, ProgramCopyFolderHere().find_last_of('\\'));
+    // Windows always has the list's key; a fresh Wine prefix has none until something registers.
+    ASSERT_TRUE(reg::CreateKey(uninstallList));
+    const std::string before = reg::Listing(uninstallList) + files::Listing(programs) + WorldState();
     ASSERT_TRUE(reg::SetString(ProductKey(), "DisplayVersion", "8.0") && reg::SetString(ProductKey(), "UninstallString", "old"));
     ASSERT_TRUE(files::Write(world.pictures + "\\family.txt", "the family's"));
     const std::vector<std::string> tempBefore = RemoverCopies();
@@ -223,6 +235,14 @@ TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
         << "left: the copy's folder " << files::Exists(ProgramCopyFolderHere()) << ", " << RemoverCopies().size() << " in the temporary folder";
     EXPECT_EQ(files::Names(world.pictures), std::vector<std::string>{"family.txt"}) << "the folder and the family's file stay";
     EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
+    // The pictures folder's own time changed with its files; nothing else did.
+    ASSERT_TRUE(files::RemoveTree(world.pictures + "\\family.txt"));
+    auto withoutFolderTime = [&](std::string state) {
+        const std::size_t at = state.find(world.pictures + " ");
+        if (at != std::string::npos) state.erase(at, state.find('\n', at) - at);
+        return state;
+    };
+    EXPECT_EQ(withoutFolderTime(reg::Listing(uninstallList) + files::Listing(programs) + WorldState()), withoutFolderTime(before));
 }
 
 // The control of a box that shows text; null when none does.
@@ -233,8 +253,8 @@ const ControlState* Showing(const DialogState& box, const std::string& text) {
     return nullptr;
 }
 
-// From the dialog, for a Russian game: one question in its language, then the outcome, each in a
-// box captioned with the dialog's title; No removes nothing and ends 5.
+// From the dialog, for a Russian game: one question in its language, then the outcome with
+// Exit, each captioned with the dialog's title; No removes nothing and ends 5.
 TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
     const std::string title = "Установка дополнительных картинок для игры";
     const std::string question = "Удалить дополнительные картинки для игры Тамо с этого компьютера?";
@@ -263,45 +283,65 @@ TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
         const DialogState told = ReadDialog(outcome);
         evidence.Keep("outcome", told.Dump());
         EXPECT_NE(Showing(told, "Дополнительные картинки удалены."), nullptr) << told.Dump();
+        const ControlState* exit = Showing(told, "Выход");
+        ASSERT_TRUE(exit && exit->className == "Button") << "no Exit button: " << told.Dump();
         EXPECT_EQ(FileCount(world.pictures), 0u) << "removed before the outcome shows";
-        ASSERT_TRUE(Click(outcome, IDOK));
+        ASSERT_TRUE(Click(outcome, exit->id));
         EXPECT_EQ(ExitCode(program), 0u);
         EXPECT_TRUE(WaitUntil(kSilentWait, [] { return !files::Exists(ProgramCopyFolderHere()) && !RemoverRunning(); }));
         EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
     }
 }
 
-// A file that is not this version's is kept and named, with exit code 2; a missing one is fine,
-// and a second uninstall, with nothing of ours left, ends 0.
+// A file that is not this version's, or one another program holds, is kept and named, with exit
+// code 2; a missing one is fine,
+// and a second uninstall, with nothing of ours left, ends 0. The remover's switch given by hand
+// removes nothing.
 TEST_F(Silent, UninstallKeepsAChangedFile) {
     EXPECT_EQ(Run({L"/S"}).code, 0u);
+    EXPECT_EQ(Run({L"/REMOVECOPY=4000000"}).code, 4u) << "a process the uninstall did not hand over";
+    EXPECT_TRUE(files::Exists(ProgramCopyFolderHere() + "\\TamoPicturesSetup.exe"));
     ASSERT_TRUE(files::Write(world.pictures + "\\pi0849tamo", "changed by the user"));
     ASSERT_TRUE(files::RemoveTree(world.pictures + "\\pi0850tamo"));
+    const std::string ours = files::Read(world.pictures + "\\pi0851tamo");
+    std::optional<HeldFile> held(std::in_place, world.pictures + "\\pi0851tamo");  // as a running game holds it
+    ASSERT_TRUE(held->Held()) << held->Error();
     const Outcome o = Run({L"/UNINSTALL", L"/S", L"/LOG=C:\\logs\\uninstall.log"});
+    held.reset();
     EXPECT_EQ(o.code, 2u);
-    ExpectPrinted(o, "1 files kept (exit code 2)");
-    EXPECT_EQ(files::Names(world.pictures), std::vector<std::string>{"pi0849tamo"});
+    ExpectPrinted(o, "2 files kept (exit code 2)");
+    EXPECT_EQ(files::Names(world.pictures), (std::vector<std::string>{"pi0849tamo", "pi0851tamo"}));
     EXPECT_EQ(files::Read(world.pictures + "\\pi0849tamo"), "changed by the user");
+    EXPECT_EQ(files::Read(world.pictures + "\\pi0851tamo"), ours) << "the held file is kept whole";
     const std::vector<std::string> lines = LogLines("C:\\logs\\uninstall.log");
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "outcome: 1 of 88 files kept, the first " + world.pictures +
+    EXPECT_EQ(lines.back(), "outcome: 2 of 88 files kept, the first " + world.pictures +
                                 "\\pi0849tamo (its bytes are not those this version writes) (exit code 2)");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return StartsWith(line, "kept: " + world.pictures + "\\pi0851tamo (it could not be removed (error ");
+    })) << Joined(lines);
     EXPECT_FALSE(files::Exists(ProgramCopyFolderHere())) << "the copy goes at once when another program uninstalls";
     EXPECT_EQ(reg::Listing(ProductKey()), "no key " + ProductKey() + "\n");
     ASSERT_TRUE(files::RemoveTree(world.pictures + "\\pi0849tamo"));
+    EXPECT_EQ(Run({L"/UNINSTALL", L"/VERYSILENT"}).code, 0u) << "the held file, let go, is taken";
+    EXPECT_EQ(FileCount(world.pictures), 0u);
     EXPECT_EQ(Run({L"/UNINSTALL", L"/VERYSILENT"}).code, 0u) << "a second time";
 }
 
 // Run from a downloads folder that holds libraries under system names, /S installs and loads
-// none of them.
+// none of them, native first or with Wine's own settings.
 TEST_F(Silent, FromDownloadsLoadsNoPlantedLibrary) {
-    PlantedLibraries planted;
-    ASSERT_EQ(planted.Fault(), "");
-    Program program(planted.Setup(), {L"/S"}, Output::File);
-    ASSERT_TRUE(program.Started()) << program.StartError();
-    EXPECT_EQ(program.WaitExit(kSilentWait), std::optional<DWORD>(0));
-    ExpectPicturesInstalled(world.pictures);
-    EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
+    for (const auto preference : {PlantedLibraries::Preference::NativeFirst, PlantedLibraries::Preference::WineDefaults}) {
+        SCOPED_TRACE(preference == PlantedLibraries::Preference::NativeFirst ? "native first" : "Wine's defaults");
+        EmptyPictures();
+        PlantedLibraries planted(preference);
+        ASSERT_EQ(planted.Fault(), "");
+        Program program(planted.Setup(), {L"/S"}, Output::File);
+        ASSERT_TRUE(program.Started()) << program.StartError();
+        EXPECT_EQ(program.WaitExit(kSilentWait), std::optional<DWORD>(0));
+        ExpectPicturesInstalled(world.pictures);
+        EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
+    }
 }
 
 // Switches in any case; without /LOG nothing but the pictures is written; a second run rewrites.
@@ -492,7 +532,8 @@ TEST_F(Silent, LogsThatCannotBeCreated) {
 }
 
 // A log at the place of one of the run's files, in any spelling (case, separators, the short
-// form of a picture already there), is refused before anything is written: the file stays.
+// form of a picture already there, the device and Unix root forms, a name of the new files'
+// form), is refused before anything is written: the file stays.
 TEST_F(Silent, LogAtAFilesPlace) {
     EXPECT_EQ(Run({L"/S"}).code, 0u);
     const std::string picture = world.pictures + "\\pi0849tamo";
@@ -500,7 +541,13 @@ TEST_F(Silent, LogAtAFilesPlace) {
     GetShortPathNameW(W(picture).c_str(), shortForm, MAX_PATH);
     std::string upper = world.pictures + "\\PI0850TAMO";
     std::string slashed = world.pictures + "/c0908.txt";
-    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm)}) {
+    std::string unixForm = "Z:" + files::UnixPath(world.pictures);
+    for (char& c : unixForm) {
+        if (c == '/') c = '\\';
+    }
+    for (const std::string& target : {picture, upper, slashed, world.pictures + "\\\\c0808.txt", Utf8(shortForm),
+                                      "\\\\.\\" + picture, unixForm + "\\pi0849tamo", unixForm + "\\c0808.txt",
+                                      world.pictures + "\\~tamo-new-c0808.txt"}) {
         SCOPED_TRACE(target);
         const std::string before = files::Listing(world.pictures);
         const Outcome o = Run({L"/S", W("/LOG=" + target)});
@@ -510,8 +557,15 @@ TEST_F(Silent, LogAtAFilesPlace) {
         EXPECT_EQ(files::Listing(world.pictures), before) << "the pictures folder changed";
     }
     EmptyPictures();
+    for (const std::string& target : {picture, unixForm + "\\pi0849tamo"}) {
+        const Outcome o = Run({L"/S", W("/LOG=" + target)});
+        EXPECT_EQ(o.code, 6u) << "a picture not there yet: " << target;
+        EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written: " << target;
+    }
+    // The folder's value with a backslash after it names the same place.
+    ASSERT_TRUE(reg::SetString(std::string(kMakerKey) + "\\CommonFiles", "Pictures", world.pictures + "\\"));
     const Outcome o = Run({L"/S", W("/LOG=" + picture)});
-    EXPECT_EQ(o.code, 6u) << "a picture not there yet";
+    EXPECT_EQ(o.code, 6u) << "a folder value ending in a backslash";
     EXPECT_EQ(FileCount(world.pictures), 0u) << "the log or a file was written";
 }
 
@@ -534,23 +588,6 @@ TEST_F(Silent, PicturesPathPastTheSystemsLimit) {
     const std::vector<std::string> lines = LogLines("C:\\logs\\long.log");
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "skipped: "); }), 88);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "written: "); }), 0);
-}
-
-// The first running process of that executable name that shows within 10 s, opened to end it.
-FileHandle WaitForProcess(const wchar_t* exe) {
-    for (int tries = 0; tries < 1000; ++tries) {
-        const FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-        PROCESSENTRY32W entry{};
-        entry.dwSize = sizeof entry;
-        for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
-            if (_wcsicmp(entry.szExeFile, exe) != 0) continue;
-            FileHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
-            // An ended one may still be listed.
-            if (process.Get() && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) return process;
-        }
-        Sleep(10);
-    }
-    return FileHandle();
 }
 
 // Runs killed at a dozen places spread over the run, each just after a picture's bytes went out
@@ -610,7 +647,7 @@ TEST_F(Silent, KilledRunsLeaveEachFileOldOrNew) {
         int leftovers = 0;
         for (const std::string& name : files::Names(world.pictures)) {
             const bool ours = std::any_of(run.begin(), run.end(), [&](const Named& f) { return f.name == name; });
-            const bool fresh = std::any_of(run.begin(), run.end(), [&](const Named& f) { return "~tamo-new-" + f.name == name; });
+            const bool fresh = name.rfind(kNewFilePrefix, 0) == 0;
             EXPECT_TRUE(ours || fresh) << name << " is in the pictures folder";
             leftovers += fresh;
         }
@@ -619,6 +656,93 @@ TEST_F(Silent, KilledRunsLeaveEachFileOldOrNew) {
     const Outcome o = Run({L"/S"});
     EXPECT_EQ(o.code, 0u);
     ExpectPicturesInstalled(world.pictures);
+}
+
+// The names of the folder that are of the new files' form.
+std::vector<std::string> NewFormNames(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const std::string& name : files::Names(folder)) {
+        if (StartsWith(name, kNewFilePrefix)) found.push_back(name);
+    }
+    return found;
+}
+
+// Runs started at the same moment into one folder: each waits for the one before, then finds
+// the files in place and writes them whole again; every run ends 0 and nothing of theirs is left.
+// With the preload (64-bit) each picture write is slowed, so the runs overlap for seconds.
+TEST_F(Silent, RunsAtTheSameMomentEachEndZero) {
+    char preload[1024] = {};
+    const bool slowed = GetEnvironmentVariableA("E2E_SLOW_WRITES", preload, sizeof preload) > 0;
+    struct Round {
+        int runs;
+        bool slow;
+    };
+    const Round rounds[] = {{2, false}, {2, false}, {2, false}, {8, false}, {8, false}, {8, false},
+                            {2, true}, {2, true}};
+    const std::string exe = files::UnixPath(Utf8(SetupExe()));
+    int ended0 = 0, started = 0;
+    for (std::size_t r = 0; r < std::size(rounds); ++r) {
+        const Round& round = rounds[r];
+        if (round.slow && !slowed) continue;
+        SCOPED_TRACE("round " + std::to_string(r + 1) + ": " + std::to_string(round.runs) + " runs" +
+                     (round.slow ? ", slowed" : ""));
+        std::vector<std::optional<DWORD>> codes;
+        if (!round.slow) {
+            std::vector<std::unique_ptr<Program>> programs;
+            for (int i = 0; i < round.runs; ++i) programs.push_back(std::make_unique<Program>(SetupExe(), std::vector<std::wstring>{L"/S"}));
+            for (auto& program : programs) codes.push_back(program->WaitExit(90));
+        } else {
+            // Started from the Unix side, each writes its exit code to a file of its own.
+            for (int i = 0; i < round.runs; ++i) {
+                const std::string code = files::UnixPath(std::string(kLogs)) + "/code" + std::to_string(i);
+                ASSERT_TRUE(shell::Run("LD_PRELOAD='" + std::string(preload) + "' /usr/lib/wine/wine64 '" + exe +
+                                           "' /S >/dev/null 2>&1; echo $? > '" + code + ".part' && mv '" + code +
+                                           ".part' '" + code + "'",
+                                       false));
+            }
+            for (int i = 0; i < round.runs; ++i) {
+                const std::string code = std::string(kLogs) + "\\code" + std::to_string(i);
+                for (const ULONGLONG end = GetTickCount64() + 60000; !files::Exists(code) && GetTickCount64() < end;) Sleep(20);
+                const std::string text = files::Read(code);
+                codes.push_back(text.empty() ? std::nullopt : std::optional<DWORD>(std::stoul(text)));
+                files::RemoveTree(code);
+            }
+        }
+        for (const std::optional<DWORD>& code : codes) {
+            ++started;
+            ended0 += code == 0u;
+            EXPECT_EQ(code, std::optional<DWORD>(0)) << "a run ended otherwise, or not in time";
+        }
+        ExpectPicturesInstalled(world.pictures);
+        EXPECT_EQ(NewFormNames(world.pictures), std::vector<std::string>{}) << "a run's new file was left";
+    }
+    evidence.Keep("runs", std::to_string(ended0) + " of " + std::to_string(started) + " ended 0");
+}
+
+// Whatever waits at names of the new files' form, an earlier run's or a hostile user's, no file
+// is blocked and nothing outside the folder changes: a link to a file outside, a dangling link, a
+// folder with a file in it, a read-only file, a user's file.
+TEST_F(Silent, NothingAtTheNewFilesNamesBlocksAPictureOrReachesOutside) {
+    const std::string outside = "C:\\outside-the-folder";
+    files::RemoveTree(outside);
+    ASSERT_TRUE(files::MakeFolders(outside));
+    ASSERT_TRUE(files::Write(outside + "\\target", "the user's own file"));
+    const std::string folder = files::UnixPath(world.pictures), away = files::UnixPath(outside);
+    const std::string at = world.pictures + "\\";
+    ASSERT_TRUE(shell::Run("cd '" + folder + "' && ln -s '" + away + "/target' ~tamo-new-c0808.txt && "
+                           "ln -s '" + away + "/none' ~tamo-new-pi0849tamo && mkdir ~tamo-new-pi0850tamo && "
+                           "echo kept > ~tamo-new-pi0850tamo/inside && echo kept > ~tamo-new-pi0851tamo && "
+                           "echo mine > ~tamo-new-pi0852tamo"));
+    ASSERT_TRUE(SetFileAttributesW(W(at + "~tamo-new-pi0851tamo").c_str(), FILE_ATTRIBUTE_READONLY));
+    const Outcome o = Run({L"/S"});
+    EXPECT_EQ(o.code, 0u) << o.printed;
+    EXPECT_EQ(files::Read(outside + "\\target"), "the user's own file");
+    EXPECT_EQ(files::Read(at + "~tamo-new-pi0850tamo\\inside"), "kept\n");
+    EXPECT_EQ(files::Read(at + "~tamo-new-pi0851tamo"), "kept\n");
+    SetFileAttributesW(W(at + "~tamo-new-pi0851tamo").c_str(), FILE_ATTRIBUTE_NORMAL);
+    shell::Run("rm -rf '" + folder + "'/~tamo-new-*");
+    ExpectPicturesInstalled(world.pictures);
+    files::RemoveTree(outside);
 }
 
 // 4: a bad command line under /S: no box, no log, nothing installed.

@@ -85,8 +85,11 @@ void Install(const Row& row, const GameWorld& world, Evidence& evidence, const s
     } else if (StartsWith(a[2], "kept:") || StartsWith(a[2], "protected:")) {
         // A held file is told as in use, a read-only one as protected in its folder.
         const std::string number = a[2].substr(a[2].find(':') + 1), file = "pi" + number + "tamo";
-        const std::string tail = a[2][0] == 'k' ? t.skippedTail : Fill(t.protectedTail, {world.pictures});
+        // Either reason in the dialog's language, whatever the system's.
+        const bool held = a[2][0] == 'k';
+        const std::string tail = held ? t.skippedTail : Fill(t.protectedTail, {world.pictures});
         ExpectOutcomeLayout(done, t, Fill(t.skipped, {"1", file}), tail);
+        EXPECT_EQ(done.state.Text(1000), Fill(t.skipped, {"1", file}) + (held ? t.inUseReason : t.deniedReason) + tail);
         ExpectPicturesInstalled(world.pictures, file, kOlderPicture);
     } else {
         ExpectOutcomeLayout(done, t, Fill(t.none, {"pi0849tamo"}), t.noneTail);
@@ -254,8 +257,9 @@ void EnterAgain(const Row& row, const GameWorld& world, Evidence& evidence, cons
 }
 
 // high_contrast LANG: high contrast switched on while the dialog offering the installation is
-// open: its background, its texts, the frame, title and count lines take the scheme's window and
-// window text colours, the badge its highlight colour; switched off, every pixel is as before.
+// open, told only by WM_SETTINGCHANGE as when the user switches it: its background, its texts,
+// the frame, title and count lines take the scheme's window and window text colours, the badge
+// its highlight colour; switched off, told only by WM_SYSCOLORCHANGE, every pixel is as before.
 // Switched on again, a run on a drive that fills paints its bar in the highlight colour (seen
 // while the error box is up, the dialog moved from under it) and clears it to the window colour.
 void HighContrastSwitched(const Row& row, const GameWorld& world, Evidence& evidence, const std::vector<std::string>& a) {
@@ -266,25 +270,27 @@ void HighContrastSwitched(const Row& row, const GameWorld& world, Evidence& evid
     SetupRun run(evidence, world.pictures);
     const Look before = run.LookAt(t.title, "ready");
     const Area background = ScaledArea(450, 15, 90, 25, dpi);  // between the games list and the badge
-    const auto switched = [&](bool on, const std::string& name) {
-        if (!SwitchHighContrast(before.window, on)) throw CaseEnd("the program cannot be told high contrast is " + name);
+    const auto switched = [&](bool on, const std::string& name, Announced announced) {
+        if (!SwitchHighContrast(before.window, on, announced)) {
+            throw CaseEnd("the program cannot be told high contrast is " + name);
+        }
         const Rgb expected = on ? scheme.background : kWhiteRgb;
         if (!WaitUntil(kWindowWait, [&] { return AllOf(CaptureClient(before.window), background, expected); })) {
             ADD_FAILURE() << "the dialog's background did not change with high contrast " << name;
         }
         return run.LookAt(t.title, "high-contrast-" + name);
     };
-    const Look on = switched(true, "on");
+    const Look on = switched(true, "on", Announced::SettingChange);
     ExpectDecorations(on, true, dpi, scheme);
     for (int id : {IDC_GAMES_LABEL, IDC_MESSAGE_LABEL, IDC_REQUIRED_LABEL}) {
         EXPECT_FALSE(InkBox(on.image, ControlArea(id, dpi), scheme.text).none) << "no text of " << id << " in the scheme";
         EXPECT_TRUE(InkBox(on.image, ControlArea(id, dpi), kBlackRgb).none) << "text of " << id << " in black";
     }
-    const Look off = switched(false, "off");
+    const Look off = switched(false, "off", Announced::ColourChange);
     EXPECT_EQ(Differing(off.image, {0, 0, before.image.Width(), before.image.Height()}, before.image), 0)
         << "with high contrast off again the dialog is not as before";
 
-    switched(true, "on-again");
+    switched(true, "on-again", Announced::Both);
     SetWindowPos(before.window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     run.Press(t.title, "click:1");
     ASSERT_TRUE(WaitUntil(30, [&] {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
@@ -18,21 +19,8 @@ constexpr int kFolderLabel = 1001;
 constexpr int kPathField = 1004;
 
 // The font height of a start at 96 dpi, the template's, which every text of the ready layout
-// keeps (the 96-dpi rows below hold them to it; the others are scaled from it).
-struct HeightsAt96 {
-    const char* language;
-    const char* langFile;  // curlanguage.txt's digit
-    int text;
-};
-constexpr HeightsAt96 kHeightsAt96[] = {
-    {"en", "2", 13}, {"eo", "3", 13}, {"ru", "4", 13}, {"uk", "5", 13}, {"be", "8", 13},
-};
-
-const HeightsAt96& HeightsOf(const std::string& language) {
-    for (const HeightsAt96& h : kHeightsAt96)
-        if (language == h.language) return h;
-    throw CaseEnd("no heights at 96 dpi for " + language);
-}
+// keeps in every language (the 96-dpi rows below hold them to it; the others are scaled from it).
+constexpr int kTextHeightAt96 = 13;
 
 struct ScaleRow {
     const char* language;
@@ -61,10 +49,9 @@ TEST_P(TextScale, ReadyLayout) {
     const ScaleRow& row = GetParam();
     const RunGroup group{"C.UTF-8", row.dpi};
     ASSERT_EQ(group, CurrentGroup()) << "the case runs in another group than this run's";
-    const HeightsAt96& base = HeightsOf(row.language);
-    const GameWorld world = BuildWorld(std::string("lang-file=") + base.langFile);
-    ASSERT_TRUE(world.faults.empty()) << world.faults.front();
     const LanguageTexts& t = TextsFor(row.language);
+    const GameWorld world = BuildWorld(std::string("lang-file=") + t.langFile);
+    ASSERT_TRUE(world.faults.empty()) << world.faults.front();
     try {
         SetupRun run(evidence, world.pictures);
         const Look ready = run.LookAt(t.title, "ready");
@@ -75,7 +62,7 @@ TEST_P(TextScale, ReadyLayout) {
         std::string face;  // one face for every text, whatever letters the language needs
         for (const TextExtent& e : *extents) {
             if (!e.visible || e.textHeight == 0) continue;  // hidden, or a picture
-            const double due = base.text * row.dpi / 96.0;
+            const double due = kTextHeightAt96 * row.dpi / 96.0;
             EXPECT_LE(std::abs(e.fontHeight - due), due / 10)
                 << "control " << e.id << ": " << e.face << " " << e.fontHeight << " px, due " << due;
             if (face.empty()) face = e.face;
@@ -94,18 +81,19 @@ TEST_P(TextScale, ReadyLayout) {
 }
 
 // Every language at every scale; the 96-dpi rows hold the heights the others are scaled from.
-const ScaleRow kScaleRows[] = {
-    {"en", 96},  {"eo", 96},  {"ru", 96},  {"uk", 96},  {"be", 96},
-    {"en", 120}, {"eo", 120}, {"ru", 120}, {"uk", 120}, {"be", 120},
-    {"en", 144}, {"eo", 144}, {"ru", 144}, {"uk", 144}, {"be", 144},
-    {"en", 192}, {"eo", 192}, {"ru", 192}, {"uk", 192}, {"be", 192},
-};
+std::vector<ScaleRow> ScaleRows() {
+    std::vector<ScaleRow> rows;
+    for (int dpi : {96, 120, 144, 192}) {
+        for (const LanguageTexts& texts : kLanguageTexts) rows.push_back({texts.code, dpi});
+    }
+    return rows;
+}
 
 std::string ScaleRowName(const ::testing::TestParamInfo<ScaleRow>& info) {
     return std::string(info.param.language) + "_at_" + std::to_string(info.param.dpi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, TextScale, ::testing::ValuesIn(kScaleRows), ScaleRowName);
+INSTANTIATE_TEST_SUITE_P(Heights, TextScale, ::testing::ValuesIn(ScaleRows()), ScaleRowName);
 
 // The text drawn black on white in that face and line height, as a static draws it: left, top.
 Image Rendered(const std::string& text, const TextExtent& like) {

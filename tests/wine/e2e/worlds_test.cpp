@@ -240,33 +240,26 @@ TEST_F(Worlds, KeysPastTheListingsLimitAreSaid) {
 // of it is broken: the text's height is its lines' and no more.
 TEST_F(Worlds, LocalizedUsageBox) {
     struct Case {
-        const char* world;
-        const char* language;
-        const char* firstLine;
+        std::string world;
+        const LanguageTexts& texts;
     };
-    const Case cases[] = {
-        {"lang-file=1", "en", "Not understood: /QUIET"},
-        {"lang-file=4", "ru", "Не распознано: /QUIET"},
-        {"lang-file=3", "eo", "Ne komprenita: /QUIET"},
-        {"lang-file=5", "uk", "Не розпізнано: /QUIET"},
-        {"lang-file=8", "be", "Не распазнана: /QUIET"},
-        {"no-maker-key", "en", "Not understood: /QUIET"},
-    };
+    std::vector<Case> cases = {{"no-maker-key", TextsFor("en")}};
+    for (const LanguageTexts& texts : kLanguageTexts) cases.push_back({std::string("lang-file=") + texts.langFile, texts});
     const int lineHeight = MessageLineHeight();
     ASSERT_GT(lineHeight, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.world);
         World(c.world);
         Program program(SetupExe(), {L"/QUIET"});
-        const std::string caption = TextsFor(c.language).title;
+        const std::string caption = c.texts.title;
         const HWND box = WaitDialog(caption, kWindowWait, &program);
         ASSERT_TRUE(box) << "no box captioned " << caption;
         const DialogState state = ReadDialog(box);
-        evidence.Keep(std::string("usage-") + c.language + ".txt", state.Dump());
+        evidence.Keep(std::string("usage-") + c.texts.code + ".txt", state.Dump());
         EXPECT_EQ(state.caption, caption);
         const ControlState* text = state.Control(0xFFFF);
         ASSERT_TRUE(text) << "no text in the box";
-        EXPECT_TRUE(StartsWith(text->text, std::string(c.firstLine) + "\r\n\r\n")) << text->text;
+        EXPECT_TRUE(StartsWith(text->text, std::string(c.texts.notUnderstood) + "/QUIET\r\n\r\n")) << text->text;
         const std::size_t lines = SplitLines(text->text).size();
         EXPECT_EQ(text->place.bottom - text->place.top, static_cast<LONG>(lines) * lineHeight)
             << lines << " lines; a line was broken";

@@ -359,21 +359,22 @@ Image HeldStill(HWND window, const Area& area) {
 }  // namespace
 
 void ExpectRepaintsKeepPixels(const Look& look, Evidence& evidence, int dpi) {
-    // Right of the side picture, which a whole repaint draws again over the thumbnails.
-    const int left = Px(kGridOrigin.x, dpi) + Px(kThumbColumns * kThumbSize, dpi);
-    const Area painted = {left, 0, Px(kMainClientWidth, dpi) - left, Px(kMainClientHeight, dpi)};
+    // The whole client area: the side picture with any thumbnails over it too.
+    const Area painted = {0, 0, Px(kMainClientWidth, dpi), Px(kMainClientHeight, dpi)};
     // The look was taken as the layout appeared; the focus may still be on its way to the button
     // the layout leaves, so the first paint is the one that has held still.
     const Image first = HeldStill(look.window, painted);
-    // Away from every painted text, over the title's middle, over the badge's edge; then all.
+    // Away from every painted text, over the title's middle, over the badge's edge, over four
+    // cells of the grid; then all.
     const Area squares[] = {ScaledArea(500, 400, 20, 20, dpi), ScaledArea(430, 112, 20, 20, dpi),
-                            ScaledArea(585, 60, 20, 20, dpi), {}};
+                            ScaledArea(585, 60, 20, 20, dpi), ScaledArea(30, 200, 20, 20, dpi), {}};
     for (const Area& square : squares) {
         const RECT rect = {square.x, square.y, square.x + square.width, square.y + square.height};
         const bool whole = square.width == 0;
         ASSERT_TRUE(RedrawWindow(look.window, whole ? nullptr : &rect, nullptr, RDW_INVALIDATE | RDW_ERASE));
         EXPECT_TRUE(WaitPainted(look.window, kWindowWait)) << Where(look) << "the repaint did not end";
-        const Image again = CaptureClient(look.window);
+        // Held still: the thumbnails follow the side picture's paint, which validated its part.
+        const Image again = CaptureSettled(look.window, kWindowWait);
         evidence.Keep(look.name + "-repainted-" + std::to_string(&square - squares), again);
         EXPECT_EQ(Differing(again, painted, first), 0)
             << Where(look) << "pixels changed by repainting "

@@ -1,9 +1,11 @@
 #pragma once
 // What the dialog shows, written here independently of the program's own tables: a fault in
 // those must show as a difference. Texts are UTF-8 with CR LF as the controls hold them; the
-// outcome texts are formats whose %s the values fill, the system's reason left out between a
-// text and its tail.
+// outcome texts are formats whose %s the values fill, the reason left out between a text and its
+// tail (the reasons of a held and a protected file given on their own).
 #include <string>
+
+#include "core/Version.h"
 
 constexpr char kFixedTitle[] = "The additional pictures Tamo King Setup";
 constexpr char kNotFoundEnglish[] = "There are no the game Tamo King onto your system!";
@@ -11,14 +13,17 @@ constexpr char kNotFoundRussian[] = "Игра Тамо Королева на в�
 constexpr char kDownload[] = "Download the game Tamo for free right now from web:";
 constexpr char kRequiredFigure[] = "  11040 Kb";
 constexpr char kAboutCaption[] = "About Ondrel";
-constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v9.0";
+constexpr char kAboutProduct[] = "The additional pictures Tamo Setup v" SETUP_VERSION_SHOWN;  // the version as shown
 constexpr char kAboutCopyright[] = "Copyright (C) 2026 Tolvaren";
 constexpr char kAboutRights[] = "All rights reserved.";
 constexpr char kGamesEn[] = "For Tamo King,\r\nTamo Figures,\r\nTamo Puzzles,\r\nand others";
 constexpr char kGamesRu[] = "Для Тамо Королевы,\r\nТамо Фигуры,\r\nТамо Пазлы,\r\nи других.";
 
+// One language, one block: a case that runs every language takes it from here.
 struct LanguageTexts {
     const char* code;  // en ru eo uk be
+    const char* langFile;       // a digit of curlanguage.txt that chooses it
+    const char* notUnderstood;  // the usage box's first line, before the argument
     const char* title;
     const char* ok;
     const char* cancel;
@@ -40,10 +45,12 @@ struct LanguageTexts {
     const char* stopped;  // file
     const char* low;
     const char* protectedTail;  // folder: the skip of a read-only or protected file
+    const char* inUseReason;    // why a held file was not written
+    const char* deniedReason;   // why a read-only or protected one was not
 };
 
 constexpr LanguageTexts kLanguageTexts[] = {
-    {"en",
+    {"en", "2", "Not understood: ",
      "The additional pictures Tamo King Setup",
      "OK",
      "Cancel",
@@ -65,8 +72,10 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Setup stopped: %s could not be written. ",
      " — not enough space",
      " The file or the folder %s is read-only or protected: make sure you may change them, then run the setup again.",
+     "Another program is using the file.",
+     "Access is denied.",
     },
-    {"ru",
+    {"ru", "4", "Не распознано: ",
      "Установка дополнительных картинок для игры",
      "Установить",
      "Отмена",
@@ -88,8 +97,10 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Установка остановлена: файл %s не записан. ",
      " — недостаточно места",
      " Файл или папка %s только для чтения или защищены: проверьте права на их изменение и запустите установку снова.",
+     "Файл используется другой программой.",
+     "Отказано в доступе.",
     },
-    {"eo",
+    {"eo", "3", "Ne komprenita: ",
      "Instalo aldonbildoj de Tamo King",
      "Instalado",
      "Rifuzo",
@@ -111,8 +122,10 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "La instalado haltis: ne eblis skribi %s. ",
      " — ne sufiĉas da spaco",
      " La dosiero aŭ la dosierujo %s estas nurlega aŭ protektita: certigu, ke vi rajtas ŝanĝi ilin, kaj poste lanĉu la instaladon denove.",
+     "Alia programo uzas la dosieron.",
+     "Aliro estas rifuzita.",
     },
-    {"uk",
+    {"uk", "5", "Не розпізнано: ",
      "Установка додаткових картинок Тамо Королева",
      "Установити",
      "Відміна",
@@ -134,8 +147,10 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Установку зупинено: файл %s не записано. ",
      " — недостатньо місця",
      " Файл або тека %s лише для читання чи захищені: перевірте права на їх зміну і запустіть установку знову.",
+     "Файл використовується іншою програмою.",
+     "Доступ заборонено.",
     },
-    {"be",
+    {"be", "8", "Не распазнана: ",
      "Усталёўка дадатковых малюначкаў для гульні",
      "Усталяваць",
      "Адмена",
@@ -157,6 +172,8 @@ constexpr LanguageTexts kLanguageTexts[] = {
      "Усталёўка спыненая: файл %s не запісаны. ",
      " — недастаткова месца",
      " Файл або папка %s толькі для чытання ці абароненыя: праверце правы на іх змяненне і запусціце ўсталёўку зноў.",
+     "Файл выкарыстоўваецца іншай праграмай.",
+     "Доступ забаронены.",
     },
 };
 

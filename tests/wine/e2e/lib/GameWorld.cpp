@@ -109,8 +109,10 @@ GameWorld BuildWorld(const std::string& words) {
             Expect(w, files::Write(path, kOlderPicture), "could not write " + path);
             w.held = std::make_unique<HeldFile>(path);
             Expect(w, w.held->Held(), "could not hold " + path + ": error " + std::to_string(w.held->Error()));
-        } else if (word == "from-downloads") {
-            w.planted = std::make_unique<PlantedLibraries>();
+        } else if (word == "from-downloads" || word == "from-downloads=wine-defaults") {
+            w.planted = std::make_unique<PlantedLibraries>(word == "from-downloads"
+                                                               ? PlantedLibraries::Preference::NativeFirst
+                                                               : PlantedLibraries::Preference::WineDefaults);
             Expect(w, w.planted->Fault().empty(), w.planted->Fault());
         } else if (word == "pictures=missing") {
             SetPictures(w, "C:\\Games\\Not There");

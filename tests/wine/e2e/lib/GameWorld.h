@@ -20,6 +20,7 @@
 //   game=letters          the game folder is C:\Games\Café 王国 (give it before lang-file)
 //   from-downloads        the program runs as a copy in a downloads folder that holds libraries
 //                         planted under system names (PlantedLibraries.h); none may load
+//   from-downloads=wine-defaults  the same, with Wine's own settings for those names
 //   locale=NAME           the case's group runs in that system locale (a Russian Windows...)
 //   dpi=N                 the case's group runs at that display scale
 #include <memory>

@@ -3,7 +3,7 @@
 #include "tests/wine/e2e/lib/DialogHook.h"
 #include "tests/wine/e2e/lib/Windows.h"
 
-bool SwitchHighContrast(HWND dialog, bool on, double seconds) {
+bool SwitchHighContrast(HWND dialog, bool on, Announced announced, double seconds) {
     const HANDLE answered = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(on ? 2 : 1));
     {
         const DialogHook hook(dialog);
@@ -12,7 +12,11 @@ bool SwitchHighContrast(HWND dialog, bool on, double seconds) {
     }
     // As the system tells every window when the setting and with it the colours change.
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
-    SendMessageTimeoutW(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    if (announced != Announced::ColourChange) {
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    }
+    if (announced != Announced::SettingChange) {
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    }
     return true;
 }

@@ -10,5 +10,9 @@
 
 inline Rgb SchemeRgb(SchemeColour c) { return {c.r, c.g, c.b}; }
 
+// How the change is told: Windows sends WM_SETTINGCHANGE when the user switches high contrast,
+// WM_SYSCOLORCHANGE when the colours change, and may send either alone.
+enum class Announced { SettingChange, ColourChange, Both };
+
 // False when the program could not be made to answer so within seconds.
-bool SwitchHighContrast(HWND dialog, bool on, double seconds = 10);
+bool SwitchHighContrast(HWND dialog, bool on, Announced announced, double seconds = 10);

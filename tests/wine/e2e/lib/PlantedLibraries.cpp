@@ -16,16 +16,19 @@ constexpr char kCopy[] = "TamoPicturesSetup (1).exe";
 constexpr char kCopyDefaults[] = "HKCU\\Software\\Wine\\AppDefaults\\TamoPicturesSetup (1).exe";
 
 // The system libraries the dialog, its reader and /S load that are not known ones (and the
-// late-loaded ones among the known). Not the libraries Wine's own ones load late (ole32,
-// msimg32, ...): Wine's delay-load path searches the program's folder whatever the program
-// restricted, where Windows keeps the restriction; planting them would test Wine.
-const char* const kPlanted[] = {"version", "uxtheme", "dwmapi", "imm32", "oleacc", "oleaut32", "comctl32"};
+// late-loaded ones among the known), and those Wine's own libraries load late by bare name
+// (the theming's msimg32, ole32 and what it needs), whose search reaches the program's folder
+// whatever the program restricted: the program loads them from the system folder first. Not
+// advapi32 and sechost, loaded with the executable before any of its code runs (known ones on
+// Windows).
+const char* const kPlanted[] = {"version", "uxtheme", "dwmapi", "imm32", "oleacc", "oleaut32", "comctl32",
+                                "msimg32", "ole32", "combase", "rpcrt4"};
 
 std::string Folder() { return kDownloads; }
 
 }  // namespace
 
-PlantedLibraries::PlantedLibraries() {
+PlantedLibraries::PlantedLibraries(Preference preference) {
     files::RemoveTree(Folder());
     if (!files::MakeFolders(Folder())) {
         fault_ = "could not make " + Folder();
@@ -37,7 +40,9 @@ PlantedLibraries::PlantedLibraries() {
     for (const char* name : kPlanted) {
         const std::wstring planted = W(Folder() + "\\" + name + ".dll");
         if (!CopyFileW(marker.c_str(), planted.c_str(), FALSE)) fault_ = "could not plant " + Utf8(planted);
-        if (!reg::SetString(overrides, name, "native,builtin")) fault_ = "could not set " + overrides;
+        if (preference == Preference::NativeFirst && !reg::SetString(overrides, name, "native,builtin")) {
+            fault_ = "could not set " + overrides;
+        }
     }
 }
 

@@ -9,7 +9,10 @@
 
 class PlantedLibraries {
 public:
-    PlantedLibraries();   // lays the folder out; Fault() says what could not be
+    // Native first, as Windows looks for a library that is not a known one; or as Wine's own
+    // settings are (what it finds of its own libraries beside a program, it takes its own for).
+    enum class Preference { NativeFirst, WineDefaults };
+    explicit PlantedLibraries(Preference preference = Preference::NativeFirst);  // Fault() says what could not be
     ~PlantedLibraries();  // removes it and the copy's overrides
     PlantedLibraries(const PlantedLibraries&) = delete;
     PlantedLibraries& operator=(const PlantedLibraries&) = delete;

@@ -1,5 +1,7 @@
 #include "tests/wine/e2e/lib/Program.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 
 #include "tests/wine/e2e/lib/Text.h"
@@ -78,11 +80,22 @@ Program::Program(const std::wstring& exe, const std::vector<std::wstring>& argum
         startup.hStdError = childOut.Get();
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     }
-    std::wstring line = CommandLineOf(exe, arguments);
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, childOut.Valid(), 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
-        startError_ = "could not start " + Utf8(exe) + ": error " + std::to_string(GetLastError());
+    // Under load Wine may fail a start with an internal error (1359) before the program ran at
+    // all: such a start alone is tried again, three times at most.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::wstring line = CommandLineOf(exe, arguments);
+        if (CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, childOut.Valid(), 0, nullptr,
+                           folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+            error = 0;
+            break;
+        }
+        error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR) break;
+    }
+    if (error != 0) {
+        startError_ = "could not start " + Utf8(exe) + ": error " + std::to_string(error);
         return;
     }
     CloseHandle(info.hThread);
@@ -152,3 +165,19 @@ std::wstring BuildFolder() {
 }
 
 std::wstring SetupExe() { return BuildFolder() + L"\\TamoPicturesSetup.exe"; }
+
+FileHandle WaitForProcess(const wchar_t* exe) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        const FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more; more = Process32NextW(snapshot.Get(), &entry)) {
+            if (_wcsicmp(entry.szExeFile, exe) != 0) continue;
+            FileHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+            // An ended one may still be listed.
+            if (process.Get() && WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) return process;
+        }
+        Sleep(10);
+    }
+    return FileHandle();
+}

@@ -49,3 +49,7 @@ std::wstring CommandLineOf(const std::wstring& exe, const std::vector<std::wstri
 // Windows path; this program's own folder when unset).
 std::wstring BuildFolder();
 std::wstring SetupExe();
+
+// The first running process of that executable name that shows within 10 s (one started from the
+// Unix side, say), opened to end it, wait for it and read its exit code; invalid when none shows.
+FileHandle WaitForProcess(const wchar_t* exe);

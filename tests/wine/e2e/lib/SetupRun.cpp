@@ -39,6 +39,22 @@ std::string After(const std::string& how) { return how.substr(how.find(':') + 1)
 
 }  // namespace
 
+std::string CrashOf(const std::string& output) {
+    std::string fault, frame;
+    for (std::string line : SplitLines(output)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (fault.empty() && line.find("Unhandled ") != std::string::npos) fault = line;
+        if (frame.empty() && StartsWith(line, "=>0 ")) frame = line;
+    }
+    if (fault.empty()) return {};
+    const std::size_t in = frame.rfind(" in ");
+    if (in == std::string::npos) return "it crashed (no backtrace): " + fault;
+    std::string module = frame.substr(in + 4);
+    module = module.substr(0, module.find(' '));
+    if (_stricmp(module.c_str(), "tamopicturessetup") == 0) return "it crashed in its own code: " + frame;
+    return "it crashed in Wine's " + module + " (the backtrace kept as program-output says who called it): " + frame;
+}
+
 SetupRun::SetupRun(Evidence& evidence, std::string pictures, std::vector<std::wstring> arguments, std::wstring folder,
                    std::wstring exe)
     : evidence_(evidence), pictures_(std::move(pictures)), arguments_(std::move(arguments)), folder_(std::move(folder)),
@@ -50,11 +66,21 @@ SetupRun::~SetupRun() {
     if (!::testing::Test::HasFailure() && std::uncaught_exceptions() == 0) return;
     evidence_.Keep("screen-at-end", CaptureScreen());
     if (HWND top = FindDialog("")) evidence_.Keep("top-dialog-at-end", ReadDialog(top).Dump());
+    if (!program_->Running()) evidence_.Keep("program-output", program_->Printed());
+}
+
+std::string SetupRun::Ended() {
+    if (program_->Running()) return {};
+    const std::optional<DWORD> code = program_->WaitExit(0);
+    const std::string crash = CrashOf(program_->Printed());
+    return "the program has ended" + (code ? " with " + std::to_string(*code) : std::string()) +
+           (crash.empty() ? "" : "; " + crash);
 }
 
 void SetupRun::Launch() {
     if (!pictures_.empty()) freeAtStart_ = files::FreeBytes(pictures_);
-    program_ = std::make_unique<Program>(exe_, arguments_, Output::None, folder_);
+    // Into a file: Wine's report of a crash is the program's, and says whose code crashed.
+    program_ = std::make_unique<Program>(exe_, arguments_, Output::File, folder_);
     if (!program_->Started()) throw CaseEnd(program_->StartError());
 }
 
@@ -65,8 +91,8 @@ Look SetupRun::LookAt(const std::string& caption, const std::string& name) {
     look.name = name;
     look.window = Wait(caption);
     if (!look.window) {
-        throw CaseEnd("no dialog '" + caption + "' to look at (" + name + ")" +
-                      (program_->Running() ? "" : ": the program has ended"));
+        const std::string ended = Ended();
+        throw CaseEnd("no dialog '" + caption + "' to look at (" + name + ")" + (ended.empty() ? "" : ": " + ended));
     }
     look.freeAtStart = freeAtStart_;
     look.state = ReadDialog(look.window);
@@ -117,7 +143,7 @@ void SetupRun::Close(const std::string& caption, const std::string& how, DWORD c
         ADD_FAILURE() << "after " << how << " the program did not end";
         return;
     }
-    EXPECT_EQ(*got, code) << "after " << how << " the exit code";
+    if (*got != code) ADD_FAILURE() << "after " << how << " the exit code is " << *got << ", not " << code << ": " << Ended();
 }
 
 bool SetupRun::WaitGone(const std::string& caption, double seconds) {

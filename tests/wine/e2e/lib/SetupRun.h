@@ -55,6 +55,8 @@ public:
 
 private:
     void Launch();
+    // Empty while the program runs; else that it ended, its exit code and whose code crashed.
+    std::string Ended();
     Evidence& evidence_;
     std::string pictures_;
     std::uint64_t freeAtStart_ = 0;
@@ -63,6 +65,10 @@ private:
     std::wstring exe_;
     std::unique_ptr<Program> program_;
 };
+
+// From a program's output, Wine's report of its crash in one line, and whether the program's own
+// code or Wine's crashed; empty when it did not crash.
+std::string CrashOf(const std::string& output);
 
 // Checks that all texts in the report are whole; each fault a failure naming the look.
 void ExpectTextsWhole(const std::vector<TextExtent>& extents, const std::string& name);

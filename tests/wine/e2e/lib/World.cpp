@@ -223,8 +223,8 @@ bool Run(const std::string& command, bool wait) {
 
 }  // namespace shell
 
-HeldFile::HeldFile(const std::string& path)
-    : file_(CreateFileW(W(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+HeldFile::HeldFile(const std::string& path, DWORD share)
+    : file_(CreateFileW(W(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                         nullptr)) {
     if (!file_.Valid()) error_ = GetLastError();
 }

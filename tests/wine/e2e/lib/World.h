@@ -44,7 +44,8 @@ bool Run(const std::string& command, bool wait = true);
 // A file held open for reading, sharing only reading, as a running game holds its executable.
 class HeldFile {
 public:
-    explicit HeldFile(const std::string& path);
+    // Open for reading; others may do what share allows.
+    explicit HeldFile(const std::string& path, DWORD share = FILE_SHARE_READ);
     bool Held() const { return file_.Valid(); }
     DWORD Error() const { return error_; }
 
