@@ -171,21 +171,37 @@ def print_split(kinds, kept):
             print(f"    {name:<46} {a:7.2f} {b:7.2f} {a - b:+7.2f}")
 
 
+class PollerSilent(Exception):
+    pass
+
+
 def read_line(stream, what):
     line = stream.readline().decode(errors="replace").strip()
     if not line:
-        sys.exit(f"failed: the poller said nothing ({what})")
+        raise PollerSilent(what)
     return line
 
 
 def run_dialog(kind, places, loader, poller):
+    """One dialog run; once more when the poller ended without a word (under load Wine now and
+    then fails to start a program), with the first try's ending printed."""
+    try:
+        return try_dialog(kind, places, loader, poller)
+    except PollerSilent as silent:
+        print(f"the poller said nothing before \"{silent}\" ({kind[0]}): tried again", file=sys.stderr)
+        return try_dialog(kind, places, loader, poller)
+
+
+def try_dialog(kind, places, loader, poller):
     _, argv, caption, button = kind
     folder, copy, size = places
     clear_install(folder, copy)
     read_end, write_end = os.pipe()
     poller_pid = spawn([loader, poller, caption, str(button), "Exit"], write_end)
     os.close(write_end)
-    with os.fdopen(read_end, "rb", buffering=0) as said:
+    pid = None
+    try:
+        said = os.fdopen(read_end, "rb", buffering=0)
         if read_line(said, "ready") != "ready":
             sys.exit("failed: the poller did not start")
         start = time.perf_counter_ns()
@@ -196,8 +212,16 @@ def run_dialog(kind, places, loader, poller):
         finished = read_line(said, "finished").split()
         if len(finished) != 2 or finished[0] != "finished":
             sys.exit(f"failed: the poller saw no Exit in {' '.join(argv)}")
-        code = wait(pid)
-        poller_code = wait(poller_pid)
+    except PollerSilent:
+        said.close()
+        for ended in (poller_pid, pid):
+            if ended is not None:
+                os.kill(ended, signal.SIGKILL)
+                wait(ended)
+        raise
+    code = wait(pid)
+    poller_code = wait(poller_pid)
+    said.close()
     if code != 0 or poller_code != 0:
         sys.exit(f"failed: exit code {code} (poller {poller_code}): {' '.join(argv)}")
     check_install(folder, copy, size, " ".join(argv))
