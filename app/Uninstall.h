@@ -22,7 +22,9 @@ struct UninstallTally {
 // Removes each of the run's files that holds exactly the bytes this version writes, keeping every
 // other (changed, another program's, one that cannot be read or taken away), then the entry. The
 // program's copy is the caller's: a running copy cannot remove its own file. Logs each file and
-// the outcome: Installed when nothing was kept (nothing there counts), FilesSkipped otherwise.
+// the outcome: Installed when nothing was kept (nothing there counts), FilesSkipped otherwise,
+// FolderBusy (nothing done) when an install kept the folder past the wait. A killed run's new
+// files go too.
 ExitCode RunUninstall(Services& services, LogSink& log, UninstallTally& tally);
 
 // The dialog's question and its outcome, in language.

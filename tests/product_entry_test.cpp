@@ -322,8 +322,9 @@ TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {
     EXPECT_FALSE(std::filesystem::exists(Native(p.CopyPath())));
     EXPECT_TRUE(std::filesystem::exists(folder + "/notes.txt"));
     std::filesystem::remove(folder + "/notes.txt");
+    Write(folder + "/~tamo-new-2a-1-" SETUP_PROGRAM_FILE, "half a copy a killed run left");
     EXPECT_TRUE(RemoveProgramCopy(p.rig.posixFiles, p.places)) << "nothing there is fine";
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "a killed run's leftover kept the folder";
     EXPECT_TRUE(std::filesystem::exists(p.places.localAppData + "/Programs")) << "the users' programs folder stays";
 }
 
@@ -341,4 +342,24 @@ TEST(Uninstall, TheQuestionAndOutcomeInEveryLanguage) {
         EXPECT_EQ(outcome.find('%'), std::string::npos) << outcome;
     }
     EXPECT_EQ(UninstallQuestion(1), "Удалить дополнительные картинки для игры Тамо с этого компьютера?");
+}
+
+// An install holding the folder past the wait: nothing is taken, not even the entry, and the
+// code says why. Once it is free, a killed run's new files go with the rest.
+TEST(Uninstall, WaitsForAnInstallAndTakesAKilledRunsNewFiles) {
+    ProductRig p;
+    ASSERT_EQ(p.Install(), ExitCode::Installed);
+    Write(p.Picture("~tamo-new-7-pi0849tamo"), "a killed run's");
+    FaultyFiles faulty(p.rig.posixFiles);
+    faulty.holdTimesOut = true;
+    Services busy{p.rig.registry, faulty, p.rig.disk, p.rig.resources};
+    UninstallTally tally;
+    EXPECT_EQ(RunUninstall(busy, p.log, tally), ExitCode::FolderBusy);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 89u);
+    EXPECT_TRUE(p.rig.registry.HasKey(kUninstallKeyPath));
+    EXPECT_EQ(p.log.lines.back(),
+              "outcome: another run kept the pictures folder past the wait, so nothing was removed (exit code 8)");
+
+    EXPECT_EQ(p.Uninstall(), ExitCode::Installed);
+    EXPECT_EQ(FilesIn(p.rig.PicturesFolder()), 0u);
 }

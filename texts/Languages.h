@@ -68,6 +68,7 @@ inline constexpr std::array kLanguageBlocks{
             "Remove the additional pictures of the game Tamo from this computer?",
             "The additional pictures were removed.",
             "Kept: %1 of the %7 files, as they are not those this setup wrote or another program uses them. The first: %2",
+            "Remove",
             "Another run of the setup is writing into the folder %5 and did not finish in time: let it end, then run the setup again.",
             // the reasons of the errors a run can meet
             "Another program is using the file.",
@@ -120,7 +121,7 @@ inline constexpr std::array kLanguageBlocks{
         "7  no window could be made (no display)\r\n"
         "8  another setup kept the folder too long\r\n"
         "After {uninstall}: 0 all removed, 2 some\r\n"
-        "   kept; 4, 5 and 6 as above.",
+        "   kept; 4, 5, 6 and 8 as above.",
     },
     LanguageBlock{  // Russian
         "Russian",  // the log's name
@@ -166,6 +167,7 @@ inline constexpr std::array kLanguageBlocks{
             "Удалить дополнительные картинки для игры Тамо с этого компьютера?",
             "Дополнительные картинки удалены.",
             "Оставлено файлов: %1 из %7 — они не те, что записала эта программа установки, или их использует другая программа. Первый: %2",
+            "Удалить",
             "Другая установка записывает файлы в папку %5 и не закончила вовремя: дождитесь её окончания и запустите установку снова.",
             // the reasons of the errors a run can meet
             "Файл используется другой программой.",
@@ -218,7 +220,7 @@ inline constexpr std::array kLanguageBlocks{
         "7  не удалось создать окно (нет дисплея)\r\n"
         "8  папку долго занимала другая установка\r\n"
         "После {uninstall}: 0 всё удалено, 2 часть\r\n"
-        "   оставлена; 4, 5 и 6 как выше.",
+        "   оставлена; 4, 5, 6 и 8 как выше.",
     },
     LanguageBlock{  // Esperanto
         "Esperanto",  // the log's name
@@ -263,6 +265,7 @@ inline constexpr std::array kLanguageBlocks{
             "Ĉu forigi la aldonbildojn de Tamo el ĉi tiu komputero?",
             "La aldonbildoj estas forigitaj.",
             "Restis %1 el la %7 dosieroj, ĉar ili ne estas tiuj, kiujn ĉi tiu instalilo skribis, aŭ alia programo uzas ilin. La unua: %2",
+            "Forigi",
             "Alia instalado skribas en la dosierujon %5 kaj ne finiĝis ĝustatempe: atendu ĝian finon, kaj poste lanĉu la instaladon denove.",
             // the reasons of the errors a run can meet
             "Alia programo uzas la dosieron.",
@@ -317,7 +320,7 @@ inline constexpr std::array kLanguageBlocks{
         "7  neniu fenestro kreeblis (sen ekrano)\r\n"
         "8  alia instalado longe okupis la dosierujon\r\n"
         "Post {uninstall}: 0 ĉio forigita, 2 iuj\r\n"
-        "   restis; 4, 5 kaj 6 kiel supre.",
+        "   restis; 4, 5, 6 kaj 8 kiel supre.",
     },
     LanguageBlock{  // Ukrainian
         "Ukrainian",  // the log's name
@@ -362,6 +365,7 @@ inline constexpr std::array kLanguageBlocks{
             "Видалити додаткові картинки для гри Тамо з цього комп’ютера?",
             "Додаткові картинки видалено.",
             "Залишено файлів: %1 з %7 — це не ті, що записала ця програма встановлення, або їх використовує інша програма. Перший: %2",
+            "Видалити",
             "Інша установка записує файли до теки %5 і не завершилася вчасно: дочекайтеся її завершення і запустіть установку знову.",
             // the reasons of the errors a run can meet
             "Файл використовується іншою програмою.",
@@ -414,7 +418,7 @@ inline constexpr std::array kLanguageBlocks{
         "7  не вдалося створити вікно (немає дисплея)\r\n"
         "8  теку надто довго займала інша установка\r\n"
         "Після {uninstall}: 0 усе видалено, 2 частину\r\n"
-        "   залишено; 4, 5 і 6 як вище.",
+        "   залишено; 4, 5, 6 і 8 як вище.",
     },
     LanguageBlock{  // Belarusian
         "Belarusian",  // the log's name
@@ -460,6 +464,7 @@ inline constexpr std::array kLanguageBlocks{
             "Выдаліць дадатковыя карцінкі для гульні Тамо з гэтага камп’ютара?",
             "Дадатковыя карцінкі выдалены.",
             "Пакінута файлаў: %1 з %7 — гэта не тыя, што запісала гэтая праграма ўсталявання, або іх выкарыстоўвае іншая праграма. Першы: %2",
+            "Выдаліць",
             "Іншая ўсталёўка запісвае файлы ў папку %5 і не скончылася своечасова: дачакайцеся яе заканчэння і запусціце ўсталёўку зноў.",
             // the reasons of the errors a run can meet
             "Файл выкарыстоўваецца іншай праграмай.",
@@ -512,7 +517,7 @@ inline constexpr std::array kLanguageBlocks{
         "7  не ўдалося стварыць акно (няма дысплея)\r\n"
         "8  папку доўга займала іншая ўсталёўка\r\n"
         "Пасля {uninstall}: 0 усё выдалена, 2 частку\r\n"
-        "   пакінута; 4, 5 і 6 як вышэй.",
+        "   пакінута; 4, 5, 6 і 8 як вышэй.",
     },
 };
 

@@ -26,6 +26,7 @@ enum class OutcomeTextId : std::uint8_t {
     UninstallQuestion,  // the one question before an uninstall from the dialog
     Uninstalled,        // after an uninstall that kept nothing
     UninstallKept,      // %1 %2 %7: after an uninstall that kept files, %2 the first
+    RemoveButton,       // the question's button that removes them
     FolderBusy,         // %5: another run kept the pictures folder past the wait; box and message
     // The reasons, each a sentence, of the errors a run can meet (texts/Reasons.h), for %3.
     InUseReason,

@@ -4,11 +4,14 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "app/StartSequence.h"
 #include "app/Uninstall.h"
 #include "core/Switches.h"
 #include "core/Utf8.h"
 #include "install/PicturesFolderFile.h"
+#include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 #include "win32/Console.h"
 #include "win32/FilesWin.h"
@@ -77,8 +80,10 @@ bool StartCopyRemover(Files& files, const ProgramPlaces& places) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION started = {};
+    // In the temporary folder: a process whose current folder is the copy's would keep it.
+    const std::wstring temp = Widen(places.temp);
     if (!CreateProcessW(helperPath.c_str(), command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &started)) {
+                        temp.empty() ? nullptr : temp.c_str(), &startup, &started)) {
         return false;
     }
     CloseHandle(started.hThread);
@@ -87,35 +92,67 @@ bool StartCopyRemover(Files& files, const ProgramPlaces& places) {
 }
 
 constexpr int kExitButton = 100;
+constexpr int kRemoveButton = 101;
+constexpr int kKeepButton = 102;
 
 using TaskDialogCall = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
 
-// The outcome as the install's dialog ends it: its text in the language and one button, Exit.
-// The common controls' task dialog names its button so; where there is none (the version 6
-// controls missing), the system's box with OK says the same.
-void ShowOutcome(const std::wstring& caption, const std::string& text, const std::string& exitText, bool warning) {
-    const std::wstring content = Widen(text);
-    const std::wstring exit = Widen(exitText);
+struct BoxButton {
+    int id;
+    std::wstring text;
+};
+
+// A box whose text and buttons are all in the dialog's language, as the install's dialog is:
+// the common controls' task dialog. The button pressed, IDCANCEL for Escape or the close box; 0
+// where no such box can be shown (the version 6 controls missing, no display).
+int LanguageBox(const std::wstring& caption, const std::string& text, PCWSTR icon, const std::vector<BoxButton>& buttons,
+                int defaultButton) {
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     HMODULE common = GetModuleHandleW(L"comctl32.dll");
     const auto taskDialog = common ? reinterpret_cast<TaskDialogCall>(
                                          reinterpret_cast<void*>(GetProcAddress(common, "TaskDialogIndirect")))
                                    : nullptr;
-    if (taskDialog) {
-        const TASKDIALOG_BUTTON button = {kExitButton, exit.c_str()};
-        TASKDIALOGCONFIG config = {};
-        config.cbSize = sizeof(config);
-        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;  // Escape and the close box end it too
-        config.pszWindowTitle = caption.c_str();
-        config.pszMainIcon = warning ? TD_WARNING_ICON : TD_INFORMATION_ICON;
-        config.pszContent = content.c_str();
-        config.cButtons = 1;
-        config.pButtons = &button;
-        config.nDefaultButton = kExitButton;
-        if (SUCCEEDED(taskDialog(&config, nullptr, nullptr, nullptr))) return;
+    if (!taskDialog) return 0;
+    const std::wstring content = Widen(text);
+    std::vector<TASKDIALOG_BUTTON> described;
+    for (const BoxButton& button : buttons) described.push_back({button.id, button.text.c_str()});
+    TASKDIALOGCONFIG config = {};
+    config.cbSize = sizeof(config);
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;  // Escape and the close box end it too
+    config.pszWindowTitle = caption.c_str();
+    config.pszMainIcon = icon;
+    config.pszContent = content.c_str();
+    config.cButtons = static_cast<UINT>(described.size());
+    config.pButtons = described.data();
+    config.nDefaultButton = defaultButton;
+    int pressed = 0;
+    return SUCCEEDED(taskDialog(&config, &pressed, nullptr, nullptr)) ? pressed : 0;
+}
+
+// The question, answered Remove (true) or not; false also when no box could be shown, with
+// shown false. The system's Yes/No box asks where no task dialog can.
+bool AskToRemove(const std::wstring& caption, LanguageIndex language, bool& shown) {
+    const std::string question = UninstallQuestion(language);
+    const int pressed = LanguageBox(caption, question, TD_WARNING_ICON,
+                                    {{kRemoveButton, Widen(OutcomeText(language, OutcomeTextId::RemoveButton))},
+                                     {kKeepButton, Widen(TableText(language, TextId::CancelText))}},
+                                    kKeepButton);
+    shown = true;
+    if (pressed != 0) return pressed == kRemoveButton;
+    // Windows answers 0 when no box could be made; Wine passes on its dialog's -1.
+    const int answer = MessageBoxW(nullptr, Widen(question).c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    shown = answer > 0;
+    return answer == IDYES;
+}
+
+// The outcome as the install's dialog ends it: its text and one button, Exit.
+void ShowOutcome(const std::wstring& caption, const std::string& text, LanguageIndex language, bool warning) {
+    if (LanguageBox(caption, text, warning ? TD_WARNING_ICON : TD_INFORMATION_ICON,
+                    {{kExitButton, Widen(TableText(language, TextId::ExitText))}}, kExitButton) != 0) {
+        return;
     }
-    MessageBoxW(nullptr, content.c_str(), caption.c_str(), MB_OK | (warning ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
+    MessageBoxW(nullptr, Widen(text).c_str(), caption.c_str(), MB_OK | (warning ? MB_ICONEXCLAMATION : MB_ICONINFORMATION));
 }
 
 void PrintLine(int code, const std::string& what) {
@@ -141,10 +178,9 @@ int RunUninstallCommand(const CommandLine& line, Services& services, const Progr
         RunStartProbe(probed.found, probed.texts, services);
         language = probed.texts.languageIndex;
         caption = Widen(TableText(language, TextId::TitleText));
-        const int answer = MessageBoxW(nullptr, Widen(UninstallQuestion(language)).c_str(), caption.c_str(),
-                                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-        if (answer != IDYES) {
-            const ExitCode code = answer == IDNO ? ExitCode::Cancelled : ExitCode::NoWindow;
+        bool shown = false;
+        if (!AskToRemove(caption, language, shown)) {
+            const ExitCode code = shown ? ExitCode::Cancelled : ExitCode::NoWindow;
             log.WriteLine(UninstallLogHeaderLine());
             log.WriteLine(code == ExitCode::Cancelled ? "outcome: cancelled before removing (exit code 5)"
                                                       : "outcome: no window could be made (no display?), so nothing was removed (exit code 7)");
@@ -160,7 +196,7 @@ int RunUninstallCommand(const CommandLine& line, Services& services, const Progr
         log.WriteLine("program copy: kept at " + copy + " (it could not be removed)");
     }
     if (asks) {
-        ShowOutcome(caption, UninstallOutcome(tally, language), TableText(language, TextId::ExitText), !tally.kept.empty());
+        ShowOutcome(caption, UninstallOutcome(tally, language), language, !tally.kept.empty());
     } else {
         PrintLine(static_cast<int>(code), tally.kept.empty() ? "removed" : std::to_string(tally.kept.size()) + " files kept");
     }

@@ -184,10 +184,11 @@ static BOOL WriteFolderFile(BOOL inPlace, const WCHAR* name, const BYTE* data, D
     return NewName(newPath, pictures, name) && WriteWhole(CreateOwn(newPath), data, size) && PutInPlace(newPath, path);
 }
 
-/* The install's hold on the pictures folder for the run: a mutex named by the folder's identity,
-   which no other run then holds; and its look for a killed run's new files. */
-static HANDLE HoldFolder(void) {
-    HANDLE folder = CreateFileW(pictures, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
+/* The install's hold on a folder it writes in (the pictures folder for the run, the copy's for
+   the copy): a mutex named by the folder's identity, which no other run then holds; and its look
+   for a killed run's new files. */
+static HANDLE HoldFolder(const WCHAR* place) {
+    HANDLE folder = CreateFileW(place, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, NULL,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, NULL);
     BY_HANDLE_FILE_INFORMATION identity;
     BOOL known = folder != INVALID_HANDLE_VALUE && GetFileInformationByHandle(folder, &identity);
@@ -208,7 +209,7 @@ static HANDLE HoldFolder(void) {
     if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) return NULL;
     static WCHAR pattern[kPathCapacity];
     pattern[0] = 0;
-    Append(pattern, pictures);
+    Append(pattern, place);
     Append(pattern, L"\\~tamo-new-*");
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileExW(pattern, FindExInfoBasic, &found, FindExSearchNameMatch, NULL, 0);
@@ -271,7 +272,7 @@ static BOOL Probe(void) {
 /* The 88 files; false at the first that cannot be written. The same-protocol floor holds the
    folder while it writes, as the install does. */
 static BOOL WriteAllFiles(BOOL inPlace) {
-    HANDLE held = inPlace ? NULL : HoldFolder();
+    HANDLE held = inPlace ? NULL : HoldFolder(pictures);
     if (!inPlace && !held) return FALSE;
     for (int i = 0; i < kPictureSize; ++i) picture[i] = (BYTE)i;
     for (int i = 0; i < kListSize; ++i) list[i] = 'o';
@@ -365,8 +366,13 @@ static BOOL Register(const WCHAR* program) {
         *programs = 0;
         ok = (CreateDirectoryW(folder, NULL) || GetLastError() == ERROR_ALREADY_EXISTS);
         Append(folder, L"\\" SETUP_PRODUCT_NAME);
-        ok = ok && (CreateDirectoryW(folder, NULL) || GetLastError() == ERROR_ALREADY_EXISTS) &&
-             CopyWhole(source, folder, path);
+        ok = ok && (CreateDirectoryW(folder, NULL) || GetLastError() == ERROR_ALREADY_EXISTS);
+        HANDLE held = ok ? HoldFolder(folder) : NULL;
+        ok = held && CopyWhole(source, folder, path);
+        if (held) {
+            ReleaseMutex(held);
+            CloseHandle(held);
+        }
     }
     CloseHandle(source);
     if (!ok) return FALSE;

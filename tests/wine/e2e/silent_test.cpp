@@ -226,7 +226,9 @@ TEST_F(Silent, RegisteredAndTheStoredQuietCommandRemovesEverything) {
     EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 13) << "the older entry's key, its twelve values updated: " << listing;
 
     ASSERT_TRUE(files::Write("C:\\logs\\uninstall.bat", EntryValue("QuietUninstallString") + "\r\n"));
-    Program batch(L"C:\\windows\\system32\\cmd.exe", {L"/c", L"C:\\logs\\uninstall.bat"}, Output::File);
+    // Started in the copy's folder, as a launcher may start it: no process may keep it.
+    Program batch(L"C:\\windows\\system32\\cmd.exe", {L"/c", L"C:\\logs\\uninstall.bat"}, Output::File,
+                  W(ProgramCopyFolderHere()));
     ASSERT_TRUE(batch.Started()) << batch.StartError();
     EXPECT_EQ(batch.WaitExit(kSilentWait), std::optional<DWORD>(0));
     EXPECT_TRUE(WaitUntil(kSilentWait, [&] {
@@ -253,8 +255,8 @@ const ControlState* Showing(const DialogState& box, const std::string& text) {
     return nullptr;
 }
 
-// From the dialog, for a Russian game: one question in its language, then the outcome with
-// Exit, each captioned with the dialog's title; No removes nothing and ends 5.
+// From the dialog, for a Russian game: one question in its language, its buttons too, then the
+// outcome with Exit, each captioned with the dialog's title; Cancel removes nothing and ends 5.
 TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
     const std::string title = "Установка дополнительных картинок для игры";
     const std::string question = "Удалить дополнительные картинки для игры Тамо с этого компьютера?";
@@ -270,7 +272,10 @@ TEST_F(Silent, UninstallFromTheDialogAsksInTheGamesLanguage) {
         evidence.Keep(yes ? "question-yes" : "question-no", asked.Dump());
         EXPECT_EQ(asked.caption, title);
         ASSERT_NE(Showing(asked, question), nullptr) << asked.Dump();
-        ASSERT_TRUE(Click(box, yes ? IDYES : IDNO));
+        const ControlState* remove = Showing(asked, "Удалить");
+        const ControlState* keep = Showing(asked, "Отмена");
+        ASSERT_TRUE(remove && keep) << "the buttons are not in the game's language: " << asked.Dump();
+        ASSERT_TRUE(Click(box, yes ? remove->id : keep->id));
         if (!yes) {
             EXPECT_EQ(ExitCode(program), 5u);
             EXPECT_EQ(FileCount(world.pictures), 88u);
