@@ -8,9 +8,6 @@
 
 namespace {
 
-// The largest program this copies: it is about 5 MB.
-constexpr std::size_t kLargestProgram = 64u << 20;
-
 RegistryItem Text(const char* name, std::string text) { return {name, std::move(text)}; }
 RegistryItem Number(const char* name, std::uint32_t number) { return {name, {}, true, number}; }
 
@@ -73,7 +70,9 @@ CopyResult PutProgramCopy(Files& files, const ProgramPlaces& places, std::uint32
     code = 0;
     const std::string folder = ProgramCopyFolder(places);
     std::string program;
-    if (folder.empty() || !files.ReadHead(places.self.c_str(), kLargestProgram, program) || program.empty()) {
+    // A read that fills the buffer may have left some of the file: no copy is better than half.
+    if (folder.empty() || !files.ReadHead(places.self.c_str(), kLargestProgram, program) || program.empty() ||
+        program.size() >= kLargestProgram) {
         code = 2;  // the system's "cannot find the file"
         return CopyResult::Failed;
     }
