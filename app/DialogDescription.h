@@ -66,11 +66,13 @@ constexpr ControlPlace kMainDialogPlaces[] = {
     {kOkButtonId, 303, 301, 88, 22},
     kReadyCancel,
     kReadyMessage,
-    {IDC_FOLDER_LABEL, 291, 197, 147, 28},     // up to the path; two lines, for the Cyrillic words at full size
-    {IDC_REQUIRED_LABEL, 291, 226, 327, 15},    // the space lines: as wide as the message, so
-    {IDC_AVAILABLE_LABEL, 291, 255, 327, 15},   // a 10-digit figure shows in every language
-    {IDC_FOLDER_VALUE, 438, 197, 180, 39},
-    {IDC_WEB_ADDRESS, 291, 255, 180, 20},      // wider than the template: the address is 170 px beside Cyrillic
+    // The message, the folder label and the space lines are paragraphs: each starts clearly more
+    // than a line's gap below the one above, also under the Cyrillic introduction's three lines.
+    {IDC_FOLDER_LABEL, 291, 205, 147, 28},     // up to the path; two lines, for the Cyrillic words at full size
+    {IDC_REQUIRED_LABEL, 291, 240, 327, 15},    // the space lines: as wide as the message, so
+    {IDC_AVAILABLE_LABEL, 291, 260, 327, 15},   // a 10-digit figure shows in every language
+    {IDC_FOLDER_VALUE, 438, 205, 180, 39},
+    {IDC_WEB_ADDRESS, 291, 260, 180, 20},      // wider than the template: the address is 170 px beside Cyrillic
     {IDC_SIDE_PICTURE, 2, 0, 259, 444},         // the picture's own size; moved at start
     {IDC_ABOUT_BUTTON, 503, 301, 102, 22},
     {IDC_GAMES_LABEL, 290, 44, 147, 65},

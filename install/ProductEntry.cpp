@@ -84,6 +84,10 @@ CopyResult PutProgramCopy(Files& files, const ProgramPlaces& places, std::uint32
     }
     const std::string programs = folder.substr(0, folder.find_last_of('\\'));
     if ((code = files.MakeFolder(programs.c_str())) || (code = files.MakeFolder(folder.c_str()))) return CopyResult::Failed;
+    // Held as the pictures folder is, so a killed run's new copy goes and no other run's does.
+    const HeldFolder held = files.HoldFolder(folder.c_str());
+    if ((code = held.error)) return CopyResult::Failed;
+    files.RemoveLeftovers(folder.c_str(), kNewFilePrefix);
     const PutResult put = PutFileWhole(files, path, program.data(), program.size());
     code = put.code;
     return put.stage == PutStage::Done ? CopyResult::Written : CopyResult::Failed;
@@ -93,6 +97,9 @@ bool RemoveProgramCopy(Files& files, const ProgramPlaces& places) {
     const std::string folder = ProgramCopyFolder(places);
     if (folder.empty()) return true;
     const std::string path = ProgramCopyPath(places);
+    const HeldFolder held = files.HoldFolder(folder.c_str());
+    if (held.error) return false;
+    files.RemoveLeftovers(folder.c_str(), kNewFilePrefix);
     if (files.Exists(path.c_str()) && RemoveName(files, path) != 0) return false;
     if (files.Exists(folder.c_str())) files.RemoveEmptyFolder(folder.c_str());
     return true;

@@ -44,9 +44,11 @@ bool ReadInstallLocation(Registry& registry, std::string& folder);
 // What putting a file whole in its place came to.
 enum class CopyResult : std::uint8_t { Written, AlreadyThere, Failed };
 
-// Puts this program's bytes at ProgramCopyPath whole, as the pictures are put in place; an
-// identical copy already there stays as it is. code is the system's when it failed.
+// Puts this program's bytes at ProgramCopyPath whole, as the pictures are put in place (its
+// folder held meanwhile and an earlier run's leftovers there removed); an identical copy already
+// there stays as it is. code is the system's when it failed.
 CopyResult PutProgramCopy(Files& files, const ProgramPlaces& places, std::uint32_t& code);
 
-// Removes the copy and then its folder if that is left empty. False when a file stays there.
+// Removes the copy (and an earlier run's leftovers beside it, the folder held as for the copy's
+// writing) and then its folder if that is left empty. False when a file stays there.
 bool RemoveProgramCopy(Files& files, const ProgramPlaces& places);

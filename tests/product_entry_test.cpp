@@ -296,8 +296,9 @@ TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {
     EXPECT_FALSE(std::filesystem::exists(Native(p.CopyPath())));
     EXPECT_TRUE(std::filesystem::exists(folder + "/notes.txt"));
     std::filesystem::remove(folder + "/notes.txt");
+    Write(folder + "/~tamo-new-2a-1-" SETUP_PROGRAM_FILE, "half a copy a killed run left");
     EXPECT_TRUE(RemoveProgramCopy(p.rig.posixFiles, p.places)) << "nothing there is fine";
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "a killed run's leftover kept the folder";
     EXPECT_TRUE(std::filesystem::exists(p.places.localAppData + "/Programs")) << "the users' programs folder stays";
 }
 

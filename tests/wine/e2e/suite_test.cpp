@@ -30,7 +30,8 @@ void NotFound(const Row& row, const GameWorld&, Evidence& evidence, const std::v
     const Look look = run.LookAt(kFixedTitle, "not-found");
     ExpectNotFoundLayout(look, a[0], dpi);
     ExpectDecorations(look, a[0] != "-", dpi);
-    ExpectGlyphs(look, ControlArea(IDC_FOLDER_LABEL, dpi), "Russian sentence");
+    ExpectGlyphs(look, ScaledArea(kNotFoundSentence.x, kNotFoundSentence.y, kNotFoundSentence.width, kNotFoundSentence.height, dpi),
+                 "Russian sentence");
     if (a[0] != "-") ExpectGlyphs(look, ScaledArea(268, 114, 352, 16, dpi), "painted title");
     ExpectSidePicture(look, dpi);
     // The web address stays readable over the empty line beside it.

@@ -4,13 +4,16 @@
 // label ends short of the path beside it. And the path field with a last folder too long for it: both ends readable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
 #include "tests/wine/e2e/lib/DialogChecks.h"
 #include "tests/wine/e2e/lib/GameWorld.h"
 #include "tests/wine/e2e/lib/Text.h"
+#include "res/resource.h"
 #include "win32/Handles.h"
 
 namespace {
@@ -35,6 +38,74 @@ const TextExtent* ExtentOf(const std::vector<TextExtent>& extents, int id) {
     for (const TextExtent& e : extents)
         if (e.id == id) return &e;
     return nullptr;
+}
+
+// A text's ink, down the rows of its lines (from its control's top, textHeight rows): its first
+// and last dark row, and the longest run of blank rows between two dark ones, the gap between
+// its lines.
+struct Ink {
+    bool none = true;
+    int top = 0, bottom = 0, lineGap = 0;
+};
+
+Ink InkOf(const Image& image, const TextExtent& e) {
+    Ink ink;
+    int blank = 0;
+    const int bottom = std::min<int>(e.place.top + e.textHeight, image.Height());
+    for (int y = std::max<int>(e.place.top, 0); y < bottom; ++y) {
+        bool dark = false;
+        for (int x = std::max<int>(e.place.left, 0); x < std::min<int>(e.place.right, image.Width()) && !dark; ++x) {
+            const Rgb p = image.At(x, y);
+            dark = 0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b < 127.5;  // as DarkBox counts
+        }
+        if (!dark) {
+            ++blank;
+            continue;
+        }
+        if (ink.none) ink.top = y;
+        if (!ink.none) ink.lineGap = std::max(ink.lineGap, blank);
+        ink.none = false;
+        ink.bottom = y;
+        blank = 0;
+    }
+    return ink;
+}
+
+// Texts one above the other, each pair in the order read: none touches the next, and where the
+// next is another paragraph the blank between them is clearly more than between a text's own
+// lines: twice the widest of those, in any of the texts, and 8 px at 96 dpi at the least.
+struct Stacked {
+    int upper, lower;
+    bool paragraphs;
+};
+
+void ExpectParagraphsApart(const Image& image, const std::vector<TextExtent>& extents,
+                           const std::vector<Stacked>& pairs, int dpi, Evidence& evidence) {
+    int lineGap = 0;
+    std::string report;
+    for (const Stacked& pair : pairs) {
+        for (int id : {pair.upper, pair.lower}) {
+            if (const TextExtent* e = ExtentOf(extents, id)) lineGap = std::max(lineGap, InkOf(image, *e).lineGap);
+        }
+    }
+    const int apart = std::max(2 * lineGap, Px(8, dpi));
+    for (const Stacked& pair : pairs) {
+        const TextExtent* upper = ExtentOf(extents, pair.upper);
+        const TextExtent* lower = ExtentOf(extents, pair.lower);
+        ASSERT_TRUE(upper && lower) << pair.upper << " or " << pair.lower << " not measured";
+        const Ink above = InkOf(image, *upper), below = InkOf(image, *lower);
+        ASSERT_FALSE(above.none || below.none) << pair.upper << " or " << pair.lower << " shows no letters";
+        const int gap = below.top - above.bottom - 1;
+        report += std::to_string(pair.upper) + " to " + std::to_string(pair.lower) + ": " + std::to_string(gap) +
+                  " px blank (lines " + std::to_string(lineGap) + " px apart)\n";
+        EXPECT_GE(gap, Px(2, dpi)) << pair.upper << " touches " << pair.lower << ": " << gap << " px apart";
+        if (pair.paragraphs) {
+            EXPECT_GE(gap, apart) << "the paragraphs " << pair.upper << " and " << pair.lower << " are " << gap
+                                        << " px apart, their lines " << lineGap << " px: they read as one";
+        }
+    }
+    evidence.Keep("gaps", report);
+    std::printf("%s", report.c_str());
 }
 
 class TextScale : public CaseWithEvidence<::testing::TestWithParam<ScaleRow>> {
@@ -68,6 +139,12 @@ TEST_P(TextScale, ReadyLayout) {
             if (face.empty()) face = e.face;
             EXPECT_EQ(e.face, face) << "control " << e.id << " in another face than its neighbours";
         }
+        // The introduction, the folder label and the two space lines: three paragraphs and a list.
+        ExpectParagraphsApart(ready.image, *extents,
+                              {{IDC_MESSAGE_LABEL, IDC_FOLDER_LABEL, true},
+                               {IDC_FOLDER_LABEL, IDC_REQUIRED_LABEL, true},
+                               {IDC_REQUIRED_LABEL, IDC_AVAILABLE_LABEL, false}},
+                              row.dpi, evidence);
         const TextExtent* label = ExtentOf(*extents, kFolderLabel);
         const TextExtent* path = ExtentOf(*extents, kPathField);
         ASSERT_TRUE(label && path) << "no folder label or path field measured";
@@ -94,6 +171,42 @@ std::string ScaleRowName(const ::testing::TestParamInfo<ScaleRow>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TextScale, ::testing::ValuesIn(ScaleRows()), ScaleRowName);
+
+// The layout without a game, the same in every language: the English sentence, the Russian one,
+// the download sentence and the web address, each a paragraph of its own.
+class NotFoundScale : public TextScale {};
+
+TEST_P(NotFoundScale, Layout) {
+    const ScaleRow& row = GetParam();
+    ASSERT_EQ((RunGroup{"C.UTF-8", row.dpi}), CurrentGroup()) << "the case runs in another group than this run's";
+    const GameWorld world = BuildWorld("no-maker-key");
+    ASSERT_TRUE(world.faults.empty()) << world.faults.front();
+    try {
+        SetupRun run(evidence, world.pictures);
+        const Look look = run.LookAt(kFixedTitle, "not-found");
+        const auto extents = MeasureTexts(look.window);
+        ASSERT_TRUE(extents) << "no text extents";
+        evidence.Keep("extents", ExtentsDump(*extents));
+        ExpectTextsWhole(*extents, "not-found");
+        ExpectParagraphsApart(look.image, *extents,
+                              {{IDC_MESSAGE_LABEL, IDC_FOLDER_LABEL, true},
+                               {IDC_FOLDER_LABEL, IDC_REQUIRED_LABEL, true},
+                               {IDC_REQUIRED_LABEL, IDC_WEB_ADDRESS, true}},
+                              row.dpi, evidence);
+        run.Close(kFixedTitle, "key:escape", 1);
+    } catch (const CaseEnd& end) {
+        ADD_FAILURE() << end.what();
+    }
+}
+
+std::vector<ScaleRow> NotFoundRows() {
+    std::vector<ScaleRow> rows;
+    for (int dpi : {96, 120, 144, 192}) rows.push_back({"-", dpi});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, NotFoundScale, ::testing::ValuesIn(NotFoundRows()),
+                         [](const ::testing::TestParamInfo<ScaleRow>& info) { return "at_" + std::to_string(info.param.dpi); });
 
 // The text drawn black on white in that face and line height, as a static draws it: left, top.
 Image Rendered(const std::string& text, const TextExtent& like) {
