@@ -46,8 +46,8 @@ private:
 
 }  // namespace
 
-// Input given while the run kept the thread busy arrives afterwards, still in the run's phase;
-// it does nothing until the first paint after the run.
+// The window drops the input given during the run when it ends; a command that still arrives
+// before the first paint after it (sent by another program) is in the run's phase and does nothing.
 void CSetupDlg::OnOK() {
     switch (PhaseOf(state_.run)) {
         case RunPhase::Installing:

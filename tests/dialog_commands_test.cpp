@@ -273,7 +273,18 @@ TEST(InstallCommand, TheWindowAnswersBetweenPicturesAndDropsTheRunsInputAtItsEnd
         DialogRig rig({}, stopped ? &full : nullptr);
         rig.Start();
         rig.window.log->entries.clear();
+        // What a reader or the system may send meanwhile runs nothing of its own: no second run,
+        // no close, no About box with a loop of its own.
+        rig.window.onAnswerWaiting = [&] {
+            rig.dialog.OnOK();
+            rig.dialog.OnCancel();
+            EXPECT_TRUE(rig.dialog.OnSysCommand(IDM_ABOUTBOX)) << "the About entry reached the system";
+            EXPECT_TRUE(rig.dialog.OnSysCommand(0xF010)) << "a move reached the system";  // SC_MOVE
+        };
         rig.dialog.OnOK();
+        EXPECT_EQ(rig.window.aboutBoxes, 0);
+        EXPECT_FALSE(rig.window.endResult);
+        EXPECT_EQ(rig.window.log->Starting("cursor wait").size(), 1u) << "one run only";
         const std::vector<std::string>& log = rig.window.log->entries;
         EXPECT_EQ(rig.window.log->Starting("answer waiting").size(), stopped ? 1u : 84u);
         ASSERT_EQ(rig.window.log->Starting("drop input").size(), 1u);

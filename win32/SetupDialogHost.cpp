@@ -95,9 +95,13 @@ LRESULT CALLBACK SetupDialogHost::SidePictureProcedure(HWND picture, UINT messag
     // Where the picture paints, in the dialog's client pixels: its paint validates it.
     RECT update{};
     const bool painting = message == WM_PAINT && host->window_ && GetUpdateRect(picture, &update, FALSE);
-    MapWindowPoints(picture, host->Window(), reinterpret_cast<POINT*>(&update), 2);
+    if (painting) MapWindowPoints(picture, host->Window(), reinterpret_cast<POINT*>(&update), 2);
     const LRESULT result = CallWindowProcW(own, picture, message, wParam, lParam);
-    if (painting) host->dialog_.OnSidePicturePainted({update.left, update.top, update.right, update.bottom});
+    if (!painting) return result;
+    try {  // no exception may leave a window procedure; a thumbnail not drawn again is no harm
+        host->dialog_.OnSidePicturePainted({update.left, update.top, update.right, update.bottom});
+    } catch (...) {
+    }
     return result;
 }
 
