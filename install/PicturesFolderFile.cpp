@@ -77,10 +77,12 @@ PutResult PutFileWhole(Files& files, const std::string& path, const std::functio
     return {};
 }
 
-std::uint32_t RemoveName(Files& files, const std::string& path) {
+std::uint32_t RemoveName(Files& files, const std::string& path, const void* restore, std::size_t restoreCount) {
     const PutResult put = PutFileWhole(files, path, "", 0);
     if (put.stage != PutStage::Done) return put.code;
-    return files.Remove(path.c_str()) ? 0 : 5;  // the system's "access denied"
+    if (files.Remove(path.c_str())) return 0;
+    if (restore) PutFileWhole(files, path, restore, restoreCount);
+    return 5;  // the system's "access denied": Remove tells no code
 }
 
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,

@@ -45,8 +45,11 @@ PutResult PutFileWhole(Files& files, const std::string& path, const std::functio
 
 // Takes whatever has the name away without reaching through it: a new empty file of this run
 // is put in its place and removed, since removing a link removes what it points at (Wine). 0 or
-// the system's code; the name keeps what it had on failure.
-std::uint32_t RemoveName(Files& files, const std::string& path);
+// the system's code; a name that could not be replaced keeps what it had. Should the empty file
+// then not go (a scanner holding it), restore's bytes, when given, are put back whole, so the
+// name does not end empty.
+std::uint32_t RemoveName(Files& files, const std::string& path, const void* restore = nullptr,
+                         std::size_t restoreCount = 0);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
 // tally.lastTriedPath: the bytes go whole into a new file of this run's own (PutFileWhole),

@@ -293,7 +293,8 @@ TEST(Uninstall, FindsTheFilesWhereverTheyAreKnownAndEndsWellWhereNoneAre) {
     }
 }
 
-// A file another program holds is kept and named; a link at a name is taken away itself.
+// A file another program holds is kept and named; one whose name could be freed only half (the
+// empty file put there held in turn) gets its bytes back whole.
 TEST(Uninstall, AHeldFileIsKeptWithTheSystemsReason) {
     MemoryFiles files;
     MemoryRegistry registry;
@@ -305,12 +306,17 @@ TEST(Uninstall, AHeldFileIsKeptWithTheSystemsReason) {
         files.Add("C:\\Pictures\\" + file.name, std::string(reinterpret_cast<const char*>(file.data), file.size));
     });
     files.AddLocked("C:\\Pictures\\pi0860tamo");
+    const std::string first = files.Bytes("C:\\Pictures\\pi0849tamo");
+    FaultyFiles faulty(files);
+    faulty.failRemove = 1;
+    Services withFaults{registry, faulty, disk, resources};
     RecordingLog log;
     UninstallTally tally;
-    EXPECT_EQ(RunUninstall(services, log, tally), ExitCode::FilesSkipped);
-    EXPECT_EQ(tally.kept, std::vector<std::string>{"C:\\Pictures\\pi0860tamo"});
-    EXPECT_EQ(tally.firstKeptReason, "it cannot be read");
-    EXPECT_EQ(files.Count(), 1u);
+    EXPECT_EQ(RunUninstall(withFaults, log, tally), ExitCode::FilesSkipped);
+    EXPECT_EQ(tally.kept, (std::vector<std::string>{"C:\\Pictures\\pi0849tamo", "C:\\Pictures\\pi0860tamo"}));
+    EXPECT_EQ(tally.firstKeptReason, "it could not be removed (error 5: Access is denied.)");
+    EXPECT_EQ(files.Bytes("C:\\Pictures\\pi0849tamo"), first) << "not left empty";
+    EXPECT_EQ(files.Count(), 2u);
 }
 
 TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {

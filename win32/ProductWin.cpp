@@ -59,7 +59,10 @@ bool SamePlace(const std::string& a, const std::string& b) {
 // file is opened to be deleted when its last handle closes, the copy's own when it ends.
 bool StartCopyRemover(Files& files, const ProgramPlaces& places) {
     std::string program;
-    if (!files.ReadHead(places.self.c_str(), 64u << 20, program) || program.empty()) return false;
+    if (!files.ReadHead(places.self.c_str(), kLargestProgram, program) || program.empty() ||
+        program.size() >= kLargestProgram) {
+        return false;
+    }
     const std::string helper = places.temp + "\\~tamo-uninstall-" + std::to_string(GetCurrentProcessId()) + ".exe";
     if (PutFileWhole(files, helper, program.data(), program.size()).stage != PutStage::Done) return false;
     const std::wstring helperPath = SystemFilePath(Utf8ToUtf16(helper));
