@@ -61,8 +61,6 @@ private:
     FileHandle handle_;
 };
 
-constexpr std::size_t kSmallRead = 64u << 10;  // read without asking the file's size first
-
 // Others may read it meanwhile: a running game keeps its executable open for reading.
 HANDLE OpenShared(const char* path) {
     return CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -195,15 +193,19 @@ std::wstring ComparablePath(const std::u16string& path) {
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     FileHandle file(OpenShared(path));
     if (!file.Valid()) return false;
-    // No more room than the file holds: a generous count must not cost its memory.
+    // Room for what the file holds and one byte more, not for all of count: the program reads
+    // itself with a count far past its size. A file that grows meanwhile gets more room.
+    std::size_t room = count;
     LARGE_INTEGER size = {};
-    if (count > kSmallRead && GetFileSizeEx(file.Get(), &size) && static_cast<ULONGLONG>(size.QuadPart) < count) {
-        count = static_cast<std::size_t>(size.QuadPart);
+    if (GetFileSizeEx(file.Get(), &size) && size.QuadPart >= 0 &&
+        static_cast<unsigned long long>(size.QuadPart) < count) {
+        room = static_cast<std::size_t>(size.QuadPart) + 1;
     }
-    std::string bytes(count, '\0');
+    std::string bytes(room, '\0');
     std::size_t got = 0;
     while (got < count) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, kLargestChunk));
+        if (got == bytes.size()) bytes.resize(std::min(count, bytes.size() * 2));
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, kLargestChunk));
         DWORD read = 0;
         // A read error after the open counts as a short read.
         if (!ReadFile(file.Get(), &bytes[got], chunk, &read, nullptr) || read == 0) break;
