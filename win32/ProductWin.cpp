@@ -130,7 +130,13 @@ int LanguageBox(const std::wstring& caption, const std::string& text, PCWSTR ico
     config.pButtons = described.data();
     config.nDefaultButton = defaultButton;
     int pressed = 0;
-    return SUCCEEDED(taskDialog(&config, &pressed, nullptr, nullptr)) ? pressed : 0;
+    if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return 0;
+    // Wine passes on its dialog's -1 (no window made) as the button, and says it succeeded.
+    if (pressed == IDCANCEL) return pressed;
+    for (const BoxButton& button : buttons) {
+        if (pressed == button.id) return pressed;
+    }
+    return 0;
 }
 
 // The question, answered Remove (true) or not; false also when no box could be shown, with
@@ -184,9 +190,12 @@ int RunUninstallCommand(const CommandLine& line, Services& services, const Progr
         bool shown = false;
         if (!AskToRemove(caption, language, shown)) {
             const ExitCode code = shown ? ExitCode::Cancelled : ExitCode::NoWindow;
+            const std::string what = shown ? "cancelled before removing"
+                                           : "no window could be made (no display?), so nothing was removed";
             log.WriteLine(UninstallLogHeaderLine());
-            log.WriteLine(code == ExitCode::Cancelled ? "outcome: cancelled before removing (exit code 5)"
-                                                      : "outcome: no window could be made (no display?), so nothing was removed (exit code 7)");
+            log.WriteLine("outcome: " + what + " (exit code " + std::to_string(static_cast<int>(code)) + ")");
+            // A start from a console hears why nothing happened, as a plain start without a window does.
+            if (!shown) PrintLine(static_cast<int>(code), what);
             return static_cast<int>(code);
         }
     }
