@@ -28,7 +28,7 @@ std::string RemoveIfOurs(Files& files, const std::string& path, const PlannedFil
     if (bytes.size() != planned.size || bytes.compare(0, bytes.size(), reinterpret_cast<const char*>(planned.data), planned.size) != 0) {
         return "its bytes are not those this version writes";
     }
-    const std::uint32_t code = RemoveName(files, path);
+    const std::uint32_t code = RemoveName(files, path, planned.data, planned.size);
     if (code) return "it could not be removed" + ErrorNote(code, files.DescribeError(code));
     return {};
 }

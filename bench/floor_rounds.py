@@ -28,6 +28,7 @@ FILE_COUNT = 88
 WATCHDOG_SECONDS = 120
 ENV = dict(os.environ)
 OUTPUT = os.path.join(os.environ.get("TMPDIR", "/tmp"), "printed.txt")
+STAGES = os.path.join(os.environ.get("TMPDIR", "/tmp"), "stages.txt")
 PEAK = os.path.join(os.environ.get("TMPDIR", "/tmp"), "peak.txt")
 # Peak memory through GNU time's wait4 in a process of its own: a child of this script would
 # report the script's own peak (posix_spawn's child shares its memory until the exec).
@@ -48,9 +49,9 @@ def spread(values):
     return f"{v[2]:.2f} (quartiles {v[1]:.2f}-{v[3]:.2f}, range {v[0]:.2f}-{v[4]:.2f})"
 
 
-def spawn(argv, stdout_fd=None):
+def spawn(argv, stdout_fd=None, errors="/dev/null"):
     actions = [(os.POSIX_SPAWN_OPEN, 0, "/dev/null", os.O_RDONLY, 0),
-               (os.POSIX_SPAWN_OPEN, 2, "/dev/null", os.O_WRONLY, 0)]
+               (os.POSIX_SPAWN_OPEN, 2, errors, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)]
     if stdout_fd is None:  # a file, as a script that keeps the printed line
         actions.append((os.POSIX_SPAWN_OPEN, 1, OUTPUT, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644))
     else:
@@ -90,40 +91,117 @@ def check_files(folder, what):
         sys.exit(f"failed: {what} left {len(entries)} files ({sorted(entries)[:4]}...), not the 88 whole ones")
 
 
-def run_silent(kind, folder, measure_memory=False):
-    """Milliseconds of one run, or with measure_memory its peak memory in MB."""
+def clear_install(folder, copy):
+    """A first install's start: no pictures and no kept program copy."""
+    clear(folder)
+    if os.path.exists(copy):
+        os.unlink(copy)
+
+
+def check_install(folder, copy, size, what):
+    check_files(folder, what)
+    if not os.path.isfile(copy) or os.path.getsize(copy) != size:
+        sys.exit(f"failed: {what} kept no whole program copy at {copy}")
+
+
+def run_silent(kind, places, measure_memory=False, stages=False):
+    """Milliseconds of one run, or with measure_memory its peak memory in MB; with stages, also
+    the split the stage-timed build prints on standard error."""
     state, argv = kind[1], kind[2]
+    folder, copy, size = places
+    if len(kind) > 3:  # a program of another build keeps a copy of itself
+        size = os.path.getsize(kind[3])
     if state == "empty":
-        clear(folder)
+        clear_install(folder, copy)
     if measure_memory:
         argv = [TIME, "-f", "%M", "-o", PEAK] + argv
     start = time.perf_counter_ns()
-    pid = spawn(argv)
+    pid = spawn(argv, errors=STAGES if stages else "/dev/null")
     code = wait(pid)
     elapsed = (time.perf_counter_ns() - start) / 1e6
     if code != 0:
         sys.exit(f"failed: exit code {code}: {' '.join(argv)}")
-    check_files(folder, " ".join(argv))
+    check_install(folder, copy, size, " ".join(argv))
+    if stages:
+        return elapsed, read_stages(" ".join(argv))
     if not measure_memory:
         return elapsed
     with open(PEAK) as said:
         return int(said.read().split()[-1]) / 1024
 
 
+def read_stages(what):
+    """The milliseconds of each stage of the stage-timed build's line "stages main=us name=us..."."""
+    with open(STAGES, errors="replace") as said:
+        for line in said:
+            if line.startswith("stages "):
+                return {k: int(float(v)) / 1000 for k, v in (item.split("=") for item in line.split()[1:])}
+    sys.exit(f"failed: no stage times from {what}")
+
+
+SPLIT_ROWS = [("process start, C runtime, exit", "outside"), ("registry calls", "registry"),
+              ("file calls", "files"), ("drive and space calls", "disk"), ("resources", "resources"),
+              ("log", "log"), ("conversion and the program's own code", "own")]
+
+
+def split_of(elapsed, stages):
+    """The run's time by stage: outside wWinMain, each seam's, and the rest of main's."""
+    row = dict(stages)
+    row["outside"] = elapsed - stages["main"]
+    row["own"] = stages["main"] - sum(v for k, v in stages.items() if k != "main")
+    row["whole"] = elapsed
+    return row
+
+
+def print_split(kinds, kept):
+    for state in ("empty", "present"):
+        got = {k[0]: [split_of(e, st) for e, st in kept[i]] for i, k in enumerate(kinds) if k[1] == state}
+        ours, floor, logged = got["/S"], got["same-protocol floor"], got["/S /LOG"]
+
+        def med(rows, key):
+            return statistics.median(r.get(key, 0.0) for r in rows)
+        print(f"  {'first install' if state == 'empty' else 'the 88 files and the copy present'}"
+              f" (medians, ms)                  /S    floor   beyond")
+        for name, key in SPLIT_ROWS + [("whole run", "whole")]:
+            if key == "log":
+                a, b = med(logged, "log"), 0.0
+                name = "log (/S /LOG=, its lines)"
+            else:
+                a, b = med(ours, key), med(floor, key)
+            print(f"    {name:<46} {a:7.2f} {b:7.2f} {a - b:+7.2f}")
+
+
+class PollerSilent(Exception):
+    pass
+
+
 def read_line(stream, what):
     line = stream.readline().decode(errors="replace").strip()
     if not line:
-        sys.exit(f"failed: the poller said nothing ({what})")
+        raise PollerSilent(what)
     return line
 
 
-def run_dialog(kind, folder, loader, poller):
+def run_dialog(kind, places, loader, poller):
+    """One dialog run; once more when the poller ended without a word (under load Wine now and
+    then fails to start a program), with the first try's ending printed."""
+    try:
+        return try_dialog(kind, places, loader, poller)
+    except PollerSilent as silent:
+        print(f"the poller said nothing before \"{silent}\" ({kind[0]}): tried again", file=sys.stderr)
+        return try_dialog(kind, places, loader, poller)
+
+
+def try_dialog(kind, places, loader, poller):
     _, argv, caption, button = kind
-    clear(folder)
+    folder, copy, size = places
+    clear_install(folder, copy)
     read_end, write_end = os.pipe()
     poller_pid = spawn([loader, poller, caption, str(button), "Exit"], write_end)
     os.close(write_end)
-    with os.fdopen(read_end, "rb", buffering=0) as said:
+    pid = None
+    try:
+        said = os.fdopen(read_end, "rb", buffering=0)
         if read_line(said, "ready") != "ready":
             sys.exit("failed: the poller did not start")
         start = time.perf_counter_ns()
@@ -134,11 +212,19 @@ def run_dialog(kind, folder, loader, poller):
         finished = read_line(said, "finished").split()
         if len(finished) != 2 or finished[0] != "finished":
             sys.exit(f"failed: the poller saw no Exit in {' '.join(argv)}")
-        code = wait(pid)
-        poller_code = wait(poller_pid)
+    except PollerSilent:
+        said.close()
+        for ended in (poller_pid, pid):
+            if ended is not None:
+                os.kill(ended, signal.SIGKILL)
+                wait(ended)
+        raise
+    code = wait(pid)
+    poller_code = wait(poller_pid)
+    said.close()
     if code != 0 or poller_code != 0:
         sys.exit(f"failed: exit code {code} (poller {poller_code}): {' '.join(argv)}")
-    check_files(folder, " ".join(argv))
+    check_install(folder, copy, size, " ".join(argv))
     return first, float(finished[1]) / 1000
 
 
@@ -166,20 +252,33 @@ def main():
     runs, warmup = int(args["runs"]), int(args["warmup"])
     loader, folder, exe, floor = args["loader"], args["pictures"], args["exe"], args["floor"]
     before = args.get("before", "")
+    # The floors keep a copy of the program's file, as the program keeps one of itself.
+    program = "/PROGRAM=" + args["exe_windows"]
+    places = (folder, args["copy"], os.path.getsize(exe))
     header = f"{args['width']}-bit, {runs} rounds after {warmup} dropped, each in a fresh random order"
     print(f"{header}, pinned to cores {sorted(os.sched_getaffinity(0))}:")
+
+    if args.get("split") == "1":
+        kinds = []
+        for state in ("empty", "present"):
+            kinds += [("/S", state, [loader, exe, "/S"]), ("same-protocol floor", state, [loader, floor, program]),
+                      ("/S /LOG", state, [loader, exe, "/S", "/LOG=C:\\bench-split.log"])]
+        run_silent(("first", "empty", [loader, floor, program]), places)
+        kept = rounds(kinds, runs, warmup, lambda kind: run_silent(kind, places, stages=True))
+        print_split(kinds, kept)
+        return
 
     kinds = []
     for state in ("empty", "present"):
         kinds += [("/S", state, [loader, exe, "/S"]),
-                  ("same-protocol floor", state, [loader, floor]),
-                  ("plain floor", state, [loader, floor, "/PLAIN"])]
+                  ("same-protocol floor", state, [loader, floor, program]),
+                  ("plain floor", state, [loader, floor, "/PLAIN", program])]
         if before:
-            kinds.append(("before /S", state, [loader, before, "/S"]))
-    run_silent(("first", "empty", [loader, floor]), folder)  # the files of a first "present" run
-    kept = rounds(kinds, runs, warmup, lambda kind: run_silent(kind, folder))
+            kinds.append(("before /S", state, [loader, before, "/S"], before))
+    run_silent(("first", "empty", [loader, floor, program]), places)  # what a first "present" run finds
+    kept = rounds(kinds, runs, warmup, lambda kind: run_silent(kind, places))
     memory_runs = int(args.get("memory_runs", 5))
-    peaks = rounds(kinds, memory_runs, 1, lambda kind: run_silent(kind, folder, measure_memory=True))
+    peaks = rounds(kinds, memory_runs, 1, lambda kind: run_silent(kind, places, measure_memory=True))
     per = len(kinds) // 2
     for s, state in enumerate(("empty folder", "the 88 files present")):
         times = {kinds[s * per + i][0]: kept[s * per + i] for i in range(per)}
@@ -198,10 +297,10 @@ def main():
     if args.get("dialog", "1") == "0":
         return
     dialog_kinds = [("dialog", [loader, exe], "The additional pictures Tamo King Setup", 2),
-                    ("dialog floor", [loader, args["dialog_floor"]], "Floor dialog", 1)]
+                    ("dialog floor", [loader, args["dialog_floor"], program], "Floor dialog", 1)]
     dialog_runs = int(args.get("dialog_runs", runs))
     kept = rounds(dialog_kinds, dialog_runs, warmup,
-                  lambda kind: run_dialog(kind, folder, loader, args["poller"]))
+                  lambda kind: run_dialog(kind, places, loader, args["poller"]))
     ours, floors = kept
     first = [f for f, _ in ours], [f for f, _ in floors]
     done = [d for _, d in ours], [d for _, d in floors]

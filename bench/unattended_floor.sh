@@ -10,7 +10,8 @@
 # first WARMUP rounds are dropped.
 # WIDTHS defaults to "64 32", RUNS to 40, WARMUP to 5, MEMORY_RUNS (peak memory) to 5, DIALOG_RUNS
 # to RUNS (DIALOG=0 skips the dialog); BUILD_DIR to build/. BEFORE_DIR, a build folder of another
-# commit, adds its /S to the rounds. RAW=1 prints each run.
+# commit, adds its /S to the rounds (it keeps a copy of itself: with the files present, each
+# program then finds the other's copy and writes its own). RAW=1 prints each run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cpus=${CPUS:-2,3}
@@ -45,11 +46,13 @@ measure_width() {
   wineserver -k || true
   wineserver -w || true
   wineserver -p
-  [ "${DIALOG:-1}" = 0 ] || xvfb_start
+  [ "${DIALOG:-1}" = 0 ] || [ "${SPLIT:-0}" = 1 ] || xvfb_start
   python3 "$root/bench/floor_rounds.py" width="$width" runs="$runs" warmup="$warmup" \
     memory_runs="${MEMORY_RUNS:-5}" dialog="${DIALOG:-1}" dialog_runs="${DIALOG_RUNS:-$runs}" loader="$loader" \
-    pictures="$DEMO_GAME_PICTURES_DIR" exe="${files[0]}" floor="${files[1]}" \
-    dialog_floor="${files[2]}" poller="${files[3]}" before="$before"
+    pictures="$DEMO_GAME_PICTURES_DIR" exe="${files[0]}" exe_windows="$(wine_path_of "${files[0]}")" \
+    copy="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tamo additional pictures/TamoPicturesSetup.exe" \
+    floor="${files[1]}" \
+    dialog_floor="${files[2]}" poller="${files[3]}" before="$before" split="${SPLIT:-0}"
   wine_cleanup
 }
 

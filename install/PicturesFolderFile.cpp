@@ -55,10 +55,14 @@ std::string NewFileBeside(const std::string& path, const std::string& tag) {
 }
 
 PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count) {
+    return PutFileWhole(files, path, [&](WritableFile& file) { return file.Write(data, count); });
+}
+
+PutResult PutFileWhole(Files& files, const std::string& path, const std::function<std::uint32_t(WritableFile&)>& write) {
     std::string newPath;
     OpenedFile made = CreateNewFile(files, path, newPath);
     if (!made.file) return {PutStage::NotCreated, made.error};
-    std::uint32_t code = made.file->Write(data, count);
+    std::uint32_t code = write(*made.file);
     const bool atClose = code == 0;
     if (atClose) code = made.file->Close();
     if (code) {
@@ -73,10 +77,12 @@ PutResult PutFileWhole(Files& files, const std::string& path, const void* data, 
     return {};
 }
 
-std::uint32_t RemoveName(Files& files, const std::string& path) {
+std::uint32_t RemoveName(Files& files, const std::string& path, const void* restore, std::size_t restoreCount) {
     const PutResult put = PutFileWhole(files, path, "", 0);
     if (put.stage != PutStage::Done) return put.code;
-    return files.Remove(path.c_str()) ? 0 : 5;  // the system's "access denied"
+    if (files.Remove(path.c_str())) return 0;
+    if (restore) PutFileWhole(files, path, restore, restoreCount);
+    return 5;  // the system's "access denied": Remove tells no code
 }
 
 bool WritePicturesFolderFile(const ProbeFindings& found, RunTally& tally, Files& files, const char* name,

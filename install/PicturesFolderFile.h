@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -38,11 +39,17 @@ struct PutResult {
 // new file whole, and a link at path is replaced, never written through. The new file is gone
 // afterwards whatever happened.
 PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count);
+// The same, with the bytes written by write into the new file: 0 or the system's code, which
+// stops it as a failed write does.
+PutResult PutFileWhole(Files& files, const std::string& path, const std::function<std::uint32_t(WritableFile&)>& write);
 
 // Takes whatever has the name away without reaching through it: a new empty file of this run
 // is put in its place and removed, since removing a link removes what it points at (Wine). 0 or
-// the system's code; the name keeps what it had on failure.
-std::uint32_t RemoveName(Files& files, const std::string& path);
+// the system's code; a name that could not be replaced keeps what it had. Should the empty file
+// then not go (a scanner holding it), restore's bytes, when given, are put back whole, so the
+// name does not end empty.
+std::uint32_t RemoveName(Files& files, const std::string& path, const void* restore = nullptr,
+                         std::size_t restoreCount = 0);
 
 // Writes count bytes from data as the file name in the pictures folder, building the path in
 // tally.lastTriedPath: the bytes go whole into a new file of this run's own (PutFileWhole),

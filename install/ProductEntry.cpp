@@ -1,5 +1,9 @@
 #include "install/ProductEntry.h"
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "core/PlanSize.h"
 #include "core/Switches.h"
 #include "install/ConvertPicture.h"
@@ -8,8 +12,9 @@
 
 namespace {
 
-// The largest program this copies: it is about 5 MB.
-constexpr std::size_t kLargestProgram = 64u << 20;
+// The program (about 5 MB) is compared and copied in parts of this size, not held whole.
+constexpr std::size_t kCopyChunk = 256u << 10;
+constexpr std::uint32_t kNotFoundError = 2;  // the system's "cannot find the file"
 
 RegistryItem Text(const char* name, std::string text) { return {name, std::move(text)}; }
 RegistryItem Number(const char* name, std::uint32_t number) { return {name, {}, true, number}; }
@@ -69,27 +74,69 @@ bool ReadInstallLocation(Registry& registry, std::string& folder) {
     return true;
 }
 
+namespace {
+
+// Reads until count bytes or the end: fewer only at the end. 0 or the system's code.
+std::uint32_t ReadFull(ReadableFile& file, char* into, std::size_t count, std::size_t& got) {
+    got = 0;
+    while (got < count) {
+        std::size_t part = 0;
+        if (const std::uint32_t code = file.Read(into + got, count - got, part)) return code;
+        if (part == 0) break;
+        got += part;
+    }
+    return 0;
+}
+
+// Whether copy holds the program's bytes to their end, the first read of which (got bytes) is at
+// the start of buffer; a read that fails counts as different.
+bool SameBytes(ReadableFile& program, std::size_t got, ReadableFile& copy, std::vector<char>& buffer) {
+    char* const ours = buffer.data();
+    char* const theirs = ours + kCopyChunk;
+    for (;;) {
+        std::size_t had = 0;
+        if (ReadFull(copy, theirs, kCopyChunk, had) || had != got) return false;
+        if (got == 0) return true;
+        if (std::memcmp(ours, theirs, got) != 0 || ReadFull(program, ours, kCopyChunk, got)) return false;
+    }
+}
+
+}  // namespace
+
 CopyResult PutProgramCopy(Files& files, const ProgramPlaces& places, std::uint32_t& code) {
-    code = 0;
+    code = kNotFoundError;
     const std::string folder = ProgramCopyFolder(places);
-    std::string program;
-    if (folder.empty() || !files.ReadHead(places.self.c_str(), kLargestProgram, program) || program.empty()) {
-        code = 2;  // the system's "cannot find the file"
+    std::unique_ptr<ReadableFile> program = folder.empty() ? nullptr : files.OpenForRead(places.self.c_str());
+    std::vector<char> buffer(2 * kCopyChunk);
+    std::size_t first = 0;
+    if (!program || (code = ReadFull(*program, buffer.data(), kCopyChunk, first)) || first == 0) {
+        if (!code) code = kNotFoundError;
         return CopyResult::Failed;
     }
+    code = 0;
     const std::string path = ProgramCopyPath(places);
-    std::string existing;
-    // One byte more, so that a longer file never reads as equal.
-    if (files.ReadHead(path.c_str(), program.size() + 1, existing) && existing == program) {
-        return CopyResult::AlreadyThere;
-    }
+    std::unique_ptr<ReadableFile> existing = files.OpenForRead(path.c_str());
+    if (existing && SameBytes(*program, first, *existing, buffer)) return CopyResult::AlreadyThere;
+    existing.reset();
     const std::string programs = folder.substr(0, folder.find_last_of('\\'));
     if ((code = files.MakeFolder(programs.c_str())) || (code = files.MakeFolder(folder.c_str()))) return CopyResult::Failed;
     // Held as the pictures folder is, so a killed run's new copy goes and no other run's does.
     const HeldFolder held = files.HoldFolder(folder.c_str());
     if ((code = held.error)) return CopyResult::Failed;
     files.RemoveLeftovers(folder.c_str(), kNewFilePrefix);
-    const PutResult put = PutFileWhole(files, path, program.data(), program.size());
+    program = files.OpenForRead(places.self.c_str());  // from its start again
+    if (!program) {
+        code = kNotFoundError;
+        return CopyResult::Failed;
+    }
+    const PutResult put = PutFileWhole(files, path, [&](WritableFile& file) {
+        for (;;) {
+            std::size_t got = 0;
+            if (const std::uint32_t failed = ReadFull(*program, buffer.data(), kCopyChunk, got)) return failed;
+            if (got == 0) return 0u;
+            if (const std::uint32_t failed = file.Write(buffer.data(), got)) return failed;
+        }
+    });
     code = put.code;
     return put.stage == PutStage::Done ? CopyResult::Written : CopyResult::Failed;
 }

@@ -18,6 +18,10 @@ struct ProgramPlaces {
     std::string today;         // yyyymmdd
 };
 
+// The most of this program's file that is read whole, for the uninstall's temporary copy: the
+// file has about 5 MB; a file that fills it is not copied. The kept copy is made in parts.
+constexpr std::size_t kLargestProgram = 16u << 20;
+
 // Where the program keeps its copy for the current user: "Programs\<name>\" in the local
 // application data, as per-user programs are kept; empty without that folder.
 std::string ProgramCopyFolder(const ProgramPlaces& places);

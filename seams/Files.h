@@ -13,6 +13,14 @@ public:
     virtual std::uint32_t Close() = 0;
 };
 
+// A file opened for reading; the destructor closes it.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    // Reads up to count bytes into bytes, got of them (0 at the end); 0 or the system's code.
+    virtual std::uint32_t Read(void* bytes, std::size_t count, std::size_t& got) = 0;
+};
+
 struct OpenedFile {
     std::unique_ptr<WritableFile> file;  // null when the open failed
     std::uint32_t error = 0;              // the system's error code when it failed
@@ -43,6 +51,8 @@ public:
     // Opens an existing file for reading, sharing read access, and reads up to count bytes.
     // False when it cannot be opened; otherwise true, with the bytes actually read in out.
     virtual bool ReadHead(const char* path, std::size_t count, std::string& out) = 0;
+    // The same open, for a file read in parts; null when it cannot be opened.
+    virtual std::unique_ptr<ReadableFile> OpenForRead(const char* path) = 0;
     // Write access, no sharing: a new empty file; kNameTakenError when anything has the name.
     virtual OpenedFile CreateNewForWrite(const char* path) = 0;
     // Puts the closed file from in the place of to in one step: to then names from's bytes and

@@ -152,6 +152,38 @@ TEST(Registration, AnIdenticalCopyIsNotRewritten) {
     EXPECT_EQ(Read(p.CopyPath()), p.program);
 }
 
+// A program of several of the parts it is compared and copied in: only the same bytes to the
+// end count as the copy, wherever a difference falls.
+TEST(Registration, AProgramOfManyPartsIsComparedAndCopiedToItsEnd) {
+    ProductRig p;
+    std::string program(700 * 1024 + 13, '\0');
+    for (std::size_t i = 0; i < program.size(); ++i) program[i] = static_cast<char>(i * 7 + i / 4096);
+    p.program = program;
+    Write(p.places.self, program);
+    ASSERT_EQ(p.Install(), ExitCode::Installed);
+    ASSERT_EQ(Read(p.CopyPath()), program);
+    std::string lastByte = program, atAPartsEdge = program;
+    lastByte.back() ^= 1;
+    atAPartsEdge[256 * 1024] ^= 1;
+    struct Case {
+        const char* title;
+        std::string copy;
+        CopyResult result;
+    };
+    for (const Case& c : {Case{"the same", program, CopyResult::AlreadyThere},
+                          Case{"the last byte differs", lastByte, CopyResult::Written},
+                          Case{"a byte at a part's edge differs", atAPartsEdge, CopyResult::Written},
+                          Case{"one byte short", program.substr(0, program.size() - 1), CopyResult::Written},
+                          Case{"one byte more", program + "x", CopyResult::Written},
+                          Case{"empty", "", CopyResult::Written}}) {
+        SCOPED_TRACE(c.title);
+        Write(p.CopyPath(), c.copy);
+        std::uint32_t code = 0;
+        EXPECT_EQ(PutProgramCopy(p.rig.posixFiles, p.places, code), c.result);
+        EXPECT_EQ(Read(p.CopyPath()), program);
+    }
+}
+
 // A run that is not a whole install changes nothing, and an earlier entry stays as it was; a copy
 // that cannot be made leaves no entry pointing at it.
 TEST(Registration, OnlyAWholeRunWithItsCopyRegisters) {
@@ -261,7 +293,8 @@ TEST(Uninstall, FindsTheFilesWhereverTheyAreKnownAndEndsWellWhereNoneAre) {
     }
 }
 
-// A file another program holds is kept and named; a link at a name is taken away itself.
+// A file another program holds is kept and named; one whose name could be freed only half (the
+// empty file put there held in turn) gets its bytes back whole.
 TEST(Uninstall, AHeldFileIsKeptWithTheSystemsReason) {
     MemoryFiles files;
     MemoryRegistry registry;
@@ -273,12 +306,17 @@ TEST(Uninstall, AHeldFileIsKeptWithTheSystemsReason) {
         files.Add("C:\\Pictures\\" + file.name, std::string(reinterpret_cast<const char*>(file.data), file.size));
     });
     files.AddLocked("C:\\Pictures\\pi0860tamo");
+    const std::string first = files.Bytes("C:\\Pictures\\pi0849tamo");
+    FaultyFiles faulty(files);
+    faulty.failRemove = 1;
+    Services withFaults{registry, faulty, disk, resources};
     RecordingLog log;
     UninstallTally tally;
-    EXPECT_EQ(RunUninstall(services, log, tally), ExitCode::FilesSkipped);
-    EXPECT_EQ(tally.kept, std::vector<std::string>{"C:\\Pictures\\pi0860tamo"});
-    EXPECT_EQ(tally.firstKeptReason, "it cannot be read");
-    EXPECT_EQ(files.Count(), 1u);
+    EXPECT_EQ(RunUninstall(withFaults, log, tally), ExitCode::FilesSkipped);
+    EXPECT_EQ(tally.kept, (std::vector<std::string>{"C:\\Pictures\\pi0849tamo", "C:\\Pictures\\pi0860tamo"}));
+    EXPECT_EQ(tally.firstKeptReason, "it could not be removed (error 5: Access is denied.)");
+    EXPECT_EQ(files.Bytes("C:\\Pictures\\pi0849tamo"), first) << "not left empty";
+    EXPECT_EQ(files.Count(), 2u);
 }
 
 TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {

@@ -45,6 +45,28 @@ private:
     FileHandle handle_;
 };
 
+class ReadableFileWin : public ReadableFile {
+public:
+    explicit ReadableFileWin(HANDLE handle) : handle_(handle) {}
+
+    std::uint32_t Read(void* bytes, std::size_t count, std::size_t& got) override {
+        DWORD read = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count, kLargestChunk));
+        const BOOL ok = ReadFile(handle_.Get(), bytes, chunk, &read, nullptr);
+        got = read;
+        return ok ? 0u : static_cast<std::uint32_t>(FailureCode());
+    }
+
+private:
+    FileHandle handle_;
+};
+
+// Others may read it meanwhile: a running game keeps its executable open for reading.
+HANDLE OpenShared(const char* path) {
+    return CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 // The system's form of path, or empty when its full form passes what the system can hold (Wine
 // wraps such a path around and writes somewhere else instead of failing).
 std::wstring HeldPath(const char* path) {
@@ -169,14 +191,21 @@ std::wstring ComparablePath(const std::u16string& path) {
 }
 
 bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
-    // Others may read it meanwhile: a running game keeps its executable open for reading.
-    FileHandle file(CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(OpenShared(path));
     if (!file.Valid()) return false;
-    std::string bytes(count, '\0');
+    // Room for what the file holds and one byte more, not for all of count: the program reads
+    // itself with a count far past its size. A file that grows meanwhile gets more room.
+    std::size_t room = count;
+    LARGE_INTEGER size = {};
+    if (GetFileSizeEx(file.Get(), &size) && size.QuadPart >= 0 &&
+        static_cast<unsigned long long>(size.QuadPart) < count) {
+        room = static_cast<std::size_t>(size.QuadPart) + 1;
+    }
+    std::string bytes(room, '\0');
     std::size_t got = 0;
     while (got < count) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, kLargestChunk));
+        if (got == bytes.size()) bytes.resize(std::min(count, bytes.size() * 2));
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - got, kLargestChunk));
         DWORD read = 0;
         // A read error after the open counts as a short read.
         if (!ReadFile(file.Get(), &bytes[got], chunk, &read, nullptr) || read == 0) break;
@@ -185,6 +214,12 @@ bool FilesWin::ReadHead(const char* path, std::size_t count, std::string& out) {
     bytes.resize(got);
     out = std::move(bytes);
     return true;
+}
+
+std::unique_ptr<ReadableFile> FilesWin::OpenForRead(const char* path) {
+    const HANDLE handle = OpenShared(path);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    return std::make_unique<ReadableFileWin>(handle);
 }
 
 OpenedFile FilesWin::CreateNewForWrite(const char* path) {

@@ -59,7 +59,10 @@ bool SamePlace(const std::string& a, const std::string& b) {
 // file is opened to be deleted when its last handle closes, the copy's own when it ends.
 bool StartCopyRemover(Files& files, const ProgramPlaces& places) {
     std::string program;
-    if (!files.ReadHead(places.self.c_str(), 64u << 20, program) || program.empty()) return false;
+    if (!files.ReadHead(places.self.c_str(), kLargestProgram, program) || program.empty() ||
+        program.size() >= kLargestProgram) {
+        return false;
+    }
     const std::string helper = places.temp + "\\~tamo-uninstall-" + std::to_string(GetCurrentProcessId()) + ".exe";
     if (PutFileWhole(files, helper, program.data(), program.size()).stage != PutStage::Done) return false;
     const std::wstring helperPath = SystemFilePath(Utf8ToUtf16(helper));
@@ -127,7 +130,13 @@ int LanguageBox(const std::wstring& caption, const std::string& text, PCWSTR ico
     config.pButtons = described.data();
     config.nDefaultButton = defaultButton;
     int pressed = 0;
-    return SUCCEEDED(taskDialog(&config, &pressed, nullptr, nullptr)) ? pressed : 0;
+    if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return 0;
+    // Wine passes on its dialog's -1 (no window made) as the button, and says it succeeded.
+    if (pressed == IDCANCEL) return pressed;
+    for (const BoxButton& button : buttons) {
+        if (pressed == button.id) return pressed;
+    }
+    return 0;
 }
 
 // The question, answered Remove (true) or not; false also when no box could be shown, with
@@ -181,9 +190,12 @@ int RunUninstallCommand(const CommandLine& line, Services& services, const Progr
         bool shown = false;
         if (!AskToRemove(caption, language, shown)) {
             const ExitCode code = shown ? ExitCode::Cancelled : ExitCode::NoWindow;
+            const std::string what = shown ? "cancelled before removing"
+                                           : "no window could be made (no display?), so nothing was removed";
             log.WriteLine(UninstallLogHeaderLine());
-            log.WriteLine(code == ExitCode::Cancelled ? "outcome: cancelled before removing (exit code 5)"
-                                                      : "outcome: no window could be made (no display?), so nothing was removed (exit code 7)");
+            log.WriteLine("outcome: " + what + " (exit code " + std::to_string(static_cast<int>(code)) + ")");
+            // A start from a console hears why nothing happened, as a plain start without a window does.
+            if (!shown) PrintLine(static_cast<int>(code), what);
             return static_cast<int>(code);
         }
     }

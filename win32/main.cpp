@@ -20,6 +20,9 @@
 #include "win32/ResourcesWin.h"
 #include "win32/Unattended.h"
 #include "win32/UsageBox.h"
+#ifdef SETUP_STAGE_TIMES
+#include "win32/StageTimes.h"
+#endif
 
 namespace {
 
@@ -41,7 +44,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     FilesWin files;
     DiskWin disk;
     ResourcesWin resources(instance);
-    Services services{registry, files, disk, resources};
+    Services systemServices{registry, files, disk, resources};
+#ifdef SETUP_STAGE_TIMES
+    TimedServices timed(systemServices);  // the benchmark's split of the run
+    Services& services = timed.services;
+#else
+    Services& services = systemServices;
+#endif
     const ProgramPlaces places = CurrentProgramPlaces();
     if (commandLine.wellFormed && commandLine.removeCopyAfter) {
         return RemoveCopyWhenEnded(commandLine.removeCopyAfter, files, places);
@@ -62,6 +71,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         }
         log = &logFile;
     }
+#ifdef SETUP_STAGE_TIMES
+    TimedLog timedLog(*log, timed.clock);
+    log = &timedLog;
+#endif
     if (commandLine.uninstall) return RunUninstallCommand(commandLine, services, places, *log);
     if (commandLine.silent) return RunUnattended(SetupState, services, *log, places);
 

@@ -1,7 +1,8 @@
 /* The floor of the dialog's first window: a dialog of the program's size with the program's
    manifest settings (common controls 6, aware of each monitor's scale) that shows one 259 x 444
    bitmap and a button, with no C runtime. Its start does the probe the program's start does; OK
-   writes the 88 files as the install does and turns the button into Exit, which ends it with 0. */
+   writes the 88 files and registers as the install does (/PROGRAM=path as for floor_install) and
+   turns the button into Exit, which ends it with 0. */
 #include "floor_job.h"
 
 #include <commctrl.h>
@@ -22,7 +23,9 @@ static INT_PTR CALLBACK FloorDialog(HWND dialog, UINT message, WPARAM wParam, LP
         EndDialog(dialog, 0);
     } else {
         finished = TRUE;
-        SetDlgItemTextW(dialog, kExitButton, WriteAllFiles(FALSE) ? L"Exit" : L"Failed");
+        const WCHAR* program = ArgumentAfter(L"/PROGRAM=");
+        const BOOL done = WriteAllFiles(FALSE) && program && Register(program);
+        SetDlgItemTextW(dialog, kExitButton, done ? L"Exit" : L"Failed");
     }
     return TRUE;
 }

@@ -43,6 +43,8 @@ bool FaultyFiles::ReadHead(const char* path, std::size_t count, std::string& out
     return inner_.ReadHead(path, count, out);
 }
 
+std::unique_ptr<ReadableFile> FaultyFiles::OpenForRead(const char* path) { return inner_.OpenForRead(path); }
+
 OpenedFile FaultyFiles::CreateNewForWrite(const char* path) {
     if (++creates == failCreate) return {nullptr, failCode};
     if (Refused(path)) return {nullptr, kAccessDenied};
@@ -58,7 +60,7 @@ std::uint32_t FaultyFiles::PutInPlace(const char* from, const char* to) {
     return inner_.PutInPlace(from, to);
 }
 
-bool FaultyFiles::Remove(const char* path) { return inner_.Remove(path); }
+bool FaultyFiles::Remove(const char* path) { return ++removes != failRemove && inner_.Remove(path); }
 bool FaultyFiles::Exists(const char* path) { return inner_.Exists(path); }
 std::uint32_t FaultyFiles::MakeFolder(const char* path) { return inner_.MakeFolder(path); }
 bool FaultyFiles::RemoveEmptyFolder(const char* path) { return inner_.RemoveEmptyFolder(path); }

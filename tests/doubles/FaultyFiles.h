@@ -16,6 +16,7 @@ public:
     int failWrite = 0;                 // 0: no write fails
     int failClose = 0;                 // 0: no close fails
     int failPut = 0;                   // 0: no put in place fails
+    int failRemove = 0;                // 0: no remove fails
     bool holdTimesOut = false;         // another run keeps the folder past the wait
     std::vector<std::string> tags;     // the first new names' tags, in turn, before the inner files'
     std::uint32_t failCode = 112;      // what the failing call returns
@@ -24,9 +25,11 @@ public:
     int writes = 0;
     int closes = 0;
     int puts = 0;
+    int removes = 0;
     std::size_t tagsGiven = 0;
 
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
+    std::unique_ptr<ReadableFile> OpenForRead(const char* path) override;
     OpenedFile CreateNewForWrite(const char* path) override;
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;

@@ -64,6 +64,31 @@ bool MemoryFiles::ReadHead(const char* path, std::size_t count, std::string& out
     return true;
 }
 
+namespace {
+
+class MemoryReadableFile : public ReadableFile {
+public:
+    explicit MemoryReadableFile(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::uint32_t Read(void* bytes, std::size_t count, std::size_t& got) override {
+        got = bytes_.copy(static_cast<char*>(bytes), count, at_);
+        at_ += got;
+        return 0;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ReadableFile> MemoryFiles::OpenForRead(const char* path) {
+    reads.emplace_back(path);
+    const auto found = files_.find(Key(path));
+    if (found == files_.end() || found->second.locked) return nullptr;
+    return std::make_unique<MemoryReadableFile>(found->second.bytes);
+}
+
 OpenedFile MemoryFiles::CreateNewForWrite(const char* path) {
     OpenedFile opened;
     const auto made = files_.emplace(Key(path), Entry{});

@@ -19,6 +19,7 @@ public:
     std::size_t Count() const { return files_.size(); }
 
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
+    std::unique_ptr<ReadableFile> OpenForRead(const char* path) override;  // reads a copy of the bytes
     OpenedFile CreateNewForWrite(const char* path) override;
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,17 +87,53 @@ OpenedFile Open(const char* path, int flags) {
 
 }  // namespace
 
-bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+namespace {
+
+class PosixReadableFile : public ReadableFile {
+public:
+    explicit PosixReadableFile(int fd) : fd_(fd) {}
+    ~PosixReadableFile() override { ::close(fd_); }
+    std::uint32_t Read(void* bytes, std::size_t count, std::size_t& got) override {
+        ssize_t n;
+        do n = ::read(fd_, bytes, count); while (n < 0 && errno == EINTR);
+        got = n > 0 ? static_cast<std::size_t>(n) : 0;
+        return n < 0 ? 30u : 0u;  // the system's "cannot read from the device"
+    }
+
+private:
+    int fd_;
+};
+
+// A regular file's descriptor in the test's folder, with its size; -1 otherwise.
+int OpenRegular(const char* path, std::size_t& size) {
     // Elsewhere is missing, whatever the machine holds there.
-    if (!TempFolder::Holds(NativePath(path))) return false;
+    if (!TempFolder::Holds(NativePath(path))) return -1;
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
-    std::string bytes(count, '\0');
+    size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<ReadableFile> PosixFiles::OpenForRead(const char* path) {
+    std::size_t size = 0;
+    const int fd = OpenRegular(path, size);
+    if (fd < 0) return nullptr;
+    return std::make_unique<PosixReadableFile>(fd);
+}
+
+bool PosixFiles::ReadHead(const char* path, std::size_t count, std::string& out) {
+    std::size_t size = 0;
+    const int fd = OpenRegular(path, size);
+    if (fd < 0) return false;
+    std::string bytes(std::min(count, size), '\0');
+    count = bytes.size();
     std::size_t got = 0;
     while (got < count) {
         const ssize_t n = ::read(fd, &bytes[got], count - got);

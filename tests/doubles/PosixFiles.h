@@ -9,6 +9,7 @@
 class PosixFiles : public Files {
 public:
     bool ReadHead(const char* path, std::size_t count, std::string& out) override;
+    std::unique_ptr<ReadableFile> OpenForRead(const char* path) override;
     OpenedFile CreateNewForWrite(const char* path) override;
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;

@@ -1,7 +1,8 @@
 // Runs with no display to show windows on (as on a server or in a service; the driver unsets
 // DISPLAY for this group): /SILENT installs all the same; a start that needs the dialog says it
 // could not make one and ends with 7, having installed nothing, its log accepted again next time;
-// a bad command line prints its line (the usage for /?) with or without /S, and ends with 4.
+// a bad command line prints its line (the usage for /?) with or without /S, and ends with 4; an
+// uninstall that cannot ask its question removes nothing and ends with 7.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,10 @@ const NoDisplayRow kNoDisplayRows[] = {
     {"plain_unknown_switch_with_log", {L"/BOGUS", L"/LOG=C:\\logs\\b.log"}, 1, 4,
      "Tamo pictures setup: bad command line: /BOGUS (exit code 4)", nullptr, nullptr, nullptr, false},
     {"plain_help", {L"/?"}, 1, 4, kUsage, nullptr, nullptr, nullptr, false},
+    {"uninstall_cannot_ask", {L"/UNINSTALL", L"/LOG=C:\\logs\\u.log"}, 1, 7,
+     "Tamo pictures setup: no window could be made (no display?), so nothing was removed (exit code 7)",
+     "C:\\logs\\u.log", "Tamo pictures setup, uninstall",
+     "outcome: no window could be made (no display?), so nothing was removed (exit code 7)", false},
 };
 
 // The text with the system's reason in place of "<reason>" and anything for a closing
