@@ -65,6 +65,7 @@ private:
     void SelectStrip(int stripNumber) override;
     void PaintThumbnail(int index) override;
     void FileAttempted(const std::string& path, WriteOutcome outcome, std::uint32_t openError) override;
+    std::function<void()> AnswerWhileWaiting() override;
 
     void BindControls(DialogWindow& window);
     void AddAboutMenuEntry();

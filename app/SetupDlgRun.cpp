@@ -113,6 +113,11 @@ void CSetupDlg::SelectStrip(int stripNumber) {
     ShowStrip(stripNumber);
 }
 
+// While another run holds the folder, the window answers as it does between pictures.
+std::function<void()> CSetupDlg::AnswerWhileWaiting() {
+    return [this] { window_->AnswerWaiting(); };
+}
+
 // The new strip goes in first; only then is the displaced one out of the surface and released.
 // A strip that does not load leaves the previous one selected.
 void CSetupDlg::ShowStrip(int stripNumber) {

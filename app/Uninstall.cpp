@@ -57,14 +57,14 @@ ExitCode RunUninstall(Services& services, LogSink& log, UninstallTally& tally) {
     } else {
         log.WriteLine("pictures folder: " + ShownPath(tally.folder));
         // An install writing there now would put back what is taken: its run ends first.
-        const HeldFolder held = services.files.HoldFolder(tally.folder.c_str());
+        const HeldFolder held = services.files.HoldFolder(tally.folder.c_str(), {});
         if (held.error) {
             log.WriteLine("outcome: " + std::string(MeaningOf(ExitCode::FolderBusy).words) + ", so nothing was removed" +
                           " (exit code " + std::to_string(static_cast<int>(ExitCode::FolderBusy)) + ")");
             return ExitCode::FolderBusy;
         }
         // A killed run's new files are the program's too.
-        services.files.RemoveLeftovers(tally.folder.c_str(), kNewFilePrefix);
+        services.files.RemoveLeftovers(tally.folder.c_str(), PicturesFolderLeftovers());
         ForEachPlannedFile(services.resources, [&](const PlannedFile& planned) {
             const std::string path = tally.folder + "\\" + BareName(planned.name);
             if (!services.files.Exists(path.c_str())) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
                                std::uint32_t openError) {
         (void)path; (void)outcome; (void)openError;
     }
+    // What answers a window of the run's thread between slices of the wait for another run in
+    // the same folder; none (the default) where there is no window to keep: a plain wait.
+    virtual std::function<void()> AnswerWhileWaiting() { return {}; }
 };
 
 struct InstallContext {

@@ -1,5 +1,7 @@
 #include "install/PicturesFolderFile.h"
 
+#include <cctype>
+
 #include "install/FileError.h"
 #include "install/InstallPlan.h"
 #include "install/NumberText.h"
@@ -52,6 +54,51 @@ std::string NewFileBeside(const std::string& path, const std::string& tag) {
     const std::size_t folderEnd = path.find_last_not_of('\\', slash);
     const std::string folder = folderEnd == std::string::npos ? std::string() : path.substr(0, folderEnd + 1);
     return folder + "\\" + prefix + path.substr(slash + 1);
+}
+
+std::string LeftoverStandInName(const std::string& tag) { return kNewFilePrefix + tag + "-leftover"; }
+
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(const std::string& a, std::size_t from, const std::string& b) {
+    if (a.size() - from != b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (LowerAscii(a[from + i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+// The end of a run of hex digits that begins at from, or from when there is none.
+std::size_t HexEnd(const std::string& text, std::size_t from) {
+    while (from < text.size() && std::isxdigit(static_cast<unsigned char>(text[from]))) ++from;
+    return from;
+}
+
+}  // namespace
+
+bool IsOwnNewFileName(const std::string& name, const std::vector<std::string>& names) {
+    const std::size_t prefix = sizeof kNewFilePrefix - 1;
+    if (name.size() <= prefix || !SameName(name.substr(0, prefix), 0, kNewFilePrefix)) return false;
+    const auto isOneOf = [&](std::size_t from) {
+        for (const std::string& own : names) {
+            if (SameName(name, from, own)) return true;
+        }
+        return false;
+    };
+    if (isOneOf(prefix)) return true;  // an earlier version's, which had no tag
+    const std::size_t first = HexEnd(name, prefix);
+    if (first == prefix || first >= name.size() || name[first] != '-') return false;
+    const std::size_t second = HexEnd(name, first + 1);
+    if (second == first + 1 || second >= name.size() || name[second] != '-') return false;
+    return SameName(name, second + 1, "leftover") || isOneOf(second + 1);
+}
+
+std::function<bool(const std::string&)> PicturesFolderLeftovers() {
+    std::vector<std::string> names = InstalledFileNames();
+    for (std::string& name : names) name.erase(0, name.find_first_not_of('\\'));
+    return [names](const std::string& name) { return IsOwnNewFileName(name, names); };
 }
 
 PutResult PutFileWhole(Files& files, const std::string& path, const void* data, std::size_t count) {

@@ -25,6 +25,16 @@ constexpr char kNewFilePrefix[] = "~tamo-new-";
 // The new file that is put in path's place, beside it: the prefix, a tag of this run's own
 // (Files::NewNameTag), a hyphen and the name.
 std::string NewFileBeside(const std::string& path, const std::string& tag);
+// The empty file, of the prefix and a tag, that is moved over a leftover's name to take it away.
+std::string LeftoverStandInName(const std::string& tag);
+
+// True for a name of a form only the program's own new files have in a folder whose files are
+// named names: "<prefix><tag>-<name>" and the stand-in "<prefix><tag>-leftover", the tag two
+// runs of hex digits joined by a hyphen, and an earlier version's "<prefix><name>". Case is
+// ignored, as the system ignores it; any other name of the prefix is a user's and stays.
+bool IsOwnNewFileName(const std::string& name, const std::vector<std::string>& names);
+// The same test for the pictures folder, whose files are the 88 of InstalledFileNames.
+std::function<bool(const std::string&)> PicturesFolderLeftovers();
 
 // What putting a file in place whole came to, and the system's code where it stopped.
 enum class PutStage : std::uint8_t { Done, NotCreated, WriteFailed, CloseFailed, NotPlaced };

@@ -21,6 +21,11 @@ RegistryItem Number(const char* name, std::uint32_t number) { return {name, {}, 
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
+// The copy's folder holds the one file.
+std::function<bool(const std::string&)> CopyFolderLeftovers() {
+    return [](const std::string& name) { return IsOwnNewFileName(name, {SETUP_PROGRAM_FILE}); };
+}
+
 }  // namespace
 
 std::string ProgramCopyFolder(const ProgramPlaces& places) {
@@ -121,9 +126,9 @@ CopyResult PutProgramCopy(Files& files, const ProgramPlaces& places, std::uint32
     const std::string programs = folder.substr(0, folder.find_last_of('\\'));
     if ((code = files.MakeFolder(programs.c_str())) || (code = files.MakeFolder(folder.c_str()))) return CopyResult::Failed;
     // Held as the pictures folder is, so a killed run's new copy goes and no other run's does.
-    const HeldFolder held = files.HoldFolder(folder.c_str());
+    const HeldFolder held = files.HoldFolder(folder.c_str(), {});
     if ((code = held.error)) return CopyResult::Failed;
-    files.RemoveLeftovers(folder.c_str(), kNewFilePrefix);
+    files.RemoveLeftovers(folder.c_str(), CopyFolderLeftovers());
     program = files.OpenForRead(places.self.c_str());  // from its start again
     if (!program) {
         code = kNotFoundError;
@@ -145,9 +150,9 @@ bool RemoveProgramCopy(Files& files, const ProgramPlaces& places) {
     const std::string folder = ProgramCopyFolder(places);
     if (folder.empty()) return true;
     const std::string path = ProgramCopyPath(places);
-    const HeldFolder held = files.HoldFolder(folder.c_str());
+    const HeldFolder held = files.HoldFolder(folder.c_str(), {});
     if (held.error) return false;
-    files.RemoveLeftovers(folder.c_str(), kNewFilePrefix);
+    files.RemoveLeftovers(folder.c_str(), CopyFolderLeftovers());
     if (files.Exists(path.c_str()) && RemoveName(files, path) != 0) return false;
     if (files.Exists(folder.c_str())) files.RemoveEmptyFolder(folder.c_str());
     return true;

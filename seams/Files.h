@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,13 +69,15 @@ public:
     // one at each call.
     virtual std::string NewNameTag() = 0;
     // Waits, for the platform's bounded time, until no other run holds the folder (whatever path
-    // names it), then holds it until the hold is destroyed. A folder that cannot be opened is
-    // not held and gives no error: its files' own opens tell what is wrong.
-    virtual HeldFolder HoldFolder(const char* folder) = 0;
-    // Gets rid of the files an earlier run left in folder, those whose names begin with prefix,
-    // without following anything they point at; a folder, a read-only or a held file there is
-    // left as it is. Called only while the folder is held, so no run at the same time owns one.
-    virtual void RemoveLeftovers(const char* folder, const char* prefix) = 0;
+    // names it), then holds it until the hold is destroyed. meanwhile, when given, is called
+    // between short slices of the wait, so that a window of the waiting thread answers; the bound
+    // stays the same. A folder that cannot be opened is not held and gives no error: its files'
+    // own opens tell what is wrong.
+    virtual HeldFolder HoldFolder(const char* folder, const std::function<void()>& meanwhile) = 0;
+    // Gets rid of the files an earlier run left in folder, those whose (long) names isLeftover
+    // takes, without following anything they point at; a folder, a read-only or a held file there
+    // is left as it is. Called only while the folder is held, so no run at the same time owns one.
+    virtual void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) = 0;
     // True when anything has the name: a file, a folder, a link.
     virtual bool Exists(const char* path) = 0;
     // Makes the folder; 0 also when a folder has the name already, else the system's code.

@@ -16,6 +16,7 @@
 #include "install/FileError.h"
 #include "install/PicturesFolderFile.h"
 #include "core/Utf8.h"
+#include "core/Version.h"
 
 namespace {
 
@@ -233,3 +234,42 @@ TEST_F(PicturesFolderWriter, AFailedWriteOrCloseTellsTheFileAndTheReason) {
     }
     EXPECT_EQ(files.closes, 0) << "a file whose write failed is not closed as written";
 }
+
+// Only the forms the program makes are its own: anything else that begins with the prefix is a
+// user's name and stays.
+TEST(NewFileNames, OnlyTheProgramsOwnFormsAreLeftovers) {
+    const struct {
+        const char* name;
+        bool own;
+    } cases[] = {
+        {"~tamo-new-1a2b-3c00000042-pi0849tamo", true},  // this version's, a picture
+        {"~tamo-new-1a2b-3c00000042-c0808.txt", true},   // a group list
+        {"~tamo-new-2a-1-leftover", true},               // the stand-in moved over a leftover
+        {"~tamo-new-pi0849tamo", true},                  // an earlier version's, untagged
+        {"~TAMO-NEW-2A-1-PI0849TAMO", true},              // the system's names ignore case
+        {"~tamo-new-notes.txt", false},
+        {"~tamo-new-2a-1-notes.txt", false},
+        {"~tamo-new-2a-pi0849tamo", false},        // one run of hex only
+        {"~tamo-new-2a-1-pi0849tamo.bak", false},  // more after the name
+        {"~tamo-new-2a-1-", false},
+        {"~tamo-new-", false},
+        {"~tamo-new-2g-1-pi0849tamo", false},       // not hex
+        {"~tamo-new--1-pi0849tamo", false},
+        {"~tamo-new-leftover", false},              // the stand-in always has a tag
+        {"~tamo-new-2a-1-" SETUP_PROGRAM_FILE, false},  // the copy's, not a picture
+        {"pi0849tamo", false},
+        {"x~tamo-new-2a-1-pi0849tamo", false},
+    };
+    const auto leftover = PicturesFolderLeftovers();
+    for (const auto& c : cases) EXPECT_EQ(leftover(c.name), c.own) << c.name;
+    for (const std::string& name : InstalledFileNames()) {
+        const std::string bare = name.substr(name.find_first_not_of('\\'));
+        EXPECT_TRUE(leftover(NewFileBeside("C:\\P\\" + name, "5f-100000000").substr(5))) << name;
+        EXPECT_TRUE(leftover(kNewFilePrefix + bare)) << name;
+    }
+    EXPECT_TRUE(leftover(LeftoverStandInName("5f-1")));
+    EXPECT_TRUE(IsOwnNewFileName("~tamo-new-" SETUP_PROGRAM_FILE, {SETUP_PROGRAM_FILE}));
+    EXPECT_TRUE(IsOwnNewFileName("~tamo-new-2a-1-" SETUP_PROGRAM_FILE, {SETUP_PROGRAM_FILE}));
+    EXPECT_FALSE(IsOwnNewFileName("~tamo-new-2a-1-pi0849tamo", {SETUP_PROGRAM_FILE}));
+}
+

@@ -324,10 +324,13 @@ TEST(Uninstall, RemoveProgramCopyTakesTheFolderOnlyWhenEmpty) {
     ASSERT_EQ(p.Install(), ExitCode::Installed);
     const std::string folder = p.places.localAppData + "/Programs/" SETUP_PRODUCT_NAME;
     Write(folder + "/notes.txt", "the user's");
+    Write(folder + "/~tamo-new-notes.txt", "the user's too");
     EXPECT_TRUE(RemoveProgramCopy(p.rig.posixFiles, p.places));
     EXPECT_FALSE(std::filesystem::exists(Native(p.CopyPath())));
     EXPECT_TRUE(std::filesystem::exists(folder + "/notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/~tamo-new-notes.txt")) << "not a name the program makes";
     std::filesystem::remove(folder + "/notes.txt");
+    std::filesystem::remove(folder + "/~tamo-new-notes.txt");
     Write(folder + "/~tamo-new-2a-1-" SETUP_PROGRAM_FILE, "half a copy a killed run left");
     EXPECT_TRUE(RemoveProgramCopy(p.rig.posixFiles, p.places)) << "nothing there is fine";
     EXPECT_FALSE(std::filesystem::exists(folder)) << "a killed run's leftover kept the folder";
@@ -355,7 +358,7 @@ TEST(Uninstall, TheQuestionAndOutcomeInEveryLanguage) {
 TEST(Uninstall, WaitsForAnInstallAndTakesAKilledRunsNewFiles) {
     ProductRig p;
     ASSERT_EQ(p.Install(), ExitCode::Installed);
-    Write(p.Picture("~tamo-new-7-pi0849tamo"), "a killed run's");
+    Write(p.Picture("~tamo-new-7-1-pi0849tamo"), "a killed run's");
     FaultyFiles faulty(p.rig.posixFiles);
     faulty.holdTimesOut = true;
     Services busy{p.rig.registry, faulty, p.rig.disk, p.rig.resources};

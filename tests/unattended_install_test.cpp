@@ -235,20 +235,22 @@ TEST(UnattendedInstall, AFolderAnotherRunKeepsEndsWithItsOwnCodeAndWritesNothing
     EXPECT_EQ(files.creates, 0);
 }
 
-// Held, the folder's files of the new files' form are an earlier run's: they go before the run
-// writes, the name itself and never what it points at; a folder or a read-only file stays.
+// Held, the folder's files of the new files' forms are an earlier run's: they go before the run
+// writes, the name itself and never what it points at; a folder or a read-only file stays, and
+// so does a user's file that only begins as they do.
 TEST(UnattendedInstall, AnEarlierRunsLeftoversGoAndNothingTheyPointAtIsTouched) {
     DialogRig rig;
     const std::string pictures = rig.PicturesFolder();
     const std::string outside = rig.folder.Write("outside", "the user's own file");
     std::ofstream(pictures + "/~tamo-new-pi0849tamo") << "an older version's leftover";
     std::ofstream(pictures + "/~tamo-new-2a-1-c0808.txt") << "a killed run's leftover";
-    ASSERT_EQ(::symlink(outside.c_str(), (pictures + "/~tamo-new-link").c_str()), 0);
-    ASSERT_EQ(::symlink((outside + ".none").c_str(), (pictures + "/~tamo-new-dangling").c_str()), 0);
-    std::filesystem::create_directory(pictures + "/~tamo-new-folder");
-    std::ofstream(pictures + "/~tamo-new-folder/inside") << "kept";
-    std::ofstream(pictures + "/~tamo-new-read-only") << "kept";
-    std::filesystem::permissions(pictures + "/~tamo-new-read-only", std::filesystem::perms::owner_read);
+    ASSERT_EQ(::symlink(outside.c_str(), (pictures + "/~tamo-new-3-1-pi0850tamo").c_str()), 0);
+    ASSERT_EQ(::symlink((outside + ".none").c_str(), (pictures + "/~tamo-new-3-2-leftover").c_str()), 0);
+    std::filesystem::create_directory(pictures + "/~tamo-new-4-1-pi0851tamo");
+    std::ofstream(pictures + "/~tamo-new-4-1-pi0851tamo/inside") << "kept";
+    std::ofstream(pictures + "/~tamo-new-pi0852tamo") << "kept";
+    std::filesystem::permissions(pictures + "/~tamo-new-pi0852tamo", std::filesystem::perms::owner_read);
+    std::ofstream(pictures + "/~tamo-new-notes.txt") << "the user's notes";
     RecordingLog log;
     EXPECT_EQ(ProbedAndInstalled(rig, log), ExitCode::Installed);
     std::set<std::string> left;
@@ -256,8 +258,9 @@ TEST(UnattendedInstall, AnEarlierRunsLeftoversGoAndNothingTheyPointAtIsTouched) 
         const std::string name = entry.path().filename().string();
         if (name.rfind("~tamo-new-", 0) == 0) left.insert(name);
     }
-    EXPECT_EQ(left, (std::set<std::string>{"~tamo-new-folder", "~tamo-new-read-only"}));
-    EXPECT_EQ(Contents(pictures + "/~tamo-new-folder", "inside"), "kept");
+    EXPECT_EQ(left, (std::set<std::string>{"~tamo-new-4-1-pi0851tamo", "~tamo-new-pi0852tamo", "~tamo-new-notes.txt"}));
+    EXPECT_EQ(Contents(pictures + "/~tamo-new-4-1-pi0851tamo", "inside"), "kept");
+    EXPECT_EQ(Contents(pictures, "~tamo-new-notes.txt"), "the user's notes");
     EXPECT_EQ(Contents(rig.folder.path(), "outside"), "the user's own file");
-    EXPECT_EQ(FilesIn(pictures), 88u + 1u);
+    EXPECT_EQ(FilesIn(pictures), 88u + 2u);
 }

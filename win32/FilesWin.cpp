@@ -8,6 +8,7 @@
 #include "core/LongPath.h"
 #include "core/Utf8.h"
 #include "core/WriteAll.h"
+#include "install/PicturesFolderFile.h"
 #include "win32/Handles.h"
 #include "win32/Wide.h"
 
@@ -288,7 +289,27 @@ std::string FilesWin::NewNameTag() {
     return tag;
 }
 
-HeldFolder FilesWin::HoldFolder(const char* folder) {
+// A plain wait, or, with meanwhile, the same bound in slices: each ends early when a message is
+// sent or a paint is asked for, and meanwhile answers it. Input does not wake it (it stays queued,
+// for the caller to drop).
+static DWORD WaitForHold(HANDLE mutex, DWORD waitMs, const std::function<void()>& meanwhile) {
+    if (!meanwhile) return WaitForSingleObject(mutex, waitMs);
+    constexpr DWORD kSliceMs = 50;
+    const ULONGLONG end = GetTickCount64() + waitMs;
+    for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        const DWORD left = now >= end ? 0 : static_cast<DWORD>(end - now);
+        const DWORD waited = MsgWaitForMultipleObjectsEx(1, &mutex, std::min(left, kSliceMs),
+                                                         QS_PAINT | QS_SENDMESSAGE | QS_POSTMESSAGE, 0);
+        if (waited == WAIT_OBJECT_0) return WAIT_OBJECT_0;
+        if (waited == WAIT_ABANDONED_0) return WAIT_ABANDONED;
+        if (waited == WAIT_FAILED) return WAIT_FAILED;
+        if (left == 0) return WAIT_TIMEOUT;
+        meanwhile();
+    }
+}
+
+HeldFolder FilesWin::HoldFolder(const char* folder, const std::function<void()>& meanwhile) {
     HeldFolder held;
     const std::optional<FileIdentity> identity = IdentityOf(SystemPath(folder));
     if (!identity) return held;
@@ -298,7 +319,7 @@ HeldFolder FilesWin::HoldFolder(const char* folder) {
     const HANDLE mutex = OpenFolderMutex(std::wstring(name, name + std::strlen(name)));
     if (!mutex) return held;
     // An abandoned hold is a run that was killed: the folder is free, its leftovers are removed.
-    const DWORD waited = WaitForSingleObject(mutex, holdWaitMs_);
+    const DWORD waited = WaitForHold(mutex, holdWaitMs_, meanwhile);
     if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
         held.hold = std::make_unique<MutexHold>(mutex);
         return held;
@@ -311,20 +332,21 @@ HeldFolder FilesWin::HoldFolder(const char* folder) {
 // A leftover is never opened to write nor deleted by name: a new empty file of this run's own is
 // moved over its name, which replaces the name itself (a link too, never what it points at),
 // and that file is then deleted through its handle.
-void FilesWin::RemoveLeftovers(const char* folder, const char* prefix) {
+void FilesWin::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
     const std::string start = std::string(folder) + "\\";
     WIN32_FIND_DATAW found = {};
-    const HANDLE search = FindFirstFileExW(SystemPath((start + prefix + "*").c_str()).c_str(), FindExInfoBasic, &found,
+    const HANDLE search = FindFirstFileExW(SystemPath((start + "*").c_str()).c_str(), FindExInfoBasic, &found,
                                            FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return;
     std::vector<std::string> leftovers;
     do {
         if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) continue;
-        leftovers.push_back(start + Narrow(found.cFileName));
+        const std::string name = Narrow(found.cFileName);
+        if (isLeftover(name)) leftovers.push_back(start + name);
     } while (FindNextFileW(search, &found));
     FindClose(search);
     for (const std::string& leftover : leftovers) {
-        const std::string own = start + prefix + NewNameTag() + "-leftover";
+        const std::string own = start + LeftoverStandInName(NewNameTag());
         OpenedFile made = CreateNewForWrite(own.c_str());
         if (!made.file || made.file->Close() != 0) {
             Remove(own.c_str());

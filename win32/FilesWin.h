@@ -25,8 +25,8 @@ public:
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string NewNameTag() override;
-    HeldFolder HoldFolder(const char* folder) override;
-    void RemoveLeftovers(const char* folder, const char* prefix) override;
+    HeldFolder HoldFolder(const char* folder, const std::function<void()>& meanwhile) override;
+    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;

@@ -175,13 +175,13 @@ public:
         StageClock::Scope scope(clock_, StageClock::kFiles);
         return inner_.NewNameTag();
     }
-    HeldFolder HoldFolder(const char* folder) override {
+    HeldFolder HoldFolder(const char* folder, const std::function<void()>& meanwhile) override {
         StageClock::Scope scope(clock_, StageClock::kFiles);
-        return inner_.HoldFolder(folder);
+        return inner_.HoldFolder(folder, meanwhile);
     }
-    void RemoveLeftovers(const char* folder, const char* prefix) override {
+    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override {
         StageClock::Scope scope(clock_, StageClock::kFiles);
-        inner_.RemoveLeftovers(folder, prefix);
+        inner_.RemoveLeftovers(folder, isLeftover);
     }
     bool Exists(const char* path) override {
         StageClock::Scope scope(clock_, StageClock::kFiles);

@@ -67,11 +67,14 @@ bool FaultyFiles::RemoveEmptyFolder(const char* path) { return inner_.RemoveEmpt
 
 std::string FaultyFiles::NewNameTag() { return tagsGiven < tags.size() ? tags[tagsGiven++] : inner_.NewNameTag(); }
 
-HeldFolder FaultyFiles::HoldFolder(const char* folder) {
+HeldFolder FaultyFiles::HoldFolder(const char* folder, const std::function<void()>& meanwhile) {
+    for (int slice = 0; slice < holdWaitSlices && meanwhile; ++slice) meanwhile();
     if (holdTimesOut) return {nullptr, kWaitTimedOutError};
-    return inner_.HoldFolder(folder);
+    return inner_.HoldFolder(folder, meanwhile);
 }
 
-void FaultyFiles::RemoveLeftovers(const char* folder, const char* prefix) { inner_.RemoveLeftovers(folder, prefix); }
+void FaultyFiles::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
+    inner_.RemoveLeftovers(folder, isLeftover);
+}
 
 std::string FaultyFiles::DescribeError(std::uint32_t error) { return inner_.DescribeError(error); }

@@ -18,6 +18,7 @@ public:
     int failPut = 0;                   // 0: no put in place fails
     int failRemove = 0;                // 0: no remove fails
     bool holdTimesOut = false;         // another run keeps the folder past the wait
+    int holdWaitSlices = 0;            // slices of the wait before the hold is got or runs out
     std::vector<std::string> tags;     // the first new names' tags, in turn, before the inner files'
     std::uint32_t failCode = 112;      // what the failing call returns
     std::vector<std::string> refused;  // they fail with 5, access denied
@@ -34,8 +35,8 @@ public:
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string NewNameTag() override;
-    HeldFolder HoldFolder(const char* folder) override;
-    void RemoveLeftovers(const char* folder, const char* prefix) override;
+    HeldFolder HoldFolder(const char* folder, const std::function<void()>& meanwhile) override;
+    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;

@@ -117,10 +117,12 @@ bool MemoryFiles::Remove(const char* path) {
     files_.erase(found);
     return true;
 }
-void MemoryFiles::RemoveLeftovers(const char* folder, const char* prefix) {
-    const std::string start = Key(std::string(folder) + "\\" + prefix);
+void MemoryFiles::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
+    const std::string start = Key(std::string(folder) + "\\");
     for (auto file = files_.lower_bound(start); file != files_.end() && file->first.rfind(start, 0) == 0;) {
-        file = file->second.locked ? std::next(file) : files_.erase(file);
+        const std::string name = file->first.substr(start.size());
+        const bool leftover = name.find('\\') == std::string::npos && isLeftover(name) && !file->second.locked;
+        file = leftover ? files_.erase(file) : std::next(file);
     }
 }
 

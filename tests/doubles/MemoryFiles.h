@@ -24,8 +24,8 @@ public:
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string NewNameTag() override { return std::to_string(++tags_); }
-    HeldFolder HoldFolder(const char*) override { return {std::make_unique<FolderHold>(), 0}; }
-    void RemoveLeftovers(const char* folder, const char* prefix) override;
+    HeldFolder HoldFolder(const char*, const std::function<void()>&) override { return {std::make_unique<FolderHold>(), 0}; }
+    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;

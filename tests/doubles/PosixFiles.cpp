@@ -162,15 +162,15 @@ bool PosixFiles::Remove(const char* path) { return ::unlink(WritablePath(path).c
 std::string PosixFiles::NewNameTag() { return std::to_string(::getpid()) + "-" + std::to_string(++tags_); }
 
 // One test at a time writes into a folder: the hold only has to be there.
-HeldFolder PosixFiles::HoldFolder(const char*) { return {std::make_unique<FolderHold>(), 0}; }
+HeldFolder PosixFiles::HoldFolder(const char*, const std::function<void()>&) { return {std::make_unique<FolderHold>(), 0}; }
 
-void PosixFiles::RemoveLeftovers(const char* folder, const char* prefix) {
+void PosixFiles::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
     const std::string native = NativePath(folder);
     DIR* listing = ::opendir(native.c_str());
     if (!listing) return;
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(listing)) {
-        if (std::string(entry->d_name).rfind(prefix, 0) == 0) leftovers.push_back(WritablePath((native + "/" + entry->d_name).c_str()));
+        if (isLeftover(entry->d_name)) leftovers.push_back(WritablePath((native + "/" + entry->d_name).c_str()));
     }
     ::closedir(listing);
     for (const std::string& path : leftovers) {

@@ -14,9 +14,9 @@ public:
     std::uint32_t PutInPlace(const char* from, const char* to) override;
     bool Remove(const char* path) override;
     std::string NewNameTag() override;
-    HeldFolder HoldFolder(const char* folder) override;
+    HeldFolder HoldFolder(const char* folder, const std::function<void()>& meanwhile) override;
     // unlink() never follows a link: a folder or a read-only file of the prefix stays.
-    void RemoveLeftovers(const char* folder, const char* prefix) override;
+    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;

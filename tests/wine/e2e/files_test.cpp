@@ -296,6 +296,9 @@ TEST_F(FilesAndDisk, LeftoversGoWithoutFollowingAnything) {
         {"~tamo-new-pi0851tamo", "echo kept > '" + folder + "/~tamo-new-pi0851tamo'", true},  // read-only below
         {"~tamo-new-pi0852tamo", "echo a user\\'s file > '" + folder + "/~tamo-new-pi0852tamo'", false},
         {"~tamo-new-pi0853tamo", "echo held > '" + folder + "/~tamo-new-pi0853tamo'", true},  // held below
+        {"~tamo-new-1f-2-pi0854tamo", "echo a killed run\\'s > '" + folder + "/~tamo-new-1f-2-pi0854tamo'", false},
+        // The prefix alone makes no name the program's.
+        {"~tamo-new-notes.txt", "echo the user\\'s notes > '" + folder + "/~tamo-new-notes.txt'", true},
     };
     for (const Case& c : cases) ASSERT_TRUE(shell::Run(c.make)) << c.make;
     const std::string at = std::string(kFolder) + "\\";
@@ -303,7 +306,7 @@ TEST_F(FilesAndDisk, LeftoversGoWithoutFollowingAnything) {
     const HeldFile held(at + "~tamo-new-pi0853tamo");
     ASSERT_TRUE(held.Held());
 
-    filesWin.RemoveLeftovers(kFolder, kNewFilePrefix);
+    filesWin.RemoveLeftovers(kFolder, PicturesFolderLeftovers());
     // Listed on the Unix side, which sees a dangling link as Wine may not.
     const std::string listing = "C:\\leftovers-listing.txt";
     ASSERT_TRUE(shell::Run("ls -A '" + folder + "' > '" + files::UnixPath(listing) + "'"));
@@ -348,7 +351,7 @@ TEST_F(FilesAndDisk, OneRunAtATimePerFolder) {
     HANDLE taken = CreateEventW(nullptr, TRUE, FALSE, nullptr), done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     const FileHandle first = OnThread([&] {
         FilesWin other;
-        const HeldFolder held = other.HoldFolder(kFolder);
+        const HeldFolder held = other.HoldFolder(kFolder, {});
         SetEvent(taken);
         WaitForSingleObject(done, 30000);
         (void)held;
@@ -356,26 +359,31 @@ TEST_F(FilesAndDisk, OneRunAtATimePerFolder) {
     ASSERT_EQ(WaitForSingleObject(taken, 30000), WAIT_OBJECT_0);
     FilesWin second(100);
     for (const std::string& spelling : spellings) {
-        const HeldFolder held = second.HoldFolder(spelling.c_str());
+        const HeldFolder held = second.HoldFolder(spelling.c_str(), {});
         EXPECT_EQ(held.error, kWaitTimedOutError) << spelling;
         EXPECT_FALSE(held.hold) << spelling;
     }
+    // A window's wait: the same bound, in slices, each followed by an answer.
+    int answers = 0;
+    const HeldFolder sliced = second.HoldFolder(kFolder, [&] { ++answers; });
+    EXPECT_EQ(sliced.error, kWaitTimedOutError);
+    EXPECT_GE(answers, 1) << "nothing answered during the wait";
     SetEvent(done);
     WaitForSingleObject(first.Get(), 30000);
-    EXPECT_TRUE(second.HoldFolder(zForm.c_str()).hold) << "not free once the first let go";
+    EXPECT_TRUE(second.HoldFolder(zForm.c_str(), {}).hold) << "not free once the first let go";
 
     ResetEvent(taken);
     const FileHandle killed = OnThread([&] {
         FilesWin other;
-        HeldFolder held = other.HoldFolder(kFolder);
+        HeldFolder held = other.HoldFolder(kFolder, {});
         held.hold.release();  // never let go, as a killed run
         SetEvent(taken);
     });
     ASSERT_EQ(WaitForSingleObject(taken, 30000), WAIT_OBJECT_0);
     WaitForSingleObject(killed.Get(), 30000);
-    EXPECT_TRUE(second.HoldFolder(kFolder).hold) << "an abandoned hold kept the folder";
-    EXPECT_TRUE(second.HoldFolder("C:\\no such folder").hold == nullptr);
-    EXPECT_EQ(second.HoldFolder("C:\\no such folder").error, 0u) << "a missing folder is its files' to tell";
+    EXPECT_TRUE(second.HoldFolder(kFolder, [] {}).hold) << "an abandoned hold kept the sliced wait";
+    EXPECT_TRUE(second.HoldFolder("C:\\no such folder", {}).hold == nullptr);
+    EXPECT_EQ(second.HoldFolder("C:\\no such folder", {}).error, 0u) << "a missing folder is its files' to tell";
     CloseHandle(taken);
     CloseHandle(done);
 }
