@@ -412,15 +412,22 @@ TEST(InstallCommand, FileErrorStopsTheRunAndTheDialogStaysClosable) {
     EXPECT_EQ(rig.window.endResult, 2);
 }
 
-// Another run kept the folder past the wait: the box and the message say so in the dialog's
-// language, and the exit code is its own.
+// Another run kept the folder past the wait, during which the window answered as between
+// pictures: the box and the message say so in the dialog's language, and the exit code is its own.
 TEST(InstallCommand, AFolderAnotherRunKeepsStopsTheRunBeforeAnyFile) {
     PosixFiles posix;
     FaultyFiles files(posix);
     files.holdTimesOut = true;
+    files.holdWaitSlices = 3;
     DialogRig rig({true, true, true, true, "46"}, &files);
     rig.Start();
+    rig.window.log->entries.clear();
     rig.dialog.OnOK();
+    const std::vector<std::string>& log = rig.window.log->entries;
+    EXPECT_EQ(rig.window.log->Starting("answer waiting").size(), 3u);
+    const auto drop = std::find(log.begin(), log.end(), "drop input");
+    EXPECT_NE(drop, log.end()) << "input given during the wait acts afterwards";
+    EXPECT_EQ(std::find(drop, log.end(), "answer waiting"), log.end()) << "answered after the drop";
     const std::string busy = FillIn(OutcomeText(rig.state.texts.languageIndex, OutcomeTextId::FolderBusy),
                                     {"", "", "", "", ShownPath(rig.PicturesFolder())});
     ASSERT_EQ(rig.window.notices.size(), 1u);

@@ -222,6 +222,7 @@ TEST(UnattendedInstall, AFolderAnotherRunKeepsEndsWithItsOwnCodeAndWritesNothing
     PosixFiles posix;
     FaultyFiles files(posix);
     files.holdTimesOut = true;
+    files.holdWaitSlices = 3;
     DialogRig rig({}, &files);
     std::ofstream(rig.PicturesFolder() + "/~tamo-new-1-pi0849tamo") << "another run's new file";
     RecordingLog log;
@@ -233,6 +234,7 @@ TEST(UnattendedInstall, AFolderAnotherRunKeepsEndsWithItsOwnCodeAndWritesNothing
             " and did not finish in time: let it end, then run the setup again. Nothing was written. (exit code 8)"}));
     EXPECT_EQ(FilesIn(rig.PicturesFolder()), 1u) << "the other run's file is its own";
     EXPECT_EQ(files.creates, 0);
+    EXPECT_FALSE(files.answeredWhileHeld) << "no window to keep: a plain wait";
 }
 
 // Held, the folder's files of the new files' forms are an earlier run's: they go before the run

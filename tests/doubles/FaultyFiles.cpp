@@ -68,6 +68,7 @@ bool FaultyFiles::RemoveEmptyFolder(const char* path) { return inner_.RemoveEmpt
 std::string FaultyFiles::NewNameTag() { return tagsGiven < tags.size() ? tags[tagsGiven++] : inner_.NewNameTag(); }
 
 HeldFolder FaultyFiles::HoldFolder(const char* folder, const std::function<void()>& meanwhile) {
+    answeredWhileHeld = static_cast<bool>(meanwhile);
     for (int slice = 0; slice < holdWaitSlices && meanwhile; ++slice) meanwhile();
     if (holdTimesOut) return {nullptr, kWaitTimedOutError};
     return inner_.HoldFolder(folder, meanwhile);

@@ -19,6 +19,7 @@ public:
     int failRemove = 0;                // 0: no remove fails
     bool holdTimesOut = false;         // another run keeps the folder past the wait
     int holdWaitSlices = 0;            // slices of the wait before the hold is got or runs out
+    bool answeredWhileHeld = false;    // the last hold's wait was given something to answer with
     std::vector<std::string> tags;     // the first new names' tags, in turn, before the inner files'
     std::uint32_t failCode = 112;      // what the failing call returns
     std::vector<std::string> refused;  // they fail with 5, access denied

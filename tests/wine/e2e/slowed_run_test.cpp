@@ -19,6 +19,7 @@
 #include "tests/wine/e2e/lib/Text.h"
 #include "tests/wine/e2e/lib/World.h"
 #include "tests/wine/tools/AccessibleTree.h"
+#include "win32/FilesWin.h"
 
 namespace {
 
@@ -141,4 +142,38 @@ TEST_F(SlowedRun, InputGivenDuringTheRunDoesNothingAndTheWindowStaysAlive) {
     DWORD code = 255;
     GetExitCodeProcess(program.Get(), &code);
     EXPECT_EQ(code, 0u);
+}
+
+// OK pressed while another run holds the pictures folder: during the wait the window answers
+// every message as it does during a run, nothing is written, and once the other run lets go the
+// run goes on and ends with 0.
+TEST_F(SlowedRun, TheWaitForAnotherRunKeepsTheWindowAnswering) {
+    constexpr ULONGLONG kHeldMs = 2000;
+    const LanguageTexts& t = TextsFor("en");
+    FilesWin other;
+    HeldFolder held = other.HoldFolder(world.pictures.c_str(), {});
+    ASSERT_TRUE(held.hold) << "could not hold " << world.pictures;
+    SetupRun run(evidence, world.pictures);
+    HWND dialog = run.Wait(t.title);
+    ASSERT_TRUE(dialog) << "no dialog";
+    run.Press(t.title, "click:1");
+    DWORD longest = 0;  // ms, the longest a message waited for its answer
+    const ULONGLONG end = GetTickCount64() + kHeldMs;
+    while (GetTickCount64() < end) {
+        const ULONGLONG sent = GetTickCount64();
+        DWORD_PTR answer = 0;
+        if (!SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, 3000, &answer)) {
+            ADD_FAILURE() << "no answer within 3 s during the wait";
+            break;
+        }
+        longest = std::max(longest, DWORD(GetTickCount64() - sent));
+    }
+    evidence.Keep("answers", "longest wait for an answer during the held wait: " + std::to_string(longest) + " ms\n");
+    std::printf("longest wait for an answer while the folder was held: %lu ms\n", static_cast<unsigned long>(longest));
+    EXPECT_LT(longest, 1000u) << "the window answered too late while it waited";
+    EXPECT_FALSE(files::Exists(world.pictures + "\\" + PlanFiles()[0].name)) << "written while another run held it";
+    held.hold.reset();
+    ASSERT_TRUE(WaitText(dialog, 2, t.exit, kRunWait)) << "no " << t.exit << " once the folder was free";
+    ExpectPicturesInstalled(world.pictures);
+    run.Close(t.title, "click:2", 0);
 }
