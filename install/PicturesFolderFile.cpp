@@ -1,7 +1,5 @@
 #include "install/PicturesFolderFile.h"
 
-#include <cctype>
-
 #include "install/FileError.h"
 #include "install/InstallPlan.h"
 #include "install/NumberText.h"
@@ -70,9 +68,14 @@ bool SameName(const std::string& a, std::size_t from, const std::string& b) {
     return true;
 }
 
+bool IsHexDigit(char c) {
+    const char lower = LowerAscii(c);
+    return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+}
+
 // The end of a run of hex digits that begins at from, or from when there is none.
 std::size_t HexEnd(const std::string& text, std::size_t from) {
-    while (from < text.size() && std::isxdigit(static_cast<unsigned char>(text[from]))) ++from;
+    while (from < text.size() && IsHexDigit(text[from])) ++from;
     return from;
 }
 
