@@ -3,7 +3,8 @@
 # on what tools/build.sh built: one line a run with its time, each failure with its part, group
 # and case, and the tally at the end. Exits 1 when any run failed. Run it pinned to chosen cores
 # with taskset, as CI's machine has them: taskset -c 0,1 tools/wine-repeat.sh 20
-#   tools/wine-repeat.sh N [LOG_DIR]   each run's ctest output is kept as LOG_DIR/run-K.log
+#   tools/wine-repeat.sh N [LOG_DIR]   each run's ctest output is kept as LOG_DIR/run-K.log, a
+#                                      failed run's evidence as LOG_DIR/run-K-evidence/
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -28,6 +29,8 @@ for run in $(seq 1 "$runs"); do
     # line (its start, a time-out) is named by ctest.
     grep -E '^FAILED ' "$log" | sed 's/^/  /' || true
     grep -E '^\s*[0-9]+ - .*\((Failed|Timeout|Not Run)' "$log" | sed 's/^ */  ctest: /' || true
+    # The next run's parts clear their evidence folders first: keep this run's beside its log.
+    cp -r "$build/native/tests/wine-output" "$logs/run-$run-evidence" 2>/dev/null || true
   fi
 done
 echo "$((runs - failed)) of $runs runs passed, $((total / runs)) s a run on average; logs in $logs"
