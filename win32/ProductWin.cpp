@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "app/StartSequence.h"
 #include "app/Uninstall.h"
 #include "core/Switches.h"
 #include "core/Utf8.h"
@@ -178,14 +177,11 @@ ProgramPlaces CurrentProgramPlaces() {
     return {ModulePath(), EnvironmentFolder(L"LOCALAPPDATA"), TempFolder(), today};
 }
 
-int RunUninstallCommand(const CommandLine& line, Services& services, const ProgramPlaces& places, LogSink& log) {
+int RunUninstallCommand(const CommandLine& line, LanguageIndex language, Services& services, const ProgramPlaces& places,
+                        LogSink& log) {
     const bool asks = !line.NoBoxes();
-    LanguageIndex language = 0;
     std::wstring caption;
     if (asks) {
-        SetupStateRecord probed;
-        RunStartProbe(probed.found, probed.texts, services);
-        language = probed.texts.languageIndex;
         caption = Widen(TableText(language, TextId::TitleText));
         bool shown = false;
         if (!AskToRemove(caption, language, shown)) {

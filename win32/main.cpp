@@ -75,7 +75,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TimedLog timedLog(*log, timed.clock);
     log = &timedLog;
 #endif
-    if (commandLine.uninstall) return RunUninstallCommand(commandLine, services, places, *log);
+    if (commandLine.uninstall) return RunUninstallCommand(commandLine, SetupState.texts.languageIndex, services, places, *log);
     if (commandLine.silent) return RunUnattended(SetupState, services, *log, places);
 
     LoadLateSystemLibraries();
