@@ -29,12 +29,14 @@ bool FileOffsetOf(HINSTANCE module, const void* at, std::size_t size, std::uint6
     return false;
 }
 
+// Positioned first, then read plainly: a read given an OVERLAPPED for its offset costs Wine a
+// second round trip to its server (a completion notice), once for each of the 84 strips.
 bool ReadAt(HANDLE file, std::uint64_t offset, void* into, DWORD size) {
-    OVERLAPPED at = {};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
     DWORD read = 0;
-    return ReadFile(file, into, size, &read, &at) && read == size;
+    return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && ReadFile(file, into, size, &read, nullptr) &&
+           read == size;
 }
 
 std::wstring ModuleFile(HINSTANCE module) {
