@@ -14,6 +14,8 @@ constexpr std::size_t kPictureFileSize = 3 * kPicturePlaneSize;
 // Writes into out (kPictureFileSize bytes) each pixel's palette colour split into the three
 // planes; the strip's first stored row, its bottom row, becomes the last row of each plane.
 void ConvertStrip(const StripView& strip, std::uint8_t* out);
+// The same, a pixel at a time: what ConvertStrip does where the processor lacks SSE2.
+void ConvertStripOneByOne(const StripView& strip, std::uint8_t* out);
 
 // Converts stripBytes and writes them as the picture file "\pi<numberText>tamo" in the pictures
 // folder. False when the strip does not have the strip form (nothing is written; the view hears

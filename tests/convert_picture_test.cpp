@@ -56,8 +56,9 @@ TEST(ConvertStrip, MakesTheFirstStoredRowTheLastRowOfEachPlane) {
     }
 }
 
-// Every pixel, against the plain reading of a pixel's palette colour at column x, row y. The
-// palette's fourth bytes are not 0 here and must not show.
+// Every pixel, against the plain reading of a pixel's palette colour at column x, row y, in
+// both ways of converting (sixteen pixels at a time where the processor can). The palette's
+// fourth bytes are not 0 here and must not show.
 TEST(ConvertStrip, WritesEachPixelsPaletteColourIntoTheThreePlanes) {
     StripBuilder builder;
     for (int i = 0; i < 256; ++i) {
@@ -73,19 +74,21 @@ TEST(ConvertStrip, WritesEachPixelsPaletteColourIntoTheThreePlanes) {
     ASSERT_TRUE(ReadStrip(builder.View(), strip, problem)) << problem;
     const std::uint8_t* palette = builder.bytes().data() + kStripInfoHeaderSize;
     const std::uint8_t* pixels = palette + kStripPaletteSize;
-    std::vector<std::uint8_t> out(kPictureFileSize, 0xEE);
-    ConvertStrip(strip, out.data());
-    std::size_t wrong = 0;
-    for (int x = 0; x < 912; ++x) {
-        for (int y = 0; y < 48; ++y) {
-            const std::uint8_t* colour = palette + 4 * pixels[(47 - y) * 912 + x];
-            const std::size_t at = static_cast<std::size_t>(y) * 912 + x;
-            wrong += out[at] != colour[2];
-            wrong += out[43776 + at] != colour[1];
-            wrong += out[87552 + at] != colour[0];
+    for (auto convert : {ConvertStrip, ConvertStripOneByOne}) {
+        std::vector<std::uint8_t> out(kPictureFileSize, 0xEE);
+        convert(strip, out.data());
+        std::size_t wrong = 0;
+        for (int x = 0; x < 912; ++x) {
+            for (int y = 0; y < 48; ++y) {
+                const std::uint8_t* colour = palette + 4 * pixels[(47 - y) * 912 + x];
+                const std::size_t at = static_cast<std::size_t>(y) * 912 + x;
+                wrong += out[at] != colour[2];
+                wrong += out[43776 + at] != colour[1];
+                wrong += out[87552 + at] != colour[0];
+            }
         }
+        EXPECT_EQ(wrong, 0u) << (convert == ConvertStrip ? "ConvertStrip" : "ConvertStripOneByOne");
     }
-    EXPECT_EQ(wrong, 0u);
 }
 
 class ConvertPictureTest : public ::testing::Test {
