@@ -10,6 +10,7 @@
 #include "core/DisplayScale.h"
 #include "core/FontScale.h"
 #include "win32/GdiFonts.h"
+#include "win32/Placement.h"
 
 namespace {
 
@@ -19,19 +20,19 @@ constexpr int kButtonEdge = 3;
 constexpr int kFocusGap = 4;
 constexpr int kNeighbourGap = 2;  // at 96 dpi: a text stops this short of a neighbour on its right
 
-struct Place {
-    HWND control;
-    RECT rect;  // in the dialog's client area
-};
+RECT PlaceOf(HWND dialog, HWND control) {
+    RECT rect = {};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
 
-std::vector<Place> VisiblePlaces(HWND dialog) {
-    std::vector<Place> places;
-    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!(GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE)) continue;
-        RECT rect = {};
-        GetWindowRect(control, &rect);
-        MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
-        places.push_back({control, rect});
+// The visible controls' places, read once for all the texts: fitting a text changes fonts only.
+// Every look at a window's neighbours or rectangle is a round trip to Wine's server.
+std::vector<ControlFonts::Place> VisiblePlaces(HWND dialog, const std::vector<HWND>& children) {
+    std::vector<ControlFonts::Place> places;
+    for (HWND control : children) {
+        if (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) places.push_back({control, PlaceOf(dialog, control)});
     }
     return places;
 }
@@ -46,7 +47,7 @@ bool IsClass(HWND control, const wchar_t* name) {
 // button's edges or an edit's margins, and short of a visible neighbour that overlaps it: the
 // rest below the neighbour's top when it starts lower (its leading keeps the letters apart),
 // else from a gap before its left edge.
-RECT RoomOf(HWND dialog, HWND control, int dpi) {
+RECT RoomOf(HWND dialog, HWND control, const std::vector<ControlFonts::Place>& places, int dpi) {
     const int gap = ScalePixels(kNeighbourGap, dpi);
     RECT room = {};
     GetClientRect(control, &room);
@@ -56,10 +57,8 @@ RECT RoomOf(HWND dialog, HWND control, int dpi) {
         room.left += LOWORD(margins);
         room.right -= HIWORD(margins);
     }
-    RECT own = {};
-    GetWindowRect(control, &own);
-    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&own), 2);
-    for (const Place& other : VisiblePlaces(dialog)) {
+    const RECT own = PlaceOf(dialog, control);
+    for (const ControlFonts::Place& other : places) {
         RECT common = {};
         if (other.control == control || !IntersectRect(&common, &own, &other.rect)) continue;
         if (other.rect.top > own.top) {
@@ -139,36 +138,37 @@ void SetFont(HWND control, HFONT font) {
 void ControlFonts::FitTexts(HWND dialog, HFONT dialogFont, int dpi) {
     LOGFONTW description = {};
     if (!dialogFont || GetObjectW(dialogFont, sizeof(description), &description) != sizeof(description)) return;
+    const std::vector<HWND> children = ChildControls(dialog);
     std::vector<HWND> controls;
-    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!IsPicture(control)) controls.push_back(control);
-    }
+    std::copy_if(children.begin(), children.end(), std::back_inserter(controls),
+                 [](HWND control) { return !IsPicture(control); });
+    const std::vector<Place> places = VisiblePlaces(dialog, children);
+    // Every text is measured in this one screen DC with the font it is given: a control's own DC
+    // would measure the same and cost a round trip to Wine's server each.
+    WindowDc dc(dialog);
     // One face for all the dialog's texts: where one needs letters the dialog's font lacks (a
     // Cyrillic one, an Esperanto one with its accented letters), all take the font that has them,
     // so that no label sits in another face and size beside its neighbour.
     HFONT font = dialogFont;
-    {
-        WindowDc dc(dialog);
-        const bool lacking = std::any_of(controls.begin(), controls.end(), [&](HWND control) {
-            return !HasGlyphs(dc.Get(), dialogFont, TextOf(control));
-        });
-        if (lacking) {
-            description = FallbackLike(description);
-            if (HFONT fallback = Like(description)) font = fallback;
-        }
+    const bool lacking = std::any_of(controls.begin(), controls.end(), [&](HWND control) {
+        return !HasGlyphs(dc.Get(), dialogFont, TextOf(control));
+    });
+    if (lacking) {
+        description = FallbackLike(description);
+        if (HFONT fallback = Like(description)) font = fallback;
     }
-    for (HWND control : controls) FitText(dialog, control, font, description, dpi);
+    for (HWND control : controls) FitText(dc.Get(), dialog, places, control, font, description, dpi);
 }
 
-void ControlFonts::FitText(HWND dialog, HWND control, HFONT font, LOGFONTW description, int dpi) {
+void ControlFonts::FitText(HDC dc, HWND dialog, const std::vector<Place>& places, HWND control, HFONT font,
+                           LOGFONTW description, int dpi) {
     const std::wstring text = TextOf(control);
-    WindowDc dc(control);
-    HFONT chosen = FullSizeFont(dc.Get(), font, description);
-    const RECT room = RoomOf(dialog, control, dpi);
+    HFONT chosen = FullSizeFont(dc, font, description);
+    const RECT room = RoomOf(dialog, control, places, dpi);
     const UINT layout = WholeLayoutOf(control);
-    bool fits = text.empty() || Fits(dc.Get(), chosen, text, room, layout);
+    bool fits = text.empty() || Fits(dc, chosen, text, room, layout);
     if (!fits) {
-        if (HFONT smaller = SmallerFont(dc.Get(), chosen, text, room, layout, dpi, description)) {
+        if (HFONT smaller = SmallerFont(dc, chosen, text, room, layout, dpi, description)) {
             chosen = smaller;
             fits = true;
         }
@@ -176,7 +176,7 @@ void ControlFonts::FitText(HWND dialog, HWND control, HFONT font, LOGFONTW descr
     SetFont(control, chosen);
     if (!IsClass(control, L"Static")) return;
     shortened_.Show(control, text, fits, [&](const std::u16string& shown) {
-        return Fits(dc.Get(), chosen, std::wstring(shown.begin(), shown.end()), room, DT_SINGLELINE | DT_NOPREFIX);
+        return Fits(dc, chosen, std::wstring(shown.begin(), shown.end()), room, DT_SINGLELINE | DT_NOPREFIX);
     });
 }
 

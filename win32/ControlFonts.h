@@ -1,6 +1,7 @@
 #pragma once
 #include <list>
 #include <string>
+#include <vector>
 
 #include "win32/Handles.h"
 #include "win32/ShortenedTexts.h"
@@ -22,13 +23,19 @@ public:
     // ShortenedTexts::Draw: a static whose path is shown with both its ends; false for any other.
     bool Draw(HWND dialog, const DRAWITEMSTRUCT& item) const { return shortened_.Draw(dialog, item); }
 
+    struct Place {
+        HWND control;
+        RECT rect;  // in the dialog's client area
+    };
+
 private:
     struct Made {
         LOGFONTW description;
         OwnedFont font;
     };
 
-    void FitText(HWND dialog, HWND control, HFONT font, LOGFONTW description, int dpi);
+    void FitText(HDC dc, HWND dialog, const std::vector<Place>& places, HWND control, HFONT font,
+                 LOGFONTW description, int dpi);
     HFONT FullSizeFont(HDC dc, HFONT font, LOGFONTW& description);
     HFONT SmallerFont(HDC dc, HFONT font, const std::wstring& text, const RECT& room, UINT layout, int dpi,
                       LOGFONTW description);

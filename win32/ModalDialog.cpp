@@ -107,7 +107,7 @@ void ModalDialog::Rescale(int dpi, const RECT& suggested) {
         OwnedFont scaled(CreateFontIndirectW(&font));
         if (scaled) {
             SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(scaled.Get()), FALSE);
-            for (HWND control = GetWindow(window_, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            for (HWND control : ChildControls(window_)) {
                 SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(scaled.Get()), FALSE);
             }
             dialogFont_ = std::move(scaled);

@@ -24,6 +24,14 @@ void Resize(HWND window, int width, int height) {
 
 }  // namespace
 
+std::vector<HWND> ChildControls(HWND dialog) {
+    std::vector<HWND> children;
+    for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        children.push_back(control);
+    }
+    return children;
+}
+
 void SetClientSize(HWND window, int width, int height) {
     RECT frame = {0, 0, width, height};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
@@ -52,7 +60,7 @@ void PlaceControls(HWND window, const ControlPlace* places, std::size_t count, i
 }
 
 void RescaleControls(HWND window, int fromDpi, int toDpi) {
-    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+    for (HWND control : ChildControls(window)) {
         RECT now = {};
         GetWindowRect(control, &now);
         MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&now), 2);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "app/DialogDescription.h"
 #include "win32/Win32.h"
@@ -13,6 +14,8 @@ struct DialogPlacement {
     std::size_t placeCount;
 };
 
+// The dialog's own controls, in their stacking order (each step a round trip to Wine's server).
+std::vector<HWND> ChildControls(HWND dialog);
 // The client area becomes exactly width x height pixels, whatever the frame's metrics.
 void SetClientSize(HWND window, int width, int height);
 // Every listed control to its place and size at the display's scale; stacking order kept.
