@@ -76,8 +76,8 @@ static void StagesEnd(void) {
     (WriteFile)(GetStdHandle(STD_ERROR_HANDLE), line, (DWORD)(at - line), &written, NULL);
 }
 #else
-static void StagesBegin(void) {}
-static void StagesEnd(void) {}
+static inline void StagesBegin(void) {}  /* inline: the dialog floor, which includes this, times nothing */
+static inline void StagesEnd(void) {}
 #endif
 
 enum { kPathCapacity = 1100, kPictureSize = 131328, kListSize = 336 };
