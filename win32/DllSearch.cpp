@@ -72,7 +72,7 @@ FARPROC LoadDelayedLibrary(PDelayLoadInfo info, SearchFlags flags) {
     return reinterpret_cast<FARPROC>(library);
 }
 
-void LoadLateSystemLibraries() {
+void LoadLateSystemLibraries(std::initializer_list<const wchar_t*> names) {
     const SearchFlags flags = SearchFlagsOfThisSystem();
-    for (const wchar_t* name : {L"msimg32.dll", L"ole32.dll"}) LoadSystemLibrary(name, flags);
+    for (const wchar_t* name : names) LoadSystemLibrary(name, flags);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 // Where the program's libraries come from. A setup runs from wherever it was saved, a downloads
 // folder holding whatever else was saved there, and Windows looks for a library in the program's
 // own folder before the system's: every library comes from the system folder instead.
@@ -26,8 +27,7 @@ HMODULE LoadSystemLibrary(const wchar_t* name, SearchFlags flags);
 // which would search the program's folder.
 FARPROC LoadDelayedLibrary(PDelayLoadInfo info, SearchFlags flags);
 
-// Before the dialog: the libraries the system's own window libraries load late by bare name
-// (the theming's msimg32, and ole32 with what it needs), taken now from the system folder, so a
-// later load by name finds them loaded instead of searching the program's folder. Kept for the
-// program's life.
-void LoadLateSystemLibraries();
+// Libraries Wine's own window libraries load late by bare name, in a search that reaches the
+// program's folder, taken now from the system folder, so that the later load by name finds them
+// loaded. Kept for the program's life.
+void LoadLateSystemLibraries(std::initializer_list<const wchar_t*> names);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/DisplayScale.h"
+#include "win32/DllSearch.h"
 #include "win32/ErrorBox.h"
 #include "win32/GdiCanvas.h"
 #include "win32/HighContrast.h"
@@ -117,6 +118,14 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
             return true;
         case WM_DRAWITEM:
             return window_->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_ACTIVATE:
+            // Wine's input method loads ole32 (and what it needs) by bare name as the window first
+            // activates; taken from the system folder just before, not before the window shows.
+            if (LOWORD(wParam) != WA_INACTIVE && !activated_) {
+                activated_ = true;
+                LoadLateSystemLibraries({L"ole32.dll"});
+            }
+            return false;
         case WM_WINDOWPOSCHANGED:
             PaintOnFirstShow(*reinterpret_cast<const WINDOWPOS*>(lParam));
             return false;

@@ -41,6 +41,7 @@ private:
     std::unique_ptr<DialogWindowWin> window_;
     std::unique_ptr<GdiGraphics> graphics_;
     bool shown_ = false;
+    bool activated_ = false;
     const CommandLine& options_;
     WNDPROC sidePictureOwn_ = nullptr;  // the picture control's own procedure
     OwnedBitmap sidePicture_;  // the stretched copy the picture control shows off 96 dpi

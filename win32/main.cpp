@@ -78,7 +78,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (commandLine.uninstall) return RunUninstallCommand(commandLine, SetupState.texts.languageIndex, services, places, *log);
     if (commandLine.silent) return RunUnattended(SetupState, services, *log, places);
 
-    LoadLateSystemLibraries();
+    LoadLateSystemLibraries({L"msimg32.dll"});  // the theming's, as the common controls start
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     AppHostWin host(commandLine);
