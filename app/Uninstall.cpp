@@ -64,7 +64,7 @@ ExitCode RunUninstall(Services& services, LogSink& log, UninstallTally& tally) {
             return ExitCode::FolderBusy;
         }
         // A killed run's new files are the program's too.
-        services.files.RemoveLeftovers(tally.folder.c_str(), PicturesFolderLeftovers());
+        services.files.RemoveLeftovers(tally.folder.c_str(), kNewFilePrefix, PicturesFolderLeftovers());
         ForEachPlannedFile(services.resources, [&](const PlannedFile& planned) {
             const std::string path = tally.folder + "\\" + BareName(planned.name);
             if (!services.files.Exists(path.c_str())) {

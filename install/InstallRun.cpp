@@ -55,7 +55,7 @@ void InstallAllPictures(const ProbeFindings& found, RunTally& tally, InstallCont
     const HeldFolder held = files.HoldFolder(found.picturesFolder.c_str(), context.view.AnswerWhileWaiting());
     if (held.error) throw FileError(found.picturesFolder, held.error, files.DescribeError(held.error));
     // No other run writes here now, so every new file of the program's forms is a leftover.
-    files.RemoveLeftovers(found.picturesFolder.c_str(), PicturesFolderLeftovers());
+    files.RemoveLeftovers(found.picturesFolder.c_str(), kNewFilePrefix, PicturesFolderLeftovers());
     for (std::size_t step = 0; step < kPictureCount; ++step) {
         const PlanStep& picture = kInstallPlan[step];
         InstallPicture(found, tally, context, picture.group, picture.strip, picture.picture);

@@ -128,7 +128,7 @@ CopyResult PutProgramCopy(Files& files, const ProgramPlaces& places, std::uint32
     // Held as the pictures folder is, so a killed run's new copy goes and no other run's does.
     const HeldFolder held = files.HoldFolder(folder.c_str(), {});
     if ((code = held.error)) return CopyResult::Failed;
-    files.RemoveLeftovers(folder.c_str(), CopyFolderLeftovers());
+    files.RemoveLeftovers(folder.c_str(), kNewFilePrefix, CopyFolderLeftovers());
     program = files.OpenForRead(places.self.c_str());  // from its start again
     if (!program) {
         code = kNotFoundError;
@@ -152,7 +152,7 @@ bool RemoveProgramCopy(Files& files, const ProgramPlaces& places) {
     const std::string path = ProgramCopyPath(places);
     const HeldFolder held = files.HoldFolder(folder.c_str(), {});
     if (held.error) return false;
-    files.RemoveLeftovers(folder.c_str(), CopyFolderLeftovers());
+    files.RemoveLeftovers(folder.c_str(), kNewFilePrefix, CopyFolderLeftovers());
     if (files.Exists(path.c_str()) && RemoveName(files, path) != 0) return false;
     if (files.Exists(folder.c_str())) files.RemoveEmptyFolder(folder.c_str());
     return true;

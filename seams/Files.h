@@ -77,7 +77,8 @@ public:
     // Gets rid of the files an earlier run left in folder, those whose (long) names isLeftover
     // takes, without following anything they point at; a folder, a read-only or a held file there
     // is left as it is. Called only while the folder is held, so no run at the same time owns one.
-    virtual void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) = 0;
+    // Every name isLeftover takes starts with prefix (case ignored): the system may list only those.
+    virtual void RemoveLeftovers(const char* folder, const char* prefix, const std::function<bool(const std::string&)>& isLeftover) = 0;
     // True when anything has the name: a file, a folder, a link.
     virtual bool Exists(const char* path) = 0;
     // Makes the folder; 0 also when a folder has the name already, else the system's code.

@@ -332,10 +332,13 @@ HeldFolder FilesWin::HoldFolder(const char* folder, const std::function<void()>&
 // A leftover is never opened to write nor deleted by name: a new empty file of this run's own is
 // moved over its name, which replaces the name itself (a link too, never what it points at),
 // and that file is then deleted through its handle.
-void FilesWin::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
+void FilesWin::RemoveLeftovers(const char* folder, const char* prefix,
+                              const std::function<bool(const std::string&)>& isLeftover) {
     const std::string start = std::string(folder) + "\\";
     WIN32_FIND_DATAW found = {};
-    const HANDLE search = FindFirstFileExW(SystemPath((start + "*").c_str()).c_str(), FindExInfoBasic, &found,
+    // Only the names with the prefix are listed: Wine looks up every listed file's attributes on
+    // the disk, some 90 more for a folder that holds the pictures.
+    const HANDLE search = FindFirstFileExW(SystemPath((start + prefix + "*").c_str()).c_str(), FindExInfoBasic, &found,
                                            FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return;
     std::vector<std::string> leftovers;

@@ -179,9 +179,9 @@ public:
         StageClock::Scope scope(clock_, StageClock::kFiles);
         return inner_.HoldFolder(folder, meanwhile);
     }
-    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override {
+    void RemoveLeftovers(const char* folder, const char* prefix, const std::function<bool(const std::string&)>& isLeftover) override {
         StageClock::Scope scope(clock_, StageClock::kFiles);
-        inner_.RemoveLeftovers(folder, isLeftover);
+        inner_.RemoveLeftovers(folder, prefix, isLeftover);
     }
     bool Exists(const char* path) override {
         StageClock::Scope scope(clock_, StageClock::kFiles);

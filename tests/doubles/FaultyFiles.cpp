@@ -74,8 +74,9 @@ HeldFolder FaultyFiles::HoldFolder(const char* folder, const std::function<void(
     return inner_.HoldFolder(folder, meanwhile);
 }
 
-void FaultyFiles::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
-    inner_.RemoveLeftovers(folder, isLeftover);
+void FaultyFiles::RemoveLeftovers(const char* folder, const char* prefix,
+                                  const std::function<bool(const std::string&)>& isLeftover) {
+    inner_.RemoveLeftovers(folder, prefix, isLeftover);
 }
 
 std::string FaultyFiles::DescribeError(std::uint32_t error) { return inner_.DescribeError(error); }

@@ -37,7 +37,7 @@ public:
     bool Remove(const char* path) override;
     std::string NewNameTag() override;
     HeldFolder HoldFolder(const char* folder, const std::function<void()>& meanwhile) override;
-    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override;
+    void RemoveLeftovers(const char* folder, const char* prefix, const std::function<bool(const std::string&)>& isLeftover) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;

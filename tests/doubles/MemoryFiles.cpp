@@ -117,7 +117,8 @@ bool MemoryFiles::Remove(const char* path) {
     files_.erase(found);
     return true;
 }
-void MemoryFiles::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
+// Every name is looked at: isLeftover alone decides.
+void MemoryFiles::RemoveLeftovers(const char* folder, const char*, const std::function<bool(const std::string&)>& isLeftover) {
     const std::string start = Key(std::string(folder) + "\\");
     for (auto file = files_.lower_bound(start); file != files_.end() && file->first.rfind(start, 0) == 0;) {
         const std::string name = file->first.substr(start.size());

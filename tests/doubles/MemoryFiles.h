@@ -25,7 +25,7 @@ public:
     bool Remove(const char* path) override;
     std::string NewNameTag() override { return std::to_string(++tags_); }
     HeldFolder HoldFolder(const char*, const std::function<void()>&) override { return {std::make_unique<FolderHold>(), 0}; }
-    void RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) override;
+    void RemoveLeftovers(const char* folder, const char* prefix, const std::function<bool(const std::string&)>& isLeftover) override;
     bool Exists(const char* path) override;
     std::uint32_t MakeFolder(const char* path) override;
     bool RemoveEmptyFolder(const char* path) override;

@@ -164,7 +164,8 @@ std::string PosixFiles::NewNameTag() { return std::to_string(::getpid()) + "-" +
 // One test at a time writes into a folder: the hold only has to be there.
 HeldFolder PosixFiles::HoldFolder(const char*, const std::function<void()>&) { return {std::make_unique<FolderHold>(), 0}; }
 
-void PosixFiles::RemoveLeftovers(const char* folder, const std::function<bool(const std::string&)>& isLeftover) {
+// Every name is looked at: isLeftover alone decides.
+void PosixFiles::RemoveLeftovers(const char* folder, const char*, const std::function<bool(const std::string&)>& isLeftover) {
     const std::string native = NativePath(folder);
     DIR* listing = ::opendir(native.c_str());
     if (!listing) return;

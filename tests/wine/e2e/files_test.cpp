@@ -306,7 +306,7 @@ TEST_F(FilesAndDisk, LeftoversGoWithoutFollowingAnything) {
     const HeldFile held(at + "~tamo-new-pi0853tamo");
     ASSERT_TRUE(held.Held());
 
-    filesWin.RemoveLeftovers(kFolder, PicturesFolderLeftovers());
+    filesWin.RemoveLeftovers(kFolder, kNewFilePrefix, PicturesFolderLeftovers());
     // Listed on the Unix side, which sees a dangling link as Wine may not.
     const std::string listing = "C:\\leftovers-listing.txt";
     ASSERT_TRUE(shell::Run("ls -A '" + folder + "' > '" + files::UnixPath(listing) + "'"));
