@@ -5,16 +5,18 @@
 # then moved into place: the same-protocol floor) and once truncating each name in place
 # (CREATE_ALWAYS: the plain floor), into an emptied pictures folder and into one that holds the 88
 # files; then the dialog's first window and its OK to Exit against bench/floor/floor_dialog.c.
-# Every program is started by its own loader, all of it pinned to the cores CPUS (default 2,3),
-# with one persistent server; each round runs every kind once in a fresh random order and the
-# first WARMUP rounds are dropped.
+# Every program is started by its own loader, all of it pinned to the cores CPUS (default the
+# last core alone: with the program and the server on one core a run's time is the work both do,
+# not how soon the other core wakes, which on a virtual machine moved single runs by half), with
+# one persistent server; each round runs every kind once in a fresh random order and the first
+# WARMUP rounds are dropped.
 # WIDTHS defaults to "64 32", RUNS to 40, WARMUP to 5, MEMORY_RUNS (peak memory) to 5, DIALOG_RUNS
 # to RUNS (DIALOG=0 skips the dialog); BUILD_DIR to build/. BEFORE_DIR, a build folder of another
 # commit, adds its /S to the rounds (it keeps a copy of itself: with the files present, each
 # program then finds the other's copy and writes its own). RAW=1 prints each run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cpus=${CPUS:-2,3}
+cpus=${CPUS:-$(($(nproc) - 1))}
 if [ "${BENCH_PINNED:-}" != "$cpus" ]; then
   BENCH_PINNED=$cpus exec taskset -c "$cpus" "$0" "$@"
 fi
