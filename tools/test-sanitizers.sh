@@ -8,8 +8,11 @@ jobs=$(nproc)
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# -O1 and line tables only, as the sanitizers' own guides advise: every report still names its
+# file and line, and the build takes half the time of -O2 -g.
 cmake -S "$root" -B "$build/asan" -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" >/dev/null
 cmake --build "$build/asan" -j "$jobs" --target unit_tests
 # From an empty folder of their own, which a test that writes outside its temporary folder changes.
 start=$(mktemp -d)
