@@ -31,3 +31,7 @@ FARPROC LoadDelayedLibrary(PDelayLoadInfo info, SearchFlags flags);
 // program's folder, taken now from the system folder, so that the later load by name finds them
 // loaded. Kept for the program's life.
 void LoadLateSystemLibraries(std::initializer_list<const wchar_t*> names);
+// The theming's, loaded as the common controls start.
+constexpr wchar_t kThemingLibrary[] = L"msimg32.dll";
+// The input method's (ole32 with what it needs), loaded as a window first activates.
+constexpr wchar_t kInputMethodLibrary[] = L"ole32.dll";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "win32/DllSearch.h"
 #include "win32/Wide.h"
 
 std::wstring ProgramName() {
@@ -27,10 +28,17 @@ std::wstring Describe(std::exception_ptr error) {
     }
 }
 
+// A box may come before the dialog first activated, and its activation loads the input method's
+// library by bare name.
+void ShowBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT flags) {
+    LoadLateSystemLibraries({kInputMethodLibrary});
+    MessageBoxW(owner, text, caption, flags);
+}
+
 }  // namespace
 
 void ShowExclamationBox(HWND owner, const std::string& caption, const std::string& text) {
-    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    ShowBox(owner, Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ShowErrorBox(HWND owner, std::exception_ptr error) {
@@ -41,6 +49,6 @@ void ShowErrorBox(HWND owner, std::exception_ptr error) {
     } catch (...) {  // no memory for the text: the short one still reaches the user
         text.clear();
     }
-    MessageBoxW(owner, text.empty() ? L"Error." : text.c_str(), ProgramName().c_str(),
-                MB_OK | MB_ICONEXCLAMATION);
+    ShowBox(owner, text.empty() ? L"Error." : text.c_str(), ProgramName().c_str(),
+                             MB_OK | MB_ICONEXCLAMATION);
 }

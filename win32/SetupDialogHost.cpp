@@ -123,7 +123,7 @@ bool SetupDialogHost::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_
             // activates; taken from the system folder just before, not before the window shows.
             if (LOWORD(wParam) != WA_INACTIVE && !activated_) {
                 activated_ = true;
-                LoadLateSystemLibraries({L"ole32.dll"});
+                LoadLateSystemLibraries({kInputMethodLibrary});
             }
             return false;
         case WM_WINDOWPOSCHANGED:

@@ -57,6 +57,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     // Where the box cannot be shown (no display), the line is printed as under /S.
     if (!commandLine.wellFormed) {
+        LoadLateSystemLibraries({kThemingLibrary, kInputMethodLibrary});  // before the box shows
         if (!ShowUsageBox(MakeUsageBox(commandLine, services))) return RefuseCommandLine(commandLine);
         return static_cast<int>(ExitCode::BadCommandLine);
     }
@@ -75,10 +76,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TimedLog timedLog(*log, timed.clock);
     log = &timedLog;
 #endif
+    if (commandLine.uninstall && !commandLine.NoBoxes()) {
+        LoadLateSystemLibraries({kThemingLibrary, kInputMethodLibrary});  // before the question shows
+    }
     if (commandLine.uninstall) return RunUninstallCommand(commandLine, SetupState.texts.languageIndex, services, places, *log);
     if (commandLine.silent) return RunUnattended(SetupState, services, *log, places);
 
-    LoadLateSystemLibraries({L"msimg32.dll"});  // the theming's, as the common controls start
+    LoadLateSystemLibraries({kThemingLibrary});  // the input method's comes as the dialog activates
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     AppHostWin host(commandLine);

@@ -349,6 +349,36 @@ TEST_F(Silent, FromDownloadsLoadsNoPlantedLibrary) {
     }
 }
 
+// From the same folder, the boxes shown before or without the dialog load none either: the usage
+// box and the uninstall's question, whose theming and input method load their libraries by bare
+// name as the box shows.
+TEST_F(Silent, FromDownloadsTheBoxesLoadNoPlantedLibrary) {
+    EXPECT_EQ(Run({L"/S"}).code, 0u);
+    struct Box {
+        std::wstring argument;
+        std::string closedWith;
+        DWORD code;
+    };
+    for (const auto preference : {PlantedLibraries::Preference::NativeFirst, PlantedLibraries::Preference::WineDefaults}) {
+        SCOPED_TRACE(preference == PlantedLibraries::Preference::NativeFirst ? "native first" : "Wine's defaults");
+        PlantedLibraries planted(preference);
+        ASSERT_EQ(planted.Fault(), "");
+        for (const Box& b : {Box{L"/X", "OK", 4}, Box{L"/UNINSTALL", "Cancel", 5}}) {
+            SCOPED_TRACE(Utf8(b.argument));
+            Program program(planted.Setup(), {b.argument});
+            HWND box = Dialog(program, kFixedTitle);
+            ASSERT_TRUE(box) << "no box";
+            const DialogState shown = ReadDialog(box);
+            const ControlState* button = Showing(shown, b.closedWith);
+            ASSERT_TRUE(button) << shown.Dump();
+            ASSERT_TRUE(Click(box, button->id));
+            EXPECT_EQ(ExitCode(program), b.code);
+        }
+        EXPECT_EQ(planted.Loaded(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(FileCount(world.pictures), 88u) << "Cancel removed pictures";
+}
+
 // Switches in any case; without /LOG nothing but the pictures is written; a second run rewrites.
 TEST_F(Silent, LowerCaseSwitchWritesNoLog) {
     Run({L"/S"});
