@@ -35,3 +35,6 @@ void LoadLateSystemLibraries(std::initializer_list<const wchar_t*> names);
 constexpr wchar_t kThemingLibrary[] = L"msimg32.dll";
 // The input method's (ole32 with what it needs), loaded as a window first activates.
 constexpr wchar_t kInputMethodLibrary[] = L"ole32.dll";
+// Both, before a box of the system's shows (a message box, a task dialog): it may be the first
+// window, and its theming and activation load them.
+inline void LoadLateSystemLibrariesForABox() { LoadLateSystemLibraries({kThemingLibrary, kInputMethodLibrary}); }

@@ -28,10 +28,9 @@ std::wstring Describe(std::exception_ptr error) {
     }
 }
 
-// A box may come before the dialog first activated, and its activation loads the input method's
-// library by bare name.
+// A box may come before the dialog first activated.
 void ShowBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT flags) {
-    LoadLateSystemLibraries({kInputMethodLibrary});
+    LoadLateSystemLibrariesForABox();
     MessageBoxW(owner, text, caption, flags);
 }
 

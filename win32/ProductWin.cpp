@@ -13,6 +13,7 @@
 #include "texts/OutcomeTexts.h"
 #include "texts/TextTable.h"
 #include "win32/Console.h"
+#include "win32/DllSearch.h"
 #include "win32/FilesWin.h"
 #include "win32/Handles.h"
 #include "win32/Wide.h"
@@ -109,6 +110,7 @@ struct BoxButton {
 // where no such box can be shown (the version 6 controls missing, no display).
 int LanguageBox(const std::wstring& caption, const std::string& text, PCWSTR icon, const std::vector<BoxButton>& buttons,
                 int defaultButton) {
+    LoadLateSystemLibrariesForABox();  // the system's Yes/No box that may follow finds them too
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     HMODULE common = GetModuleHandleW(L"comctl32.dll");

@@ -57,7 +57,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     // Where the box cannot be shown (no display), the line is printed as under /S.
     if (!commandLine.wellFormed) {
-        LoadLateSystemLibraries({kThemingLibrary, kInputMethodLibrary});  // before the box shows
         if (!ShowUsageBox(MakeUsageBox(commandLine, services))) return RefuseCommandLine(commandLine);
         return static_cast<int>(ExitCode::BadCommandLine);
     }
@@ -76,9 +75,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     TimedLog timedLog(*log, timed.clock);
     log = &timedLog;
 #endif
-    if (commandLine.uninstall && !commandLine.NoBoxes()) {
-        LoadLateSystemLibraries({kThemingLibrary, kInputMethodLibrary});  // before the question shows
-    }
     if (commandLine.uninstall) return RunUninstallCommand(commandLine, SetupState.texts.languageIndex, services, places, *log);
     if (commandLine.silent) return RunUnattended(SetupState, services, *log, places);
 
